@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+namespace t7 {
+
+class CZantStyle;
+
+// The modal "New Map" dialog: floor level, the floor's lid tile and the block type above it.
+class CNewMapDlg : public QDialog {
+    Q_OBJECT
+public:
+    CNewMapDlg(const CZantStyle& style, QWidget* parent = nullptr);
+    ~CNewMapDlg() override;
+
+    // Values moved into the controls when the dialog opens and read back on a valid OK; closing
+    // it any other way leaves them as they were.
+    int blocks = -1;    // block type 0 "Air" .. 5 "Building"
+    int floorLevel = 0; // 1..5
+    int tile = 0;       // lid tile number, any integer
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void accept() override;
+
+private:
+    struct Controls;
+    Controls* m_c = nullptr;
+    const CZantStyle& m_style;
+};
+
+} // namespace t7
