@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
     // cannot be opened (the style is then empty). Inconsistencies are reported to messages and
     // reading goes on; every table and image stays in bounds whatever the file holds.
     bool Load(const std::string& path, MessageSink& messages);
+    // Reads a style from the bytes of a whole style file, as Load does after reading the file.
+    // Always true.
+    bool LoadBytes(std::span<const uint8_t> bytes, MessageSink& messages);
     // Back to the empty state.
     void Free();
 

@@ -12,7 +12,7 @@ namespace t7 {
 struct ViewState {
     float cameraX = 128.0f;
     float cameraY = 128.0f;
-    float cameraZ = -5.0f; // distance term of the camera transform; more negative is farther
+    float cameraZ = -5.0f;  // distance term of the camera transform; more negative is farther
     float rotationX = 0.0f; // degrees
     float rotationY = 0.0f;
     float rotationZ = 0.0f;
@@ -21,6 +21,7 @@ struct ViewState {
     Selection selection;
     std::array<int32_t, 6> layerHidden{}; // by layer z; non-zero hides it
     int32_t showObjects = 1;
+    int32_t editMode = 0; // 0 map edit, 1 object edit, 2 route edit
 
     // The Reset View command: region 10 x 10, no rotation, distance -5, every layer shown.
     void ResetView() {
@@ -29,6 +30,8 @@ struct ViewState {
         cameraZ = -5.0f;
         layerHidden.fill(0);
     }
+
+    friend bool operator==(const ViewState&, const ViewState&) = default;
 };
 
 } // namespace t7

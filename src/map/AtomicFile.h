@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace t7 {
+
+// Replaces a file with new contents so that a failure at any step leaves the old file untouched.
+class AtomicFile {
+public:
+    // Writes bytes to a fresh temporary file in path's folder, flushes and syncs it, then renames
+    // it over path. On false nothing at path has changed, no temporary is left and reason (when
+    // given) says which step failed and the system's error text.
+    static bool Replace(const std::string& path, std::span<const uint8_t> bytes,
+                        std::string* reason = nullptr);
+
+    // Simulated failures for tests; each fails the step as the system would, with the given
+    // error number. All off by default; the hook is process-wide and not thread-safe.
+    struct Faults {
+        int64_t failWriteAtByte = -1; // a write reaching this byte count fails after it
+        bool failSync = false;
+        bool failRename = false;
+        int error = ENOSPC;
+    };
+    static Faults& TestFaults();
+};
+
+} // namespace t7

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "view/ViewState.h"
+
+namespace t7 {
+
+class CGLContext;
+
+// The map view's projection values and camera transform, shared by drawing and picking so that
+// what is picked is what is seen.
+class MapCamera {
+public:
+    static constexpr double FieldOfView = 30.0;
+    static constexpr double Shift = -10.0;
+    static constexpr double NearPlane = 0.1;
+    static constexpr double FarPlane = 500.0;
+
+    // What the map view does once its context exists: back-face culling and depth testing on,
+    // and the first-vertex convention (see UseFirstVertexConvention). The context must be current.
+    static void PrepareContext();
+    // Every face has one colour, so which vertex provokes it changes no colour; but with the
+    // first vertex as the provoking one, a face rasterizes to the same pixels whether it is
+    // drawn on its own or in a long vertex array beside faces that need clipping (with the last
+    // vertex, Mesa's clipping path reorders the vertices and texel choices can differ).
+    static void UseFirstVertexConvention();
+    // The map view's projection for a client area of width x height pixels.
+    static void SetViewProjection(CGLContext& context, int width, int height);
+    // Loads the model-view matrix of view: rotations about X, Y, Z, then the distance term.
+    static void ApplyCameraTransform(const ViewState& view);
+};
+
+} // namespace t7

@@ -1,0 +1,198 @@
+#include "render/MapPicker.h"
+
+#include "map/CityMap.h"
+#include "render/CCubeGeometry.h"
+#include "render/CGLContext.h"
+#include "render/ClipVolume.h"
+#include "render/MapCamera.h"
+#include "render/MapRegion.h"
+#include "render/MapRenderer.h"
+#include "style/CZantStyle.h"
+#include "view/ViewState.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace t7 {
+
+namespace {
+
+// Room for 25 hit records of one name each.
+constexpr size_t FirstBufferSize = 100;
+constexpr size_t EntriesPerHit = 4;
+
+uint32_t CubeName(int x, int y, int z, int face) {
+    return uint32_t(x) | uint32_t(y) << 8 | uint32_t(z) << 16 | uint32_t(face) << 24;
+}
+
+void DrawNamed(uint32_t name, const FaceQuad& quad) {
+    glPushName(name);
+    CCubeGeometry::EmitQuad(quad);
+    glPopName();
+}
+
+} // namespace
+
+bool MapPicker::RunPick(CGLContext& context, const ViewState& view, int pointX, int pointY,
+                        const NamedDraw& draw, uint32_t& name) {
+    if (!context.MakeCurrent())
+        return false;
+    const int width = context.ClientWidth();
+    const int height = context.ClientHeight();
+    std::vector<GLuint> buffer(FirstBufferSize);
+    GLint hits = -1;
+    // A pick with more hits than the buffer holds is repeated with room for a hit per name
+    // drawn, which always suffices, so an overflow never reads as "nothing there".
+    for (int attempt = 0; attempt < 2 && hits < 0; ++attempt) {
+        std::fill(buffer.begin(), buffer.end(), 0u);
+        glMatrixMode(GL_PROJECTION);
+        glPushMatrix();
+        glLoadIdentity();
+        GLint viewport[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        gluPickMatrix(double(pointX), double(height - pointY - 1), 2.0, 2.0, viewport);
+        CGLContext::MultiplyProjection(width, height, MapCamera::FieldOfView, MapCamera::Shift,
+                                       MapCamera::NearPlane, MapCamera::FarPlane);
+        glMatrixMode(GL_MODELVIEW);
+        glPushMatrix();
+        glSelectBuffer(GLsizei(buffer.size()), buffer.data());
+        glRenderMode(GL_SELECT);
+        glInitNames();
+        MapCamera::ApplyCameraTransform(view);
+        const bool culling = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
+        glDisable(GL_CULL_FACE);
+
+        const size_t names = draw(ClipVolume::FromCurrentMatrices(), attempt == 0);
+
+        glMatrixMode(GL_PROJECTION);
+        glPopMatrix();
+        glMatrixMode(GL_MODELVIEW);
+        glPopMatrix();
+        if (culling)
+            glEnable(GL_CULL_FACE);
+        hits = glRenderMode(GL_RENDER);
+        if (hits < 0)
+            buffer.resize(std::max(buffer.size(), (names + 1) * EntriesPerHit));
+    }
+    if (hits <= 0 || buffer[0] == 0)
+        return false;
+
+    // Records are (name count, min depth, max depth, names...); take the last one's name.
+    bool found = false;
+    size_t at = 0;
+    for (GLint i = 0; i < hits; ++i) {
+        if (at + 3 > buffer.size())
+            break;
+        const size_t count = buffer[at];
+        if (at + 3 + count > buffer.size())
+            break;
+        if (count > 0) {
+            name = buffer[at + 3 + count - 1];
+            found = true;
+        }
+        at += 3 + count;
+    }
+    return found;
+}
+
+bool MapPicker::PickCube(CGLContext& context, const CityMap& map, const ViewState& view, int pointX,
+                         int pointY, CubeHit& hit) {
+    const MapRegion region = MapRegion::FromView(view);
+    const CCubeGeometry& geometry = CCubeGeometry::Instance();
+    auto draw = [&](const ClipVolume& clip, bool) {
+        size_t names = 0;
+        auto face = [&](uint32_t name, const FaceQuad& quad) {
+            if (clip.QuadOutside(quad))
+                return;
+            DrawNamed(name, quad);
+            ++names;
+        };
+        for (int z = 5; z >= 0; --z) {
+            if (view.layerHidden[size_t(z)] != 0)
+                continue;
+            const float Z = -float(z);
+            for (int c = region.FirstColumn(); c < region.EndColumn(); ++c) {
+                const int x = region.x0 + c;
+                const float X = region.CubeX(c);
+                for (int r = region.FirstRow(); r < region.EndRow(); ++r) {
+                    const int y = region.y0 - r;
+                    const Block& b = map.grid.At(x, y, z);
+                    if ((b.lid | b.top | b.bottom | b.left | b.right) == 0)
+                        continue;
+                    const float Y = region.CubeY(r);
+                    if (clip.BoxOutside(X - 0.5f, X + 0.5f, Y - 0.5f, Y + 0.5f, Z - 1.0f, Z))
+                        continue;
+                    const int slope = b.Slope();
+                    const bool flat = b.IsFlat();
+                    if (b.lid != 0)
+                        face(CubeName(x, y, z, Lid),
+                             geometry.LidQuad(b.LidRotation(), slope, X, Y, Z));
+                    if (b.top != 0)
+                        face(CubeName(x, y, z, TopSide),
+                             geometry.TopSideQuad(b.FlipTopBottom(), slope, X, Y, Z));
+                    if (b.bottom != 0 && !flat)
+                        face(CubeName(x, y, z, BottomSide),
+                             geometry.BottomSideQuad(b.FlipTopBottom(), slope, X, Y, Z));
+                    if (b.left != 0)
+                        face(CubeName(x, y, z, LeftSide),
+                             geometry.LeftSideQuad(b.FlipLeftRight(), slope, X, Y, Z));
+                    if (b.right != 0 && !flat)
+                        face(CubeName(x, y, z, RightSide),
+                             geometry.RightSideQuad(b.FlipLeftRight(), slope, X, Y, Z));
+                }
+            }
+        }
+        return names;
+    };
+    uint32_t name = 0;
+    if (!RunPick(context, view, pointX, pointY, draw, name))
+        return false;
+    const int z = int(name >> 16 & 0xFF);
+    const int face = int(name >> 24);
+    if (z > 5 || face > RightSide)
+        return false;
+    hit = {int(name & 0xFF), int(name >> 8 & 0xFF), z, face};
+    return true;
+}
+
+bool MapPicker::PickObject(CGLContext& context, const CityMap& map, const CZantStyle& style,
+                           const ViewState& view, int pointX, int pointY, int& index) {
+    const MapRegion region = MapRegion::FromView(view);
+    const CCubeGeometry& geometry = CCubeGeometry::Instance();
+    auto draw = [&](const ClipVolume& clip, bool firstAttempt) {
+        size_t names = 0;
+        for (size_t i = 0; i < map.objects.size(); ++i) {
+            const MapObject& object = map.objects[i];
+            if (!region.HoldsObjectAt(object.x / 64, object.y / 64))
+                continue;
+            if (object.IsCar() && object.type >= style.carCount) {
+                if (firstAttempt && m_beep)
+                    m_beep();
+                continue;
+            }
+            const CDibImage32* image = MapRenderer::ObjectImage(style, object);
+            if (!image)
+                continue;
+            const FaceQuad quad = geometry.SpriteQuad(
+                region.ObjectX(object.x), region.ObjectY(object.y), MapRegion::ObjectZ(object.z),
+                MapRegion::ObjectAngle(object.rotation), image->Width(), image->Height());
+            if (clip.QuadOutside(quad))
+                continue;
+            DrawNamed(uint32_t(i + 1), quad);
+            ++names;
+        }
+        return names;
+    };
+    uint32_t name = 0;
+    if (!RunPick(context, view, pointX, pointY, draw, name))
+        return false;
+    if (name == 0 || name > map.objects.size())
+        return false;
+    index = int(name - 1);
+    return true;
+}
+
+} // namespace t7

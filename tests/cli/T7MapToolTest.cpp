@@ -1,0 +1,363 @@
+#include "ToolRun.h"
+
+#include "fixtures/MapFileBuilder.h"
+#include "fixtures/StyleFixtures.h"
+#include "map/CityMap.h"
+#include "map/MapFileFormat.h"
+#include "map/MapPaths.h"
+#include "map/ProgressSink.h"
+#include "sample/SampleCity.h"
+#include "sample/SampleStyle.h"
+#include "style/CZantStyle.h"
+#include "style/MessageSink.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+namespace t7 {
+namespace {
+
+namespace fs = std::filesystem;
+
+uint32_t VersionWord(const std::vector<uint8_t>& bytes) {
+    if (bytes.size() < 4)
+        return 0;
+    return uint32_t(bytes[0]) | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16 |
+           uint32_t(bytes[3]) << 24;
+}
+
+void PutObject(std::vector<uint8_t>& out, uint16_t x, uint8_t type, uint8_t remap) {
+    const uint16_t fields[3] = {x, 100, 200};
+    for (uint16_t v : fields) {
+        out.push_back(uint8_t(v));
+        out.push_back(uint8_t(v >> 8));
+    }
+    out.push_back(type);
+    out.push_back(remap);
+    out.insert(out.end(), 6, 0); // rotation, pitch, roll
+}
+
+// A folder holding the fixture style as STYLE007.gry and a small map of style 7 whose grid,
+// objects and pass-through sections have counts known in advance.
+class T7MapToolTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string reason;
+        ASSERT_TRUE(StyleFixtures::Write(tool.Path("STYLE007.gry"), &reason)) << reason;
+        ASSERT_TRUE(StyleFixtures::Load(style).empty());
+
+        map.styleNumber = 7;
+        Block a;
+        a.SetBlockType(2);
+        a.lid = 1;
+        a.left = 2;
+        Block b;
+        b.SetBlockType(5);
+        b.top = 3;
+        b.SetSlope(9);
+        // Distinct blocks: the empty one, a and b. Distinct columns: the wholly empty column,
+        // the column of a under five empty layers (used twice) and b above an empty layer 5.
+        map.grid.At(0, 0, 5) = a;
+        map.grid.At(1, 0, 5) = a;
+        map.grid.At(2, 0, 4) = b;
+        auto object = [](uint8_t type, uint8_t remap) {
+            MapObject o;
+            o.x = uint16_t(64 * type + 32);
+            o.y = 64 * 3;
+            o.z = 64 * 4;
+            o.type = type;
+            o.remap = remap;
+            o.rotation = uint16_t(100 * remap);
+            return o;
+        };
+        // remap 127 is the largest that is not a car; 128 and 200 mark cars (indexes 0 and 1).
+        map.objects = {object(1, 0), object(2, 5), object(0, 127), object(0, 128), object(1, 200)};
+        map.passThroughData = {1, 2, 3, 4, 5};
+        map.passThroughBlock[0] = 9;
+        map.passThroughBlock[107] = 8;
+        PassThroughRecord record{};
+        record[0] = 1;
+        record[34] = 2;
+        map.passThroughRecords = {record, record};
+    }
+
+    void WriteCompressed(const std::string& path) {
+        NullProgress progress;
+        std::string reason;
+        ASSERT_EQ(map.WriteCompressed(path, style, progress, &reason), CityMap::SaveOutcome::Saved)
+            << reason;
+    }
+    void WriteQuick(const std::string& path) {
+        std::string reason;
+        ASSERT_TRUE(map.WriteQuick(path, style, &reason)) << reason;
+    }
+    static CityMap Read(const std::string& path) {
+        CityMap read;
+        std::string reason;
+        EXPECT_TRUE(read.ReadMapFile(path, &reason)) << path << ": " << reason;
+        return read;
+    }
+
+    ToolRun tool;
+    CZantStyle style;
+    CityMap map;
+};
+
+TEST_F(T7MapToolTest, InfoReportsEveryKeyOfAMap) {
+    WriteCompressed(tool.Path("known.cmp"));
+    WriteQuick(tool.Path("known.t7"));
+    WriteQuick(tool.Path("quick-named.cmp")); // the content decides, not the name
+    MapFileBuilder old;                       // any version word but the quick one is compressed
+    old.version = 1;
+    old.styleNumber = 9;
+    old.AddColumnRecord({0, 0, 0, 0, 0, 0, 0});
+    old.AddBlock(Block{});
+    ToolRun::WriteFile(tool.Path("old-version.cmp"), old.Build());
+
+    const std::string known = "style: 7\n"
+                              "objects: 5\n"
+                              "cars: 2\n"
+                              "pass-through-bytes: 5\n"
+                              "pass-through-records: 2\n"
+                              "distinct-blocks: 3\n"
+                              "distinct-columns: 3\n";
+    const struct {
+        const char* file;
+        std::string expected;
+    } cases[] = {
+        {"known.cmp", "format: compressed\n" + known},
+        {"known.t7", "format: quick\n" + known},
+        {"quick-named.cmp", "format: quick\n" + known},
+        {"old-version.cmp", "format: compressed\nstyle: 9\nobjects: 0\ncars: 0\n"
+                            "pass-through-bytes: 0\npass-through-records: 0\n"
+                            "distinct-blocks: 1\ndistinct-columns: 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        EXPECT_EQ(tool.Run({"info", c.file}), 0) << tool.Err();
+        EXPECT_EQ(tool.Out(), c.expected);
+        EXPECT_EQ(tool.Err(), "");
+    }
+}
+
+TEST_F(T7MapToolTest, InfoOfAnUnreadableMapFailsWithTheReason) {
+    WriteCompressed(tool.Path("whole.cmp"));
+    std::vector<uint8_t> bytes = ToolRun::ReadFile(tool.Path("whole.cmp"));
+    bytes.resize(1000); // inside the column offset table
+    ToolRun::WriteFile(tool.Path("cut.cmp"), bytes);
+
+    for (const char* file : {"missing.cmp", "cut.cmp"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(tool.Run({"info", file}), 1);
+        EXPECT_EQ(tool.Out(), "");
+        const auto lines = tool.ErrLines();
+        ASSERT_EQ(lines.size(), 1u) << tool.Err();
+        EXPECT_NE(lines[0].find(file), std::string::npos) << lines[0];
+    }
+}
+
+TEST_F(T7MapToolTest, ConvertRoundTripsBetweenTheFormatsByteForByte) {
+    WriteCompressed(tool.Path("a.cmp"));
+    WriteQuick(tool.Path("reference.t7"));
+
+    EXPECT_EQ(tool.Run({"convert", "a.cmp", "b.t7"}), 0) << tool.Err();
+    EXPECT_EQ(tool.Err(), "");
+    EXPECT_EQ(tool.Run({"convert", "b.t7", "c.cmp"}), 0) << tool.Err();
+    EXPECT_EQ(tool.Run({"convert", "b.t7", "d.t7"}), 0) << tool.Err();
+    EXPECT_EQ(tool.Run({"convert", "c.cmp", "e.cmp"}), 0) << tool.Err();
+
+    const auto original = ToolRun::ReadFile(tool.Path("a.cmp"));
+    ASSERT_FALSE(original.empty());
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("b.t7")), ToolRun::ReadFile(tool.Path("reference.t7")));
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("c.cmp")), original);
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("d.t7")), ToolRun::ReadFile(tool.Path("b.t7")));
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("e.cmp")), original);
+
+    const CityMap read = Read(tool.Path("a.cmp"));
+    for (const char* file : {"b.t7", "c.cmp", "d.t7"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(Read(tool.Path(file)) == read);
+    }
+}
+
+TEST_F(T7MapToolTest, ConvertChoosesTheFormatByTheOutputName) {
+    WriteCompressed(tool.Path("a.cmp"));
+    fs::create_directory(tool.Path("maps.t7"));
+    const struct {
+        const char* out;
+        uint32_t version;
+    } cases[] = {
+        {"o.t7", MapFileFormat::QuickVersion},
+        {"O.T7", MapFileFormat::QuickVersion},
+        {"o.T7", MapFileFormat::QuickVersion},
+        {"o.cmp", MapFileFormat::CompressedVersion},
+        {"o", MapFileFormat::CompressedVersion},
+        {"o.t7.cmp", MapFileFormat::CompressedVersion},
+        {"o.t77", MapFileFormat::CompressedVersion},
+        {"maps.t7/o", MapFileFormat::CompressedVersion},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.out);
+        EXPECT_EQ(tool.Run({"convert", "a.cmp", c.out}), 0) << tool.Err();
+        EXPECT_EQ(VersionWord(ToolRun::ReadFile(tool.Path(c.out))), c.version);
+    }
+}
+
+TEST_F(T7MapToolTest, ConvertBindsCarsToTheStyleBeforeSaving) {
+    // On disk: cars of models 7 and 3 (both in the style) and 99 (not in it), and an object of
+    // type 99, which is never translated.
+    MapFileBuilder file;
+    file.version = MapFileFormat::QuickVersion;
+    file.styleNumber = 7;
+    PutObject(file.objects, 10, 7, 0x80);
+    PutObject(file.objects, 20, 3, 0x81);
+    PutObject(file.objects, 30, 99, 0x80);
+    PutObject(file.objects, 40, 99, 0x00);
+    ToolRun::WriteFile(tool.Path("in.t7"), file.Build());
+
+    ASSERT_EQ(tool.Run({"convert", "in.t7", "out.cmp"}), 0) << tool.Err();
+    const CityMap out = Read(tool.Path("out.cmp"));
+    ASSERT_EQ(out.objects.size(), 4u);
+    EXPECT_EQ(out.objects[0].type, 7);
+    EXPECT_EQ(out.objects[1].type, 3);
+    EXPECT_EQ(out.objects[2].type, 3); // an unknown model becomes the style's first car
+    EXPECT_EQ(out.objects[3].type, 99);
+    EXPECT_EQ(out.objects[1].remap, 0x81);
+}
+
+TEST_F(T7MapToolTest, ConvertWithoutAReadableStyleFailsAndWritesNothing) {
+    fs::create_directory(tool.Path("maps"));
+    WriteCompressed(tool.Path("maps/a.cmp"));
+    const std::vector<uint8_t> old = {1, 2, 3};
+    ToolRun::WriteFile(tool.Path("kept.t7"), old);
+
+    EXPECT_EQ(tool.Run({"convert", "maps/a.cmp", "new.t7"}), 1);
+    auto lines = tool.ErrLines();
+    ASSERT_EQ(lines.size(), 1u) << tool.Err();
+    EXPECT_NE(lines[0].find(StylePathFor("maps/a.cmp", 7)), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(tool.Path("new.t7")));
+
+    EXPECT_EQ(tool.Run({"convert", "maps/a.cmp", "kept.t7"}), 1);
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("kept.t7")), old);
+
+    EXPECT_EQ(tool.Run({"convert", "maps/a.cmp", "new.cmp", "--style", "nowhere.gry"}), 1);
+    lines = tool.ErrLines();
+    ASSERT_EQ(lines.size(), 1u) << tool.Err();
+    EXPECT_NE(lines[0].find("nowhere.gry"), std::string::npos) << lines[0];
+    EXPECT_FALSE(fs::exists(tool.Path("new.cmp")));
+
+    std::set<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(tool.Path("")))
+        entries.insert(entry.path().filename().string());
+    EXPECT_EQ(entries, (std::set<std::string>{"STYLE007.gry", "kept.t7", "maps"}))
+        << "nothing else, not even a temporary file, was written";
+}
+
+TEST_F(T7MapToolTest, ConvertTakesTheStyleFromTheOption) {
+    fs::create_directory(tool.Path("maps"));
+    fs::create_directory(tool.Path("styles"));
+    WriteCompressed(tool.Path("maps/a.cmp"));
+    fs::rename(tool.Path("STYLE007.gry"), tool.Path("styles/other.gry"));
+
+    EXPECT_EQ(tool.Run({"convert", "maps/a.cmp", "b.t7", "--style", "styles/other.gry"}), 0)
+        << tool.Err();
+    EXPECT_EQ(tool.Run({"convert", "--style=styles/other.gry", "b.t7", "c.cmp"}), 0) << tool.Err();
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("c.cmp")), ToolRun::ReadFile(tool.Path("maps/a.cmp")));
+}
+
+TEST_F(T7MapToolTest, UsageErrorsExitWithTwo) {
+    WriteCompressed(tool.Path("a.cmp"));
+    const std::vector<std::vector<std::string>> cases = {
+        {},
+        {"frobnicate"},
+        {"--frobnicate"},
+        {"info"},
+        {"info", "a.cmp", "b.cmp"},
+        {"convert", "a.cmp"},
+        {"convert", "a.cmp", "b.cmp", "c.cmp"},
+        {"convert", "a.cmp", "b.cmp", "--style"},
+        {"convert", "a.cmp", "b.cmp", "--style", "x.gry", "--style", "y.gry"},
+        {"convert", "a.cmp", "b.cmp", "--quick"},
+        {"sample"},
+        {"sample", "one", "two"},
+    };
+    for (const auto& args : cases) {
+        std::string words;
+        for (const auto& a : args)
+            words += a + " ";
+        SCOPED_TRACE(words);
+        EXPECT_EQ(tool.Run(args), 2);
+        EXPECT_EQ(tool.Out(), "");
+        EXPECT_NE(tool.Err(), "");
+    }
+    EXPECT_FALSE(fs::exists(tool.Path("b.cmp")));
+    EXPECT_FALSE(fs::exists(tool.Path("one")));
+}
+
+TEST_F(T7MapToolTest, HelpAndVersion) {
+    EXPECT_EQ(tool.Run({"--version"}), 0);
+    EXPECT_EQ(tool.Out(), "t7map 0.95 (Beta)\n");
+    EXPECT_EQ(tool.Run({"--help"}), 0);
+    for (const char* command : {"info MAP", "convert IN OUT", "render MAP PNG", "sample DIR"})
+        EXPECT_NE(tool.Out().find(command), std::string::npos) << command;
+    EXPECT_EQ(tool.Err(), "");
+}
+
+// The bundled sample, written by the tool.
+class SampleCommandTest : public ::testing::Test {
+protected:
+    ToolRun tool;
+};
+
+TEST_F(SampleCommandTest, WritesALoadableStyleAndCity) {
+    ASSERT_EQ(tool.Run({"sample", "new/sub"}), 0) << tool.Err();
+    EXPECT_EQ(tool.Err(), "");
+    const std::string mapPath = tool.Path("new/sub/city.cmp");
+    const std::string stylePath = tool.Path("new/sub/STYLE001.gry");
+
+    CityMap city;
+    std::string reason;
+    ASSERT_TRUE(city.ReadMapFile(mapPath, &reason)) << reason;
+    EXPECT_EQ(city.styleNumber, SampleStyle::StyleNumber);
+    EXPECT_EQ(StylePathFor(mapPath, city.styleNumber), stylePath) << "the map names its style";
+
+    CZantStyle style;
+    CollectingMessages messages;
+    ASSERT_TRUE(style.Load(stylePath, messages));
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+
+    // Every parked car on disk names a model the style has.
+    const std::vector<uint8_t> models = style.CarModelNumbers();
+    size_t cars = 0;
+    for (const MapObject& o : city.objects) {
+        if (!o.IsCar())
+            continue;
+        ++cars;
+        EXPECT_NE(std::find(models.begin(), models.end(), o.type), models.end())
+            << "car model " << int(o.type);
+    }
+    EXPECT_GT(cars, 0u);
+
+    // Bound to the style, the file holds exactly the city the program builds.
+    city.BindCars(models);
+    EXPECT_TRUE(city == SampleCity::Build());
+}
+
+TEST_F(SampleCommandTest, WritesTheSameBytesEveryTime) {
+    ASSERT_EQ(tool.Run({"sample", "one"}), 0) << tool.Err();
+    ASSERT_EQ(tool.Run({"sample", "two"}), 0) << tool.Err();
+    for (const char* file : {"city.cmp", "STYLE001.gry"}) {
+        SCOPED_TRACE(file);
+        const auto first = ToolRun::ReadFile(tool.Path(std::string("one/") + file));
+        ASSERT_FALSE(first.empty());
+        EXPECT_TRUE(first == ToolRun::ReadFile(tool.Path(std::string("two/") + file)));
+    }
+    EXPECT_EQ(tool.Run({"info", "one/city.cmp"}), 0) << tool.Err();
+    EXPECT_NE(tool.Out().find("format: compressed\nstyle: 1\n"), std::string::npos) << tool.Out();
+}
+
+} // namespace
+} // namespace t7
