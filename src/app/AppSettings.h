@@ -16,8 +16,8 @@ public:
     // A fresh handle on the store. Tests redirect the store with QSettings::setPath.
     static std::unique_ptr<QSettings> Open();
 
-    // Writes "left,top,right,bottom,visible" of window (screen coordinates, right/bottom
-    // inclusive) to section "WindowStates", entry name.
+    // Writes "left,top,right,bottom,visible" of window (screen coordinates; right = left +
+    // width, bottom = top + height) to section "WindowStates", entry name.
     static void SaveWindowState(const QWidget* window, const QString& name);
     // Moves window to the stored place (and sizes it if it is resizable), shows it if it was
     // visible; a missing or malformed entry leaves the window as it is.

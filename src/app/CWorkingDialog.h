@@ -40,11 +40,13 @@ protected:
     void accept() override;
 
 private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void DispatchPending();
 
     int m_lower = 0;
     int m_upper = 256;
     int m_step = 1;
+    int m_position = 0;
     bool m_cancel = false;
     bool m_ownerDisabled = false;
     QPointer<QWidget> m_owner;

@@ -1,5 +1,7 @@
 #include "app/CommandTable.h"
 
+#include "app/CommandSpecs.h"
+
 namespace t7 {
 
 CommandTable::CommandTable(QObject* parent) : QObject(parent) {
@@ -9,6 +11,7 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent) {
         connect(action, &QAction::triggered, this, [this, id] { Trigger(id); });
         m_actions[i] = action;
     }
+    CommandSpecs::ApplyTo(*this);
 }
 
 void CommandTable::SetHandler(CommandId id, std::function<void()> handler) {

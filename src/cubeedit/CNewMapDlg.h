@@ -2,6 +2,10 @@
 
 #include <QDialog>
 
+#include <memory>
+
+class QLineEdit;
+
 namespace t7 {
 
 class CZantStyle;
@@ -24,8 +28,12 @@ protected:
     void accept() override;
 
 private:
+    void OnBrowse();
+    // Shows message, puts the focus on field and selects its text.
+    void RejectField(QLineEdit* field, const QString& message);
+
     struct Controls;
-    Controls* m_c = nullptr;
+    std::unique_ptr<Controls> m_c;
     const CZantStyle& m_style;
 };
 

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "map/CityMap.h"
+#include "map/DocumentUi.h"
+#include "map/MapDocument.h"
 #include "style/CZantStyle.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class QWidget;
 
@@ -18,26 +22,41 @@ class CommandTable;
 class CT7WinDoc : public QObject {
     Q_OBJECT
 public:
+    // Reads the recent-file list from the settings store.
     explicit CT7WinDoc(QObject* parent = nullptr);
     ~CT7WinDoc() override;
 
     CZantStyle style;
     CityMap map;
 
-    // Installs the handlers of New, Open, Save, Save As and the recent files.
+    // Installs the handlers of New, Open, Save and Save As.
     void RegisterCommands(CommandTable& commands);
     // The window that dialogs and message boxes are parented to.
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }
+    QWidget* MainWindow() const { return m_mainWindow; }
+    // Replaces the way the document talks to the user (tests answer the questions themselves).
+    void SetUi(std::unique_ptr<DocumentUi> ui);
+    // The logic behind the file commands; tests set its clock through it.
+    MapDocument& Logic() { return m_logic; }
 
-    QString Path() const { return m_path; }
-    bool IsModified() const { return m_modified; }
+    QString Path() const;
+    // The file name of the path, or "T7Win" for a map that has none.
+    QString Title() const;
+    bool IsModified() const { return m_logic.IsModified(); }
     void SetModified(bool modified);
-    QStringList RecentFiles() const { return m_recent; }
+    // Most recent first, at most four; kept in the settings store.
+    QStringList RecentFiles() const;
 
     // The framework's operations: each asks about unsaved changes first where a map would be
     // replaced, and on success records the path and updates all views.
     bool FileNew();
+    // The Open command: a file dialog, then OpenFile.
+    bool FileOpen();
+    // Opens path straight away (recent files, the command line, dropped files); a relative
+    // path is taken from the current folder.
     bool OpenFile(const QString& path);
+    // OpenFile on entry index (0 = most recent) of RecentFiles().
+    bool OpenRecentFile(int index);
     bool FileSave();
     bool FileSaveAs();
     // Asks whether to save a modified map; false when the user cancels (keep the map open).
@@ -58,10 +77,13 @@ signals:
     void RecentFilesChanged();
 
 private:
+    class Relay;
+    void SaveRecentFiles() const;
+
     QWidget* m_mainWindow = nullptr;
-    QString m_path;
-    bool m_modified = false;
-    QStringList m_recent;
+    std::unique_ptr<Relay> m_relay;
+    std::unique_ptr<DocumentUi> m_ui;
+    MapDocument m_logic;
 };
 
 } // namespace t7

@@ -1,11 +1,29 @@
 #pragma once
 
+#include "app/CommandIds.h"
+#include "render/MapRenderer.h"
 #include "view/ViewState.h"
+#include "view/WidgetGLContext.h"
 
+#include <QMetaObject>
 #include <QOpenGLWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QImage;
+class QPainter;
+class QPrinter;
+class QPoint;
+class QRect;
 
 namespace t7 {
 
+class CCubeEditDlg;
+class CMiniMapWnd;
+class CSelectorDlg;
 class CT7WinDoc;
 class CommandTable;
 
@@ -14,18 +32,81 @@ class CommandTable;
 class CT7WinView : public QOpenGLWidget {
     Q_OBJECT
 public:
-    // Registers the view's commands in commands; the tool windows are created hidden.
+    // Registers the view's commands in commands (which must outlive the view) and creates the
+    // three tool windows, hidden unless their saved placement says otherwise.
     CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent = nullptr);
+    // Releases the GL resources, then deletes the mini-map, Cube Edit and Selector windows in
+    // that order (each saves its placement).
     ~CT7WinView() override;
 
     ViewState state;
 
+    CT7WinDoc& Document() const { return m_doc; }
+    CMiniMapWnd* MiniMap() const { return m_miniMap.get(); }
+    CCubeEditDlg* CubeEdit() const { return m_cubeEdit.get(); }
+    CSelectorDlg* Selector() const { return m_selector.get(); }
+
+    // The cube face under a client point (logical pixels): x, y, z and the face code (0 lid,
+    // 1 top, 2 bottom, 3 left, 4 right); false when nothing is there.
+    bool PickCube(QPoint point, int& x, int& y, int& z, int& face);
+    // The index of the object or car under a client point; false when none is there.
+    bool PickObject(QPoint point, int& index);
+
+    // Centres the drawn area on map column x, row y.
+    void JumpTo(int x, int y);
+    // After every change of state.selection: refreshes the Selector and Cube Edit windows and
+    // redraws.
+    void SelectionChanged();
+    // After the document's map or style changed: rebuilds the mini-map, then SelectionChanged.
+    void OnUpdate();
+
+    // Replace how an information text (an InfoTexts id) and a plain OK message are shown; an
+    // empty hook restores the normal windows.
+    void SetInformationHook(std::function<void(int textId)> hook);
+    void SetMessageHook(std::function<void(const QString& text)> hook);
+
+    // The current frame as Print and Print Preview put it on paper: opaque RGB.
+    QImage PrintableFrame();
+    // Paints frame as large as fits into page (painter coordinates), keeping its aspect ratio,
+    // centred.
+    static void PaintFrame(QPainter& painter, const QRect& page, const QImage& frame);
+    // Prints frame on one page of printer.
+    static void PrintFrame(QPrinter& printer, const QImage& frame);
+
+    static constexpr const char* RouteEditMessage = "Erk! Please don't press this button yet...";
+
 protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
     void paintGL() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void RegisterCommands();
+    void RunStateCommand(CommandId id);
+    void ToggleToolWindow(CommandId id, QWidget* window);
+    // Shows the information text of id unless it was offered before in this run.
+    void OfferInformation(CommandId id);
+    void ShowInformation(int textId);
+    void ShowMessage(const QString& text);
+    void Print(bool preview);
+    QPrinter& Printer();
+    void ReleaseGL();
+
     CT7WinDoc& m_doc;
     CommandTable& m_commands;
+    WidgetGLContext m_glContext{*this};
+    MapRenderer m_renderer;
+    QMetaObject::Connection m_contextGoing;
+    std::unique_ptr<CMiniMapWnd> m_miniMap;
+    std::unique_ptr<CCubeEditDlg> m_cubeEdit;
+    std::unique_ptr<CSelectorDlg> m_selector;
+    std::vector<CommandId> m_registered;
+    std::array<bool, size_t(CommandId::Count)> m_infoOffered{};
+    std::function<void(int)> m_informationHook;
+    std::function<void(const QString&)> m_messageHook;
+    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace t7

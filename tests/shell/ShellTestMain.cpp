@@ -7,7 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 int main(int argc, char** argv) {
+    // Listing the tests (ctest's discovery) must work without a display, so it needs no
+    // application object at all.
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--gtest_list_tests") {
+            ::testing::InitGoogleTest(&argc, argv);
+            return RUN_ALL_TESTS();
+        }
+    }
+
     QTemporaryDir settingsDir;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());

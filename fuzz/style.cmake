@@ -1,4 +1,0 @@
-add_executable(fuzz_style_reader FuzzStyleReader.cpp)
-target_link_libraries(fuzz_style_reader PRIVATE t7core t7warnings)
-target_compile_options(fuzz_style_reader PRIVATE -fsanitize=fuzzer)
-target_link_options(fuzz_style_reader PRIVATE -fsanitize=fuzzer)

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QToolBar;
+
+namespace t7 {
+
+class CT7WinDoc;
+class CT7WinView;
+class CommandTable;
+class HelpWindow;
+
+// The editor's main window: menus, the two dockable toolbars, the status bar and the map view,
+// with the toolbar layout remembered between runs.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr int MaxRecentFiles = 4;
+
+    // Builds the bars and menus from commands, creates the view as the central widget, restores
+    // the saved toolbar layout, centres itself on the screen and starts the splash screen. doc
+    // and commands must outlive the frame.
+    CMainFrame(CT7WinDoc& doc, CommandTable& commands, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CT7WinView* View() const { return m_view; }
+    QToolBar* MainToolBar() const { return m_mainToolBar; }
+    QToolBar* MiscToolBar() const { return m_miscToolBar; }
+    // The help window, or null until Help Topics first opens it.
+    HelpWindow* Help() const;
+    // The lock-key panes of the status bar: "CAP", "NUM", "SCRL".
+    QLabel* LockIndicator(int index) const { return m_lockIndicators[size_t(index)]; }
+
+    // Writes the toolbar layout to section "Toolbars"; RestoreDockState applies it and ignores
+    // data that is missing or malformed (returns whether a layout was applied).
+    void SaveDockState();
+    bool RestoreDockState();
+
+    // "T7Win" for a map without a path, else "name - T7Win", with the modified mark.
+    void UpdateTitle();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    QMenu* createPopupMenu() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateStatusBar();
+    void RegisterCommands();
+    void UpdateRecentFiles();
+    void UpdateLockIndicators();
+    void ShowHelp();
+    void FocusView();
+    void CentreOnScreen();
+
+    CT7WinDoc& m_doc;
+    CommandTable& m_commands;
+    CT7WinView* m_view = nullptr;
+    QToolBar* m_mainToolBar = nullptr;
+    QToolBar* m_miscToolBar = nullptr;
+    QPointer<HelpWindow> m_help;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentPlaceholder = nullptr;
+    std::array<QAction*, MaxRecentFiles> m_recentActions{};
+    std::array<QLabel*, 3> m_lockIndicators{};
+};
+
+} // namespace t7

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace t7 {
+
+// The non-modal window that explains how to use the editor.
+class HelpWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* StartPage = "qrc:/help/index.html";
+
+    explicit HelpWindow(QWidget* parent = nullptr);
+    ~HelpWindow() override;
+
+    QTextBrowser* Browser() const { return m_browser; }
+
+private:
+    QTextBrowser* m_browser = nullptr;
+};
+
+} // namespace t7

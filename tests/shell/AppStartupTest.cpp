@@ -1,0 +1,165 @@
+#include "FrameTestSupport.h"
+
+#include "app/CMainFrame.h"
+#include "app/CSplashWnd.h"
+#include "app/CT7WinApp.h"
+#include "app/CommandTable.h"
+#include "map/CT7WinDoc.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace t7 {
+namespace {
+
+class AppStartupTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetSettings();
+        app = std::make_unique<CT7WinApp>(argc, argv);
+    }
+    void TearDown() override {
+        if (app->Document())
+            app->Document()->SetModified(false);
+        app.reset();
+    }
+    bool Start(QStringList arguments, bool splash = false) {
+        if (!splash)
+            arguments.prepend("--no-splash");
+        arguments.prepend("t7win");
+        return app->InitInstance(arguments);
+    }
+    static QVariant Setting(const char* key) { return AppSettings::Open()->value(key); }
+
+    int argc = 1;
+    char name[6] = "t7win";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<CT7WinApp> app;
+};
+
+TEST_F(AppStartupTest, WithoutAFileStartsWithANewMapInAShownWindow) {
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(CT7WinApp::Instance(), app.get());
+    ASSERT_NE(app->MainFrame(), nullptr);
+    EXPECT_TRUE(app->MainFrame()->isVisible());
+    EXPECT_EQ(app->MainFrame()->windowTitle(), "T7Win[*]");
+    EXPECT_TRUE(app->Document()->Path().isEmpty());
+    EXPECT_EQ(app->MapClipboardFormat(), "T7_MAP");
+    EXPECT_EQ(app->ObjectClipboardFormat(), "T7_OBJECT");
+    EXPECT_EQ(app->ZantPath(), "C:\\ZANT");
+    EXPECT_TRUE(app->Commands()->Action(CommandId::FileNew)->isEnabled());
+    EXPECT_TRUE(app->Commands()->Action(CommandId::FilePrintSetup)->isEnabled());
+    EXPECT_TRUE(app->Commands()->Action(CommandId::FileExit)->isEnabled());
+}
+
+TEST_F(AppStartupTest, SplashShowsUnlessSwitchedOffAndSwallowsTheFirstPress) {
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    app->ExitInstance(0);
+    app.reset();
+
+    app = std::make_unique<CT7WinApp>(argc, argv);
+    ASSERT_TRUE(Start({}, true));
+    ASSERT_NE(CSplashWnd::Current(), nullptr);
+    // Every event passes the application's filter first: the first key press anywhere only
+    // removes the splash; the next one arrives.
+    QLineEdit probe;
+    QTest::keyClick(&probe, Qt::Key_A);
+    EXPECT_EQ(CSplashWnd::Current(), nullptr);
+    EXPECT_EQ(probe.text(), "");
+    QTest::keyClick(&probe, Qt::Key_B);
+    EXPECT_EQ(probe.text(), "b");
+}
+
+TEST_F(AppStartupTest, OpensTheMapNamedOnTheCommandLine) {
+    QTemporaryDir dir;
+    const QString path = test::WriteMapWithStyle(dir.path());
+    ASSERT_TRUE(Start({path}));
+    EXPECT_EQ(app->Document()->Path(), path);
+    EXPECT_EQ(app->MainFrame()->windowTitle(), "city.t7[*] - T7Win");
+}
+
+TEST_F(AppStartupTest, AMapThatCannotBeOpenedEndsStartUp) {
+    QTemporaryDir dir;
+    const QString missing = dir.filePath("missing.cmp");
+    // The document reports the failure in its own message box; answer it as a user would.
+    QTimer closer;
+    QStringList shown;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            const auto* label = modal->findChild<QLabel*>("qt_msgbox_label");
+            shown << (label ? label->text() : modal->windowTitle());
+            modal->close();
+        }
+    });
+    closer.start(20);
+    EXPECT_FALSE(Start({missing}));
+    closer.stop();
+    EXPECT_EQ(app->ExitCode(), 1);
+    EXPECT_FALSE(app->MainFrame()->isVisible());
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].startsWith("There was an error loading " + missing + "!"))
+        << shown[0].toStdString();
+    EXPECT_TRUE(app->MapClipboardFormat().isEmpty()) << "formats are registered after opening";
+}
+
+TEST_F(AppStartupTest, CommandLineSwitchesEndAtOnceWithTheirStatus) {
+    const struct {
+        QStringList arguments;
+        int exitCode;
+    } cases[] = {
+        {{"--help"}, 0},
+        {{"--version"}, 0},
+        {{"--bogus"}, 2},
+        {{"a.cmp", "b.cmp"}, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(Start(c.arguments)) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(app->ExitCode(), c.exitCode) << c.arguments.join(' ').toStdString();
+        EXPECT_EQ(app->MainFrame(), nullptr);
+    }
+}
+
+TEST_F(AppStartupTest, ZantPathIsWrittenBackAtExit) {
+    ASSERT_TRUE(Start({}));
+    EXPECT_FALSE(Setting("ZANT/ZantPath").isValid()) << "nothing is written before the exit";
+    EXPECT_EQ(app->ExitInstance(0), 0);
+    EXPECT_EQ(Setting("ZANT/ZantPath").toString(), "C:\\ZANT");
+    EXPECT_EQ(app->MainFrame(), nullptr);
+
+    // A stored folder is read at start-up and kept as it was.
+    app.reset();
+    AppSettings::Open()->setValue("ZANT/ZantPath", "/games/zant");
+    app = std::make_unique<CT7WinApp>(argc, argv);
+    ASSERT_TRUE(Start({}));
+    EXPECT_EQ(app->ZantPath(), "/games/zant");
+    app->ExitInstance(0);
+    EXPECT_EQ(Setting("ZANT/ZantPath").toString(), "/games/zant");
+}
+
+TEST_F(AppStartupTest, ExitClosesTheWindowUnlessTheUserCancels) {
+    ASSERT_TRUE(Start({}));
+    auto scripted = std::make_unique<test::ScriptedDocumentUi>();
+    test::ScriptedDocumentUi* ui = scripted.get();
+    app->Document()->SetUi(std::move(scripted));
+    app->Document()->SetModified(true);
+
+    ui->saveAnswer = DocumentUi::Answer::Cancel;
+    ASSERT_TRUE(app->Commands()->Trigger(CommandId::FileExit));
+    EXPECT_TRUE(app->MainFrame()->isVisible());
+
+    ui->saveAnswer = DocumentUi::Answer::No;
+    ASSERT_TRUE(app->Commands()->Trigger(CommandId::FileExit));
+    EXPECT_FALSE(app->MainFrame()->isVisible());
+    EXPECT_EQ(ui->saveQuestions, 2);
+}
+
+} // namespace
+} // namespace t7

@@ -1,0 +1,416 @@
+#include "map/CT7WinDoc.h"
+#include "app/CWorkingDialog.h"
+#include "app/CommandTable.h"
+#include "fixtures/MapFixtures.h"
+#include "fixtures/StyleFixtures.h"
+#include "map/MapDocument.h"
+#include "map/MapFileFormat.h"
+#include "map/ProgressSink.h"
+#include "map/QtDocumentUi.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+
+namespace t7 {
+namespace {
+
+// Runs action once on the first visible modal window of type T, polling while a dialog runs
+// its own event loop.
+template <class T> class OnModal {
+public:
+    explicit OnModal(std::function<void(T*)> action) : m_action(std::move(action)) {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+            if (!window || !window->isVisible())
+                return;
+            m_timer.stop();
+            m_seen = true;
+            m_action(window);
+        });
+        m_timer.start(5);
+    }
+    bool Seen() const { return m_seen; }
+
+private:
+    QTimer m_timer;
+    std::function<void(T*)> m_action;
+    bool m_seen = false;
+};
+
+// The real dialogs of the document, with the file dialogs and questions answered by the test.
+// The progress window and the wait cursor stay real; the progress window is watched as it runs.
+class ScriptedUi final : public QtDocumentUi {
+public:
+    explicit ScriptedUi(QWidget* owner) : QtDocumentUi([owner] { return owner; }) {}
+
+    std::deque<std::optional<std::string>> paths; // answers of open and save dialogs, in order
+    std::vector<std::string> shown;               // messages, questions and information texts
+    std::function<void(CWorkingDialog&)> onFirstStep;
+    QStringList progressLines;
+    int progressWindows = 0;
+
+    std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return NextPath();
+    }
+    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
+        return NextPath();
+    }
+    void Beep() override {}
+    void ShowMessage(const std::string& text, Icon) override { shown.push_back(text); }
+    bool AskYesNo(const std::string& text) override {
+        shown.push_back(text);
+        return false;
+    }
+    Answer AskYesNoCancel(const std::string& text) override {
+        shown.push_back(text);
+        return Answer::No;
+    }
+    void ShowInformation(int textId) override { shown.push_back(std::to_string(textId)); }
+    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override { shown.push_back("new"); }
+
+    std::unique_ptr<ProgressSink> OpenProgress() override {
+        auto real = QtDocumentUi::OpenProgress();
+        if (!real)
+            return nullptr;
+        ++progressWindows;
+        return std::make_unique<Watched>(*this, std::move(real));
+    }
+
+private:
+    // Passes every call on to the real window and lets the test look at it on the first step.
+    class Watched final : public ProgressSink {
+    public:
+        Watched(ScriptedUi& ui, std::unique_ptr<ProgressSink> real)
+            : m_ui(ui), m_real(std::move(real)) {}
+        void SetMessageLine(const std::string& text) override {
+            m_ui.progressLines << QString::fromStdString(text);
+            m_real->SetMessageLine(text);
+        }
+        int Advance() override {
+            if (m_steps++ == 0 && m_ui.onFirstStep) {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* dialog = qobject_cast<CWorkingDialog*>(w); dialog && w->isVisible())
+                        m_ui.onFirstStep(*dialog);
+                }
+            }
+            return m_real->Advance();
+        }
+        bool PollCancel() override { return m_real->PollCancel(); }
+
+    private:
+        ScriptedUi& m_ui;
+        std::unique_ptr<ProgressSink> m_real;
+        int m_steps = 0;
+    };
+
+    std::optional<std::string> NextPath() {
+        if (paths.empty()) {
+            ADD_FAILURE() << "unexpected file dialog";
+            return std::nullopt;
+        }
+        auto path = paths.front();
+        paths.pop_front();
+        return path;
+    }
+};
+
+int VisibleWorkingDialogs() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        n += qobject_cast<CWorkingDialog*>(w) && w->isVisible();
+    return n;
+}
+
+uint32_t VersionOf(const QString& path) {
+    QFile file(path);
+    uint32_t version = 0;
+    if (file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char*>(&version), 4) == 4)
+        return version;
+    return 0;
+}
+
+void ClearRecentFiles() {
+    QSettings settings("Tarnwell", "T7Win");
+    settings.remove("Recent File List");
+}
+
+class CT7WinDocTest : public ::testing::Test {
+protected:
+    CT7WinDocTest() {
+        ClearRecentFiles();
+        EXPECT_TRUE(dir.isValid());
+        EXPECT_TRUE(StyleFixtures::Write(File("STYLE003.gry").toStdString()));
+        StyleFixtures::Load(fixtureStyle);
+        RandomMapShape shape;
+        shape.carModels = int(StyleFixtures::Cars.size());
+        sample = RandomMap(11, shape);
+        sample.styleNumber = 3;
+
+        frame.resize(400, 300);
+        frame.show();
+        doc.SetMainWindow(&frame);
+        doc.SetUi(std::unique_ptr<DocumentUi>(ui));
+        doc.RegisterCommands(commands);
+    }
+    ~CT7WinDocTest() override { ClearRecentFiles(); }
+
+    QString File(const QString& name) const { return dir.filePath(name); }
+    std::string Path(const QString& name) const { return File(name).toStdString(); }
+    void WriteSample(const QString& name) {
+        NullProgress progress;
+        ASSERT_EQ(sample.WriteCompressed(Path(name), fixtureStyle, progress),
+                  CityMap::SaveOutcome::Saved);
+    }
+
+    QTemporaryDir dir;
+    CZantStyle fixtureStyle;
+    CityMap sample;
+    QMainWindow frame;
+    CommandTable commands;
+    CT7WinDoc doc;
+    ScriptedUi* ui = new ScriptedUi(&frame); // owned by doc
+};
+
+TEST_F(CT7WinDocTest, OpenSaveAsQuickSaveAsCompressedAndReopen) {
+    WriteSample("city.cmp");
+    QSignalSpy views(&doc, &CT7WinDoc::ViewsNeedUpdate);
+    QSignalSpy paths(&doc, &CT7WinDoc::PathChanged);
+
+    ui->paths = {Path("city.cmp")};
+    ASSERT_TRUE(commands.Trigger(CommandId::FileOpen));
+    EXPECT_EQ(doc.Path(), File("city.cmp"));
+    EXPECT_EQ(doc.Title(), "city.cmp");
+    EXPECT_EQ(doc.map, sample);
+    EXPECT_EQ(views.count(), 1);
+
+    // An edit, then a quick save under a new name.
+    doc.map.grid.At(5, 6, 2).lid = 77;
+    doc.SetModified(true);
+    CityMap edited = doc.map;
+    ui->paths = {Path("city.t7")};
+    ASSERT_TRUE(commands.Trigger(CommandId::FileSaveAs));
+    EXPECT_EQ(VersionOf(File("city.t7")), MapFileFormat::QuickVersion);
+    EXPECT_EQ(doc.Path(), File("city.t7"));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(ui->progressWindows, 0);
+
+    ui->paths = {Path("again.cmp")};
+    ASSERT_TRUE(commands.Trigger(CommandId::FileSaveAs));
+    EXPECT_EQ(VersionOf(File("again.cmp")), MapFileFormat::CompressedVersion);
+    EXPECT_EQ(ui->progressWindows, 1);
+    EXPECT_EQ(ui->shown, (std::vector<std::string>{"61450", "61450"}));
+
+    ASSERT_EQ(paths.count(), 3);
+    EXPECT_EQ(paths.at(2).at(0).toString(), File("again.cmp"));
+
+    for (const QString& name : {QString("city.t7"), QString("again.cmp")}) {
+        doc.map = CityMap{};
+        ASSERT_TRUE(doc.OpenFile(File(name))) << name.toStdString();
+        EXPECT_EQ(doc.map, edited) << name.toStdString();
+    }
+    EXPECT_EQ(doc.RecentFiles(),
+              (QStringList{File("again.cmp"), File("city.t7"), File("city.cmp")}));
+    EXPECT_EQ(ui->shown.size(), 2u) << "no message or question expected";
+}
+
+TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
+    WriteSample("city.cmp");
+    ui->paths = {Path("city.cmp")};
+    ASSERT_TRUE(doc.FileOpen());
+    QSignalSpy changes(&doc, &CT7WinDoc::RecentFilesChanged);
+    for (const char* name : {"a.t7", "b.t7", "c.t7", "d.t7"}) {
+        ui->paths = {Path(name)};
+        ASSERT_TRUE(doc.FileSaveAs());
+    }
+    EXPECT_EQ(changes.count(), 4);
+    const QStringList expected{File("d.t7"), File("c.t7"), File("b.t7"), File("a.t7")};
+    EXPECT_EQ(doc.RecentFiles(), expected);
+
+    QSettings settings("Tarnwell", "T7Win");
+    settings.beginGroup("Recent File List");
+    EXPECT_EQ(settings.childKeys(), (QStringList{"File1", "File2", "File3", "File4"}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(settings.value(QString("File%1").arg(i + 1)).toString(), expected[i]);
+    settings.endGroup();
+
+    // A document made later starts from the stored list; a recent file opens straight away,
+    // and a relative name is recorded with its folder.
+    CT7WinDoc later;
+    EXPECT_EQ(later.RecentFiles(), expected);
+    ASSERT_TRUE(later.OpenRecentFile(2));
+    EXPECT_EQ(later.RecentFiles(),
+              (QStringList{File("b.t7"), File("d.t7"), File("c.t7"), File("a.t7")}));
+    const QString here = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const bool opened = later.OpenFile("city.cmp");
+    QDir::setCurrent(here);
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(later.Path(), File("city.cmp"));
+    EXPECT_EQ(CT7WinDoc().RecentFiles(),
+              (QStringList{File("city.cmp"), File("b.t7"), File("d.t7"), File("c.t7")}));
+}
+
+TEST_F(CT7WinDocTest, CompressedSaveShowsTheProgressWindowOverADisabledFrame) {
+    WriteSample("city.cmp");
+    ASSERT_TRUE(doc.OpenFile(File("city.cmp")));
+    bool frameEnabled = true;
+    int windows = 0;
+    ui->onFirstStep = [&](CWorkingDialog&) {
+        frameEnabled = frame.isEnabled();
+        windows = VisibleWorkingDialogs();
+    };
+
+    QFile::remove(File("city.cmp"));
+    ASSERT_TRUE(commands.Trigger(CommandId::FileSave));
+    EXPECT_EQ(VersionOf(File("city.cmp")), MapFileFormat::CompressedVersion);
+
+    EXPECT_EQ(windows, 1);
+    EXPECT_FALSE(frameEnabled);
+    EXPECT_TRUE(ui->progressLines.contains("Creating unique blocks..."));
+    EXPECT_EQ(VisibleWorkingDialogs(), 0);
+    EXPECT_TRUE(frame.isEnabled());
+}
+
+TEST_F(CT7WinDocTest, CancelInTheProgressWindowKeepsPathModifiedMarkAndDisk) {
+    WriteSample("city.cmp");
+    ASSERT_TRUE(doc.OpenFile(File("city.cmp")));
+    doc.SetModified(true);
+    const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    ui->onFirstStep = [](CWorkingDialog& dialog) {
+        auto* cancel = dialog.findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    };
+
+    ui->paths = {Path("copy.cmp")};
+    EXPECT_FALSE(doc.FileSaveAs());
+
+    EXPECT_EQ(doc.Path(), File("city.cmp"));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
+    EXPECT_EQ(ui->shown, std::vector<std::string>{"61450"}); // no error message
+    EXPECT_EQ(VisibleWorkingDialogs(), 0);
+    EXPECT_TRUE(frame.isEnabled());
+}
+
+// --- The Qt dialogs themselves ----------------------------------------------------------------
+
+class QtDocumentUiTest : public ::testing::Test {
+protected:
+    QtDocumentUiTest() { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true); }
+    ~QtDocumentUiTest() override { QApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false); }
+    QTemporaryDir dir;
+    QtDocumentUi ui{[] { return nullptr; }};
+};
+
+TEST_F(QtDocumentUiTest, FiltersBecomeQtNameFilters) {
+    EXPECT_EQ(QtDocumentUi::DialogFilters(MapDocument::MapFilter),
+              (QStringList{"Zant map files (*.cmp)", "T7 map files (*.t7)", "All Files (*)"}));
+    EXPECT_EQ(QtDocumentUi::DialogFilters(MapDocument::StyleFilter),
+              (QStringList{"Style Files (*.gry)", "All Files (*)"}));
+    EXPECT_EQ(QtDocumentUi::DialogFilters("Pictures|*.bmp;*.png|"),
+              QStringList{"Pictures (*.bmp *.png)"});
+    EXPECT_EQ(QtDocumentUi::DialogFilters(""), QStringList{});
+}
+
+TEST_F(QtDocumentUiTest, SaveDialogStartsAtThePathConfirmsOverwriteAndAddsNoSuffix) {
+    const QString start = dir.filePath("city.cmp");
+    OnModal<QFileDialog> answer([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters(), QtDocumentUi::DialogFilters(MapDocument::MapFilter));
+        EXPECT_EQ(dialog->defaultSuffix(), "");
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        EXPECT_EQ(dialog->directory().absolutePath(), QDir(dir.path()).absolutePath());
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "city.cmp");
+        name->setText("other"); // typed without an extension, the first filter chosen
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+    const auto chosen = ui.AskSavePath(MapDocument::MapFilter, start.toStdString());
+    EXPECT_TRUE(answer.Seen());
+    EXPECT_EQ(chosen, dir.filePath("other").toStdString());
+}
+
+TEST_F(QtDocumentUiTest, StyleDialogOffersTheFailedPathAndTheGrySuffix) {
+    const QString failed = dir.filePath("STYLE003.gry");
+    OnModal<QFileDialog> answer([&](QFileDialog* dialog) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{"Style Files (*.gry)", "All Files (*)"}));
+        EXPECT_EQ(dialog->defaultSuffix(), "GRY");
+        auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), "STYLE003.gry");
+        dialog->reject();
+    });
+    EXPECT_EQ(ui.AskOpenPath(MapDocument::StyleFilter, "GRY", failed.toStdString()), std::nullopt);
+    EXPECT_TRUE(answer.Seen());
+}
+
+TEST_F(QtDocumentUiTest, QuestionsGiveTheButtonPressedAndLiftTheWaitCursorMeanwhile) {
+    using A = DocumentUi::Answer;
+    struct Case {
+        QMessageBox::StandardButton press; // NoButton: Escape
+        A answer;
+    };
+    const Case cases[] = {{QMessageBox::Yes, A::Yes},
+                          {QMessageBox::No, A::No},
+                          {QMessageBox::Cancel, A::Cancel},
+                          {QMessageBox::NoButton, A::Cancel}};
+    ui.BeginWait();
+    for (const auto& c : cases) {
+        bool cursorDuringQuestion = true;
+        OnModal<QMessageBox> answer([&](QMessageBox* box) {
+            cursorDuringQuestion = QGuiApplication::overrideCursor() != nullptr;
+            EXPECT_EQ(box->text(), "Save changes to city.cmp?");
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            EXPECT_EQ(box->standardButtons(),
+                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (c.press == QMessageBox::NoButton)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(c.press)->click();
+        });
+        EXPECT_EQ(ui.AskYesNoCancel("Save changes to city.cmp?"), c.answer);
+        EXPECT_TRUE(answer.Seen());
+        EXPECT_FALSE(cursorDuringQuestion);
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+
+    for (const bool yes : {true, false}) {
+        OnModal<QMessageBox> answer([&](QMessageBox* box) {
+            EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No);
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            if (yes)
+                box->button(QMessageBox::Yes)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.AskYesNo("another?"), yes);
+    }
+    ui.EndWait();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+} // namespace
+} // namespace t7

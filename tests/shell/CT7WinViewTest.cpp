@@ -1,0 +1,523 @@
+#include "view/CT7WinView.h"
+
+#include "app/AppSettings.h"
+#include "app/CommandTable.h"
+#include "app/InfoTexts.h"
+#include "cubeedit/CCubeEditDlg.h"
+#include "fixtures/StyleFixtures.h"
+#include "map/CT7WinDoc.h"
+#include "style/MessageSink.h"
+#include "view/CMiniMapWnd.h"
+#include "view/CSelectorDlg.h"
+
+#include <QImage>
+#include <QKeyEvent>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSettings>
+#include <QTest>
+
+#include <GL/gl.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace t7 {
+namespace {
+
+QColor Colour(StyleFixtures::Colour c) {
+    const auto rgb = StyleFixtures::Rgb(c);
+    return QColor(rgb[0], rgb[1], rgb[2]);
+}
+
+bool Near(QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+           std::abs(a.blue() - b.blue()) <= 2;
+}
+
+class ViewTest : public ::testing::Test {
+protected:
+    void SetUp() override { AppSettings::Open()->remove(QStringLiteral("WindowStates")); }
+
+    // A shown view whose information texts and messages are recorded instead of shown.
+    CT7WinView& MakeView(QSize size = {320, 240}) {
+        view = std::make_unique<CT7WinView>(doc, commands);
+        view->SetInformationHook([this](int id) {
+            infos.push_back(id);
+            if (onInformation)
+                onInformation();
+        });
+        view->SetMessageHook([this](const QString& text) {
+            messages.push_back(text);
+            editModeAtMessage = view->state.editMode;
+        });
+        view->resize(size);
+        view->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        return *view;
+    }
+
+    QAction* Action(CommandId id) const { return commands.Action(id); }
+
+    CommandTable commands;
+    CT7WinDoc doc;
+    std::unique_ptr<CT7WinView> view;
+    std::vector<int> infos;
+    std::function<void()> onInformation;
+    QStringList messages;
+    int editModeAtMessage = -1;
+};
+
+// ---- Keys -----------------------------------------------------------------------------------
+
+struct KeyCase {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    float dx, dy, dz;
+};
+
+void PrintTo(const KeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ViewKeyTest : public ViewTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(ViewKeyTest, MovesTheCamera) {
+    const KeyCase& c = GetParam();
+    CT7WinView& v = MakeView();
+    const ViewState before = v.state;
+    QTest::keyClick(&v, c.key, c.modifiers);
+    EXPECT_FLOAT_EQ(v.state.cameraX, before.cameraX + c.dx);
+    EXPECT_FLOAT_EQ(v.state.cameraY, before.cameraY + c.dy);
+    EXPECT_FLOAT_EQ(v.state.cameraZ, before.cameraZ + c.dz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ViewKeyTest,
+    ::testing::Values(KeyCase{"Left", Qt::Key_Left, Qt::NoModifier, -1, 0, 0},
+                      KeyCase{"Right", Qt::Key_Right, Qt::NoModifier, 1, 0, 0},
+                      KeyCase{"Up", Qt::Key_Up, Qt::NoModifier, 0, -1, 0},
+                      KeyCase{"Down", Qt::Key_Down, Qt::NoModifier, 0, 1, 0},
+                      KeyCase{"KeypadArrow", Qt::Key_Left, Qt::KeypadModifier, -1, 0, 0},
+                      KeyCase{"KeypadPlusMovesDown", Qt::Key_Plus, Qt::KeypadModifier, 0, 0, 0.5f},
+                      KeyCase{"KeypadMinusMovesUp", Qt::Key_Minus, Qt::KeypadModifier, 0, 0, -0.5f},
+                      KeyCase{"MainPlusDoesNothing", Qt::Key_Plus, Qt::NoModifier, 0, 0, 0},
+                      KeyCase{"MainShiftPlusDoesNothing", Qt::Key_Plus, Qt::ShiftModifier, 0, 0, 0},
+                      KeyCase{"MainMinusDoesNothing", Qt::Key_Minus, Qt::NoModifier, 0, 0, 0},
+                      KeyCase{"OtherKeyDoesNothing", Qt::Key_PageUp, Qt::NoModifier, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewTest, AutoRepeatCountsAndReleasesDoNothing) {
+    CT7WinView& v = MakeView();
+    for (bool repeat : {false, true, true}) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), repeat);
+        QApplication::sendEvent(&v, &press);
+    }
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&v, &release);
+    EXPECT_FLOAT_EQ(v.state.cameraX, 131.0f);
+}
+
+// ---- Commands through the command table -----------------------------------------------------
+
+TEST_F(ViewTest, CommandsStartEnabledAndCheckedAsTheStateSays) {
+    MakeView();
+    struct Expect {
+        CommandId id;
+        bool enabled;
+        std::optional<bool> checked; // nullopt: no check mark
+    };
+    const Expect table[] = {
+        {CommandId::ScrollUp, true, std::nullopt},
+        {CommandId::RotateZMinus, true, std::nullopt},
+        {CommandId::ResetView, true, std::nullopt},
+        {CommandId::ShowAllLayers, true, std::nullopt},
+        {CommandId::FilePrint, true, std::nullopt},
+        {CommandId::FilePrintPreview, true, std::nullopt},
+        {CommandId::Layer0, true, true},
+        {CommandId::Layer5, true, true},
+        {CommandId::ShowObjects, true, true},
+        {CommandId::MapEditMode, true, true},
+        {CommandId::ObjectEditMode, true, false},
+        {CommandId::RouteEditMode, true, false},
+        {CommandId::ViewMiniMap, true, false},
+        {CommandId::ViewCubeEditor, true, false},
+        {CommandId::ViewSelector, true, false},
+        // Not the view's yet: greyed.
+        {CommandId::EditCut, false, std::nullopt},
+        {CommandId::EditCopy, false, std::nullopt},
+        {CommandId::EditPaste, false, std::nullopt},
+        {CommandId::SelectionUp, false, std::nullopt},
+        {CommandId::LowerSelection, false, std::nullopt},
+    };
+    for (const Expect& e : table) {
+        SCOPED_TRACE(int(e.id));
+        QAction* action = Action(e.id);
+        EXPECT_EQ(action->isEnabled(), e.enabled);
+        EXPECT_EQ(action->isCheckable(), e.checked.has_value());
+        if (e.checked) {
+            EXPECT_EQ(action->isChecked(), *e.checked);
+        }
+    }
+}
+
+TEST_F(ViewTest, CheckMarksFollowTriggeredCommands) {
+    CT7WinView& v = MakeView();
+    Action(CommandId::Layer2)->trigger();
+    EXPECT_EQ(v.state.layerHidden[2], 1);
+    EXPECT_FALSE(Action(CommandId::Layer2)->isChecked());
+    EXPECT_TRUE(Action(CommandId::Layer3)->isChecked());
+    Action(CommandId::Layer4)->trigger();
+    Action(CommandId::ShowAllLayers)->trigger();
+    EXPECT_TRUE(Action(CommandId::Layer2)->isChecked());
+    EXPECT_TRUE(Action(CommandId::Layer4)->isChecked());
+
+    Action(CommandId::ShowObjects)->trigger();
+    EXPECT_EQ(v.state.showObjects, 0);
+    EXPECT_FALSE(Action(CommandId::ShowObjects)->isChecked());
+
+    Action(CommandId::ObjectEditMode)->trigger();
+    EXPECT_EQ(v.state.editMode, 1);
+    EXPECT_FALSE(Action(CommandId::MapEditMode)->isChecked());
+    EXPECT_TRUE(Action(CommandId::ObjectEditMode)->isChecked());
+    Action(CommandId::MapEditMode)->trigger();
+    EXPECT_EQ(v.state.editMode, 0);
+    EXPECT_TRUE(Action(CommandId::MapEditMode)->isChecked());
+    EXPECT_FALSE(Action(CommandId::ObjectEditMode)->isChecked());
+
+    // Navigation goes through the same table.
+    Action(CommandId::DrawFewerCubes)->trigger();
+    Action(CommandId::RotateYMinus)->trigger();
+    EXPECT_EQ(v.state.columnsDrawn, 9);
+    EXPECT_FLOAT_EQ(v.state.rotationY, 350.0f);
+    Action(CommandId::ResetView)->trigger();
+    EXPECT_EQ(v.state.columnsDrawn, 10);
+    EXPECT_FLOAT_EQ(v.state.rotationY, 0.0f);
+}
+
+TEST_F(ViewTest, RouteEditModeWarnsEveryTimeThenSetsTheMode) {
+    CT7WinView& v = MakeView();
+    for (int i = 0; i < 2; ++i) {
+        Action(CommandId::RouteEditMode)->trigger();
+        EXPECT_EQ(v.state.editMode, 2);
+        EXPECT_TRUE(Action(CommandId::RouteEditMode)->isChecked());
+        EXPECT_FALSE(Action(CommandId::MapEditMode)->isChecked());
+    }
+    EXPECT_EQ(messages,
+              QStringList({QStringLiteral("Erk! Please don't press this button yet..."),
+                           QStringLiteral("Erk! Please don't press this button yet...")}));
+    EXPECT_EQ(editModeAtMessage, 2); // the second message came while in route mode already
+
+    Action(CommandId::MapEditMode)->trigger();
+    Action(CommandId::RouteEditMode)->trigger();
+    EXPECT_EQ(editModeAtMessage, 0); // the mode changes only after the message is closed
+    EXPECT_TRUE(infos.empty());
+}
+
+TEST_F(ViewTest, ObjectEditModeOffersItsTextOncePerRun) {
+    CT7WinView& v = MakeView();
+    std::optional<int> modeAtText;
+    onInformation = [&] { modeAtText = v.state.editMode; };
+    Action(CommandId::ObjectEditMode)->trigger();
+    Action(CommandId::MapEditMode)->trigger();
+    Action(CommandId::ObjectEditMode)->trigger();
+    EXPECT_EQ(infos, std::vector<int>{InfoTexts::ObjectEdit});
+    EXPECT_EQ(modeAtText, 0);
+    EXPECT_EQ(v.state.editMode, 1);
+}
+
+// ---- Tool windows ---------------------------------------------------------------------------
+
+struct ToolWindowCase {
+    const char* name;
+    CommandId command;
+    int textId;
+    const char* objectName;
+    const char* title;
+    const char* stateName;
+    std::function<QWidget*(CT7WinView&)> window;
+};
+
+void PrintTo(const ToolWindowCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ToolWindowCase kToolWindows[] = {
+    {"MiniMap", CommandId::ViewMiniMap, InfoTexts::MiniMap, "MiniMap", "Mini Map", "Mini Map",
+     [](CT7WinView& v) -> QWidget* { return v.MiniMap(); }},
+    {"CubeEdit", CommandId::ViewCubeEditor, InfoTexts::CubeEdit, "CubeEdit", "Cube Edit",
+     "Cube Edit", [](CT7WinView& v) -> QWidget* { return v.CubeEdit(); }},
+    {"Selector", CommandId::ViewSelector, InfoTexts::Selector, "Selector", "Selector", "Selector",
+     [](CT7WinView& v) -> QWidget* { return v.Selector(); }},
+};
+
+class ToolWindowTest : public ViewTest, public ::testing::WithParamInterface<ToolWindowCase> {
+protected:
+    QString StateKey() const {
+        return QStringLiteral("WindowStates/") + QString::fromUtf8(GetParam().stateName);
+    }
+};
+
+TEST_P(ToolWindowTest, IsAHiddenToolWindowOfTheView) {
+    CT7WinView& v = MakeView();
+    QWidget* w = GetParam().window(v);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), QString::fromUtf8(GetParam().objectName));
+    EXPECT_EQ(w->windowTitle(), QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(w->windowType(), Qt::Tool);
+    EXPECT_EQ(w->parentWidget(), &v);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "tool windows are not resizable";
+}
+
+TEST_P(ToolWindowTest, ToggleOffersItsTextOnceBeforeTheFirstToggle) {
+    CT7WinView& v = MakeView();
+    QWidget* w = GetParam().window(v);
+    std::optional<bool> visibleAtText;
+    onInformation = [&] { visibleAtText = w->isVisible(); };
+    QAction* action = Action(GetParam().command);
+    for (bool expectVisible : {true, false, true}) {
+        action->trigger();
+        EXPECT_EQ(w->isVisible(), expectVisible);
+        EXPECT_EQ(action->isChecked(), expectVisible);
+    }
+    EXPECT_EQ(infos, std::vector<int>{GetParam().textId});
+    EXPECT_EQ(visibleAtText, false);
+
+    // Closed by its own close box or Esc: the mark follows.
+    w->close();
+    EXPECT_FALSE(action->isChecked());
+}
+
+TEST_P(ToolWindowTest, RestoredVisibleThenFirstToggleShowsTextAndHides) {
+    AppSettings::Open()->setValue(StateKey(), QStringLiteral("10,20,300,400,1"));
+    CT7WinView& v = MakeView();
+    QWidget* w = GetParam().window(v);
+    EXPECT_TRUE(w->isVisible());
+    QAction* action = Action(GetParam().command);
+    EXPECT_TRUE(action->isChecked());
+    action->trigger();
+    EXPECT_EQ(infos, std::vector<int>{GetParam().textId});
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_FALSE(action->isChecked());
+}
+
+TEST_P(ToolWindowTest, SavesItsPlacementWhenTheViewGoes) {
+    CT7WinView& v = MakeView();
+    QWidget* w = GetParam().window(v);
+    w->move(40, 50);
+    w->show();
+    view.reset();
+    const QString saved = AppSettings::Open()->value(StateKey()).toString();
+    EXPECT_TRUE(saved.startsWith(QStringLiteral("40,50,"))) << saved.toStdString();
+    EXPECT_TRUE(saved.endsWith(QStringLiteral(",1"))) << saved.toStdString();
+
+    // Made again from the entry above: in place and shown. Hidden, it saves 0.
+    CT7WinView& again = MakeView();
+    QWidget* restored = GetParam().window(again);
+    ASSERT_TRUE(restored->isVisible());
+    EXPECT_EQ(restored->pos(), QPoint(40, 50));
+    restored->hide();
+    view.reset();
+    EXPECT_TRUE(AppSettings::Open()->value(StateKey()).toString().endsWith(QStringLiteral(",0")));
+}
+
+TEST_P(ToolWindowTest, KeepsItsVisibilityWhenTheApplicationClosesEveryWindow) {
+    // Quitting closes the main window, then every window still shown, before the view goes.
+    CT7WinView& v = MakeView();
+    QWidget* w = GetParam().window(v);
+    w->show();
+    v.hide();
+    w->close();
+    ASSERT_FALSE(w->isVisible());
+    view.reset();
+    EXPECT_TRUE(AppSettings::Open()->value(StateKey()).toString().endsWith(QStringLiteral(",1")));
+
+    // Closed while the main window stays: hidden for good.
+    CT7WinView& again = MakeView();
+    ASSERT_TRUE(GetParam().window(again)->isVisible());
+    GetParam().window(again)->close();
+    view.reset();
+    EXPECT_TRUE(AppSettings::Open()->value(StateKey()).toString().endsWith(QStringLiteral(",0")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ToolWindowTest, ::testing::ValuesIn(kToolWindows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ViewTest, MiniMapClientAreaIs256Square) {
+    CT7WinView& v = MakeView();
+    EXPECT_EQ(v.MiniMap()->size(), QSize(256, 256));
+    v.MiniMap()->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(v.MiniMap()));
+    EXPECT_EQ(v.MiniMap()->size(), QSize(256, 256));
+}
+
+// ---- Drawing --------------------------------------------------------------------------------
+
+// A map with coloured lids on layer 0: Yellow at (128, 118), the cube at the centre of the
+// start-up view, Magenta at (40, 60), and Cyan on the eight neighbours of each.
+class ViewFrameTest : public ViewTest {
+protected:
+    void SetUp() override {
+        ViewTest::SetUp();
+        ASSERT_TRUE(StyleFixtures::Load(doc.style).empty());
+        Surround(128, 118, StyleFixtures::LidYellow);
+        Surround(40, 60, StyleFixtures::LidMagenta);
+    }
+
+    void Surround(int x, int y, int lid) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                doc.map.grid.At(x + dx, y + dy, 0).lid =
+                    uint8_t(dx == 0 && dy == 0 ? lid : StyleFixtures::LidCyan);
+    }
+
+    QColor Centre() {
+        const QImage frame = view->grabFramebuffer();
+        return frame.pixelColor(frame.width() / 2, frame.height() / 2);
+    }
+
+    // Width and height in pixels of the run of the centre pixel's colour through the centre.
+    QSize CentreSquare(const QImage& frame) {
+        const int cx = frame.width() / 2;
+        const int cy = frame.height() / 2;
+        const QRgb c = frame.pixel(cx, cy);
+        int left = cx, right = cx, top = cy, bottom = cy;
+        while (left > 0 && frame.pixel(left - 1, cy) == c)
+            --left;
+        while (right + 1 < frame.width() && frame.pixel(right + 1, cy) == c)
+            ++right;
+        while (top > 0 && frame.pixel(cx, top - 1) == c)
+            --top;
+        while (bottom + 1 < frame.height() && frame.pixel(cx, bottom + 1) == c)
+            ++bottom;
+        return QSize(right - left + 1, bottom - top + 1);
+    }
+
+    // One cube at the lid's depth (15 units from the eye) seen with a 30 degree field of view.
+    static double CubePixels(int height) { return height / (2 * 15 * std::tan(M_PI / 12)); }
+};
+
+TEST_F(ViewFrameTest, CentreShowsTheLidUnderTheCamera) {
+    MakeView();
+    EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Yellow))) << Centre().name().toStdString();
+
+    view->JumpTo(40, 60);
+    EXPECT_FLOAT_EQ(view->state.cameraX, 40.0f);
+    EXPECT_FLOAT_EQ(view->state.cameraY, 70.0f);
+    EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Magenta))) << Centre().name().toStdString();
+
+    // Hiding the layer leaves only the cleared background.
+    Action(CommandId::Layer0)->trigger();
+    EXPECT_EQ(Centre(), QColor(Qt::black));
+}
+
+TEST_F(ViewFrameTest, ReloadedStyleIsDrawnAfterTheViewsAreUpdated) {
+    MakeView();
+    EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Yellow)));
+
+    StyleBuilder builder = StyleFixtures::Builder();
+    builder.lidTiles[StyleFixtures::LidYellow] = StyleFixtures::SolidTile(StyleFixtures::Green);
+    CollectingMessages messages;
+    doc.style.LoadBytes(builder.Build(), messages);
+    doc.UpdateAllViews();
+    EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Green))) << Centre().name().toStdString();
+}
+
+TEST_F(ViewFrameTest, ResizeKeepsCubesSquareAndTheFieldOfViewVertical) {
+    MakeView({400, 200});
+
+    // Another context made current last must neither receive the projection nor stop the
+    // view's from changing.
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext other;
+    ASSERT_TRUE(other.create());
+    for (QSize size : {QSize(200, 400), QSize(401, 150)}) {
+        ASSERT_TRUE(other.makeCurrent(&surface));
+        view->resize(size);
+        QTRY_COMPARE(view->size(), size);
+        const QImage frame = view->grabFramebuffer();
+        ASSERT_EQ(frame.size(), size * view->devicePixelRatioF());
+        const QSize square = CentreSquare(frame);
+        EXPECT_NEAR(square.height(), CubePixels(frame.height()), 2.0) << size.width();
+        EXPECT_NEAR(square.width(), square.height(), 2.0) << size.width();
+
+        ASSERT_TRUE(other.makeCurrent(&surface));
+        GLdouble projection[16];
+        glGetDoublev(GL_PROJECTION_MATRIX, projection);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(projection[i], i % 5 == 0 ? 1.0 : 0.0) << i;
+        other.doneCurrent();
+    }
+}
+
+// ---- Printing -------------------------------------------------------------------------------
+
+TEST_F(ViewTest, PrintedFrameKeepsItsBlackBackground) {
+    CT7WinView& v = MakeView({200, 150}); // an empty map: black all over but for the outline
+    QPrinter printer;
+    QPrintPreviewWidget preview(&printer);
+    QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
+        CT7WinView::PrintFrame(*target, v.PrintableFrame());
+    });
+    preview.resize(400, 500);
+    preview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    preview.updatePreview();
+    QApplication::processEvents();
+    const QImage shot = preview.grab().toImage();
+    // The frame is centred on the page, and the page in the widget.
+    EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
+}
+
+struct PageCase {
+    const char* name;
+    QSize frame;
+    QRect page;
+    QRect expected;
+};
+
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PrintPageTest : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PrintPageTest, FrameFillsThePageKeepingItsAspect) {
+    const PageCase& c = GetParam();
+    QImage frame(c.frame, QImage::Format_RGB32);
+    frame.fill(Qt::red);
+    QImage page(120, 120, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        CT7WinView::PaintFrame(painter, c.page, frame);
+    }
+    const QRect r = c.expected;
+    for (QPoint inside : {r.topLeft(), r.bottomRight(), r.center()})
+        EXPECT_EQ(page.pixelColor(inside), QColor(Qt::red)) << inside.x() << "," << inside.y();
+    for (QPoint outside : {r.topLeft() - QPoint(1, 1), r.bottomRight() + QPoint(1, 1)})
+        EXPECT_EQ(page.pixelColor(outside), QColor(Qt::white)) << outside.x() << "," << outside.y();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PrintPageTest,
+    ::testing::Values(PageCase{"WideFrame", {40, 20}, {1, 1, 100, 100}, {1, 26, 100, 50}},
+                      PageCase{"TallFrame", {20, 40}, {1, 1, 100, 100}, {26, 1, 50, 100}},
+                      PageCase{"SmallFrameGrows", {4, 3}, {10, 10, 80, 100}, {10, 30, 80, 60}},
+                      PageCase{
+                          "LargeFrameShrinks", {800, 400}, {10, 10, 100, 80}, {10, 25, 100, 50}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace t7

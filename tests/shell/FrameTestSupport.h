@@ -1,0 +1,78 @@
+#pragma once
+
+#include "app/AppSettings.h"
+#include "map/CityMap.h"
+#include "map/DocumentUi.h"
+#include "map/ProgressSink.h"
+#include "sample/SampleStyle.h"
+#include "style/CZantStyle.h"
+#include "style/MessageSink.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+namespace t7::test {
+
+// Answers the document's questions from a script and keeps what it would have shown, so that
+// no modal window blocks a test.
+class ScriptedDocumentUi : public DocumentUi {
+public:
+    Answer saveAnswer = Answer::No; // the answer to "save changes?"
+    int saveQuestions = 0;
+    std::vector<std::string> messages;
+
+    std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    void Beep() override {}
+    void ShowMessage(const std::string& text, Icon) override { messages.push_back(text); }
+    bool AskYesNo(const std::string& text) override {
+        messages.push_back(text);
+        return false;
+    }
+    Answer AskYesNoCancel(const std::string&) override {
+        ++saveQuestions;
+        return saveAnswer;
+    }
+    void ShowInformation(int) override {}
+    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
+    std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
+    void BeginWait() override {}
+    void EndWait() override {}
+};
+
+// Empties the (temporary) settings store and keeps the information texts from opening modal
+// windows.
+inline void ResetSettings() {
+    auto settings = AppSettings::Open();
+    settings->clear();
+    for (const char* key : {"IDS_INFO_WELCOME", "IDS_INFO_SAVEAS", "IDS_INFO_MINIMAP",
+                            "IDS_INFO_SELECTOR", "IDS_INFO_CUBEEDIT", "IDS_INFO_OBJEDIT"})
+        settings->setValue(QString("NoShowInfo/") + key, "Y");
+}
+
+// Writes an empty quick-format map and the sample style it names into folder; returns the
+// map's path.
+inline QString WriteMapWithStyle(const QString& folder, const QString& name = "city.t7") {
+    const std::string stylePath =
+        QDir(folder).filePath("STYLE001.gry").toStdString(); // SampleStyle::StyleNumber
+    SampleStyle::Build().WriteFile(stylePath);
+    CZantStyle style;
+    CollectingMessages messages;
+    style.Load(stylePath, messages);
+    CityMap map;
+    map.styleNumber = SampleStyle::StyleNumber;
+    const QString mapPath = QDir(folder).filePath(name);
+    map.WriteQuick(mapPath.toStdString(), style);
+    return mapPath;
+}
+
+} // namespace t7::test
