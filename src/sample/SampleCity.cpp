@@ -1,5 +1,6 @@
 #include "sample/SampleCity.h"
 
+#include "sample/SampleHash.h"
 #include "sample/SampleStyle.h"
 
 #include <algorithm>
@@ -49,14 +50,7 @@ constexpr int CanalBand = 5;
 constexpr int CanalFirst = 10, CanalLast = 21;
 
 uint32_t Hash(uint32_t a, uint32_t b, uint32_t c) {
-    uint32_t h =
-        a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
-    return h;
+    return SampleHash(a, b, c);
 }
 
 double Chance(int a, int b, uint32_t salt) {

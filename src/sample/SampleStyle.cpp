@@ -1,5 +1,7 @@
 #include "sample/SampleStyle.h"
 
+#include "sample/SampleHash.h"
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -94,14 +96,7 @@ std::array<std::array<uint8_t, 3>, 256> MakePalette() {
 // ---- Deterministic noise ----
 
 uint32_t Hash(uint32_t x, uint32_t y, uint32_t seed) {
-    uint32_t h =
-        seed * 0x9E3779B1u ^ (x + 0x7F4A7C15u) * 0x85EBCA77u ^ (y + 0x165667B1u) * 0xC2B2AE3Du;
-    h ^= h >> 15;
-    h *= 0x2C1B3C6Du;
-    h ^= h >> 12;
-    h *= 0x297A2D39u;
-    h ^= h >> 15;
-    return h;
+    return SampleHash(seed, x, y);
 }
 
 // Uniform in [0, 1).

@@ -1,8 +1,9 @@
 // Runs the window tests inside one QApplication, with the settings store redirected to a
 // temporary folder so the user's own settings are never read or written.
+#include "app/CT7WinApp.h"
+
 #include <QApplication>
 #include <QSettings>
-#include <QSurfaceFormat>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -24,14 +25,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
 
-    QSurfaceFormat format;
-    format.setRedBufferSize(8);
-    format.setGreenBufferSize(8);
-    format.setBlueBufferSize(8);
-    format.setDepthBufferSize(16);
-    format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    QSurfaceFormat::setDefaultFormat(format);
+    t7::CT7WinApp::SetDefaultSurfaceFormat();
 
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
