@@ -1,13 +1,21 @@
 #pragma once
 
+#include <QCursor>
 #include <QObject>
+#include <QPoint>
+#include <QString>
 
+#include <array>
+#include <functional>
+
+class QMenu;
 class QMouseEvent;
 
 namespace t7 {
 
 class CT7WinView;
 class CommandTable;
+class ObjectDlgBase;
 
 // The map view's object edit mode: dragging, turning and raising objects and cars with the
 // mouse, and the right-click object menu with its Add, Properties and Delete commands.
@@ -23,9 +31,65 @@ public:
     void MouseMove(QMouseEvent* event);
     void MouseRelease(QMouseEvent* event);
 
+    // The state of a drag: whether one is going on, which record it moves and the last pointer
+    // position seen (client coordinates).
+    bool ButtonDown() const { return m_buttonDown; }
+    int DragObject() const { return m_dragObject; }
+    QPoint LastPoint() const { return m_lastPoint; }
+    // What the last object menu was opened on: the record index (-1 for none) and the cube
+    // whose lid was under the pointer (x, y, z; kept from an earlier menu when no lid was hit).
+    int MenuObject() const { return m_menuObject; }
+    std::array<int, 3> MenuCube() const { return m_menuCube; }
+
+    using PickObjectHook = std::function<bool(QPoint point, int& index)>;
+    using PickCubeHook = std::function<bool(QPoint point, int& x, int& y, int& z, int& face)>;
+    using MenuHook = std::function<void(QMenu& menu, QPoint globalPos)>;
+    // Returns whether the dialog was closed with OK (its values then read back).
+    using DialogHook = std::function<bool(ObjectDlgBase& dialog)>;
+    using MessageHook = std::function<void(const QString& text)>;
+    // Replace the view's picking, showing the object menu (the hook may trigger one of its
+    // actions), running the Car and Object dialogs, and the message box; an empty hook restores
+    // the normal behaviour.
+    void SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCube);
+    void SetMenuHook(MenuHook hook);
+    void SetDialogHook(DialogHook hook);
+    void SetMessageHook(MessageHook hook);
+
+    static constexpr const char* OutOfMemoryMessage = "Out of memory???";
+
 private:
+    void RegisterCommands();
+    void ObjectMenu(QPoint point);
+    void AddRecord(bool car);
+    void EditRecord();
+    void DeleteRecord();
+    bool RunDialog(ObjectDlgBase& dialog);
+    void ShowMessage(const QString& text);
+    bool PickObject(QPoint point, int& index);
+    bool PickCube(QPoint point, int& x, int& y, int& z, int& face);
+    // After an add, edit or delete: the map is modified and every window shows it.
+    void MapChanged();
+    void EndDrag();
+
     CT7WinView& m_view;
     CommandTable& m_commands;
+
+    bool m_buttonDown = false;
+    bool m_dragChanged = false;
+    int m_dragObject = -1;
+    QPoint m_lastPoint;
+    bool m_hadCursor = false;
+    QCursor m_savedCursor;
+
+    int m_menuObject = -1;
+    std::array<int, 3> m_menuCube{};
+    bool m_menuOnLid = false;
+
+    PickObjectHook m_pickObjectHook;
+    PickCubeHook m_pickCubeHook;
+    MenuHook m_menuHook;
+    DialogHook m_dialogHook;
+    MessageHook m_messageHook;
 };
 
 } // namespace t7

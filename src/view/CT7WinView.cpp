@@ -4,31 +4,54 @@
 #include "app/CT7WinApp.h"
 #include "app/CommandTable.h"
 #include "cubeedit/CCubeEditDlg.h"
+#include "cubeedit/CTextureDlg.h"
 #include "map/CT7WinDoc.h"
 #include "render/MapCamera.h"
 #include "view/CMiniMapWnd.h"
+#include "view/CObjectEditor.h"
 #include "view/CSelectorDlg.h"
+#include "view/FaceTile.h"
+#include "view/MapClipboard.h"
 #include "view/ViewCommands.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRubberBand>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace t7 {
+
+namespace {
+
+constexpr std::array<std::pair<CommandId, SelectionMove>, 6> SelectionMoves{{
+    {CommandId::SelectionUp, SelectionMove::Up},
+    {CommandId::SelectionDown, SelectionMove::Down},
+    {CommandId::SelectionLeft, SelectionMove::Left},
+    {CommandId::SelectionRight, SelectionMove::Right},
+    {CommandId::RaiseSelection, SelectionMove::Raise},
+    {CommandId::LowerSelection, SelectionMove::Lower},
+}};
+
+} // namespace
 
 CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     : QOpenGLWidget(parent), m_doc(doc), m_commands(commands) {
     setFocusPolicy(Qt::StrongFocus);
     m_renderer.SetWarningBeep([] { QApplication::beep(); });
+    m_picker.SetWarningBeep([] { QApplication::beep(); });
 
     m_miniMap = std::make_unique<CMiniMapWnd>(doc, this);
     m_cubeEdit = std::make_unique<CCubeEditDlg>(doc, *this);
@@ -38,13 +61,20 @@ CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
           static_cast<QWidget*>(m_selector.get())})
         window->installEventFilter(this);
 
+    m_band = new QRubberBand(QRubberBand::Rectangle, this);
+    m_band->hide();
+
     connect(&m_doc, &CT7WinDoc::ViewsNeedUpdate, this, &CT7WinView::OnUpdate);
     RegisterCommands();
+    MapClipboard::RegisterCommands(m_commands, *this);
+    m_objectEditor = std::make_unique<CObjectEditor>(*this, m_commands);
     m_commands.UpdateAll();
 }
 
 CT7WinView::~CT7WinView() {
     // The table may outlive the view: take back everything that points into it.
+    m_objectEditor.reset();
+    MapClipboard::UnregisterCommands(m_commands);
     for (CommandId id : m_registered) {
         m_commands.SetUpdateRule(id, nullptr);
         m_commands.SetHandler(id, nullptr);
@@ -95,6 +125,22 @@ void CT7WinView::RegisterCommands() {
 
     m_commands.SetHandler(CommandId::FilePrint, [this] { Print(false); });
     m_commands.SetHandler(CommandId::FilePrintPreview, [this] { Print(true); });
+    RegisterSelectionMoves();
+}
+
+void CT7WinView::RegisterSelectionMoves() {
+    for (const auto& [id, move] : SelectionMoves) {
+        m_registered.push_back(id);
+        m_commands.SetHandler(id, [this, move = move] {
+            if (state.selection.Move(move))
+                SelectionChanged();
+        });
+        m_commands.SetUpdateRule(id, [this, move = move] {
+            CommandState s;
+            s.enabled = state.selection.CanMove(move);
+            return s;
+        });
+    }
 }
 
 void CT7WinView::RunStateCommand(CommandId id) {
@@ -147,9 +193,39 @@ void CT7WinView::ShowMessage(const QString& text) {
     box.exec();
 }
 
-bool CT7WinView::PickCube(QPoint, int&, int&, int&, int&) { return false; }
+void CT7WinView::SetTexturePickerHook(TexturePicker hook) {
+    m_texturePickerHook = std::move(hook);
+}
 
-bool CT7WinView::PickObject(QPoint, int&) { return false; }
+bool CT7WinView::PickCube(QPoint point, int& x, int& y, int& z, int& face) {
+    const qreal ratio = devicePixelRatioF();
+    MapPicker::CubeHit hit;
+    if (!m_picker.PickCube(m_glContext, m_doc.map, state, int(std::floor(point.x() * ratio)),
+                           int(std::floor(point.y() * ratio)), hit))
+        return false;
+    x = hit.x;
+    y = hit.y;
+    z = hit.z;
+    face = hit.face;
+    return true;
+}
+
+bool CT7WinView::PickObject(QPoint point, int& index) {
+    const qreal ratio = devicePixelRatioF();
+    return m_picker.PickObject(m_glContext, m_doc.map, m_doc.style, state,
+                               int(std::floor(point.x() * ratio)),
+                               int(std::floor(point.y() * ratio)), index);
+}
+
+void CT7WinView::SetSelectionStart(int axis, int value) {
+    state.selection.SetStart(axis, value);
+    SelectionChanged();
+}
+
+void CT7WinView::SetSelectionEnd(int axis, int value) {
+    state.selection.SetEnd(axis, value);
+    SelectionChanged();
+}
 
 void CT7WinView::JumpTo(int x, int y) {
     state.cameraX = float(x);
@@ -163,6 +239,7 @@ void CT7WinView::SelectionChanged() {
     m_cubeEdit->Refresh();
     update();
     m_commands.UpdateAll();
+    emit SelectionRefreshed();
 }
 
 void CT7WinView::OnUpdate() {
@@ -235,6 +312,109 @@ void CT7WinView::keyPressEvent(QKeyEvent* event) {
         return;
     }
     m_commands.Trigger(*id);
+}
+
+void CT7WinView::mousePressEvent(QMouseEvent* event) {
+    if (state.editMode == 1) {
+        m_objectEditor->MousePress(event);
+        return;
+    }
+    if (state.editMode != 0 || event->button() != Qt::LeftButton) {
+        QOpenGLWidget::mousePressEvent(event);
+        return;
+    }
+    // Qt's implicit grab keeps the pointer ours until the release, even outside the view.
+    m_lastPoint = event->position().toPoint();
+    m_buttonDown = true;
+}
+
+void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
+    if (state.editMode == 1) {
+        m_objectEditor->MouseMove(event);
+        return;
+    }
+    if (state.editMode != 0 || !m_buttonDown) {
+        QOpenGLWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    m_band->setGeometry(
+        QRect(QPoint(std::min(m_lastPoint.x(), point.x()), std::min(m_lastPoint.y(), point.y())),
+              QPoint(std::max(m_lastPoint.x(), point.x()), std::max(m_lastPoint.y(), point.y()))));
+    m_band->show();
+}
+
+void CT7WinView::mouseReleaseEvent(QMouseEvent* event) {
+    if (state.editMode == 1) {
+        m_objectEditor->MouseRelease(event);
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    if (state.editMode == 0 && event->button() == Qt::LeftButton && m_buttonDown)
+        FinishDrag(point);
+    else if (state.editMode == 0 && event->button() == Qt::RightButton)
+        ChangeFaceTexture(point);
+    else
+        QOpenGLWidget::mouseReleaseEvent(event);
+}
+
+void CT7WinView::contextMenuEvent(QContextMenuEvent* event) {
+    // The right button is the view's own in every mode; nothing above it gets a menu from it.
+    event->accept();
+}
+
+void CT7WinView::FinishDrag(QPoint release) {
+    m_buttonDown = false;
+    m_band->hide();
+
+    const QPoint a(std::min(m_lastPoint.x(), release.x()), std::min(m_lastPoint.y(), release.y()));
+    const QPoint b(std::max(m_lastPoint.x(), release.x()), std::max(m_lastPoint.y(), release.y()));
+    int ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0, face = 0;
+    if (!PickCube(a, ax, ay, az, face) || !PickCube(b, bx, by, bz, face))
+        return;
+    // x and y stay as picked: in a turned view the box can come out empty.
+    Selection& s = state.selection;
+    s.x0 = ax;
+    s.y0 = ay;
+    s.x1 = bx;
+    s.y1 = by;
+    s.z0 = std::min(az, bz);
+    s.z1 = std::max(az, bz);
+    SelectionChanged();
+}
+
+void CT7WinView::ChangeFaceTexture(QPoint point) {
+    int x = 0, y = 0, z = 0, face = 0;
+    if (!PickCube(point, x, y, z, face))
+        return;
+    uint8_t* tile = FaceTile::Byte(m_doc.map.grid.At(x, y, z), face);
+    if (!tile)
+        return;
+    const CZantStyle& style = m_doc.style;
+    const bool lid = FaceTile::UsesLidTiles(face);
+    const auto& images = lid ? style.lidTiles : style.sideTiles;
+    const int count =
+        std::clamp(int(lid ? style.lidTileCount : style.sideTileCount), 0, int(images.size()));
+    int selection = *tile;
+    if (!PickTexture(images, count, selection))
+        return;
+    // The dialog ran its own event loop, in which the map may have been replaced: look the
+    // block up again.
+    *FaceTile::Byte(m_doc.map.grid.At(x, y, z), face) = uint8_t(selection & 0xFF);
+    m_doc.SetModified(true);
+    m_doc.UpdateAllViews();
+}
+
+bool CT7WinView::PickTexture(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
+                             int& selection) {
+    if (m_texturePickerHook)
+        return m_texturePickerHook(images, count, selection);
+    CTextureDlg dialog(images, count, window());
+    dialog.selection = selection;
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    selection = dialog.selection;
+    return true;
 }
 
 bool CT7WinView::eventFilter(QObject* watched, QEvent* event) {

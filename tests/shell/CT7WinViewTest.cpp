@@ -152,11 +152,15 @@ TEST_F(ViewTest, CommandsStartEnabledAndCheckedAsTheStateSays) {
         {CommandId::ViewMiniMap, true, false},
         {CommandId::ViewCubeEditor, true, false},
         {CommandId::ViewSelector, true, false},
-        // Not the view's yet: greyed.
+        // Cut has no handler and stays greyed; Copy and Paste are always enabled.
         {CommandId::EditCut, false, std::nullopt},
-        {CommandId::EditCopy, false, std::nullopt},
-        {CommandId::EditPaste, false, std::nullopt},
-        {CommandId::SelectionUp, false, std::nullopt},
+        {CommandId::EditCopy, true, std::nullopt},
+        {CommandId::EditPaste, true, std::nullopt},
+        // The start-up selection, the whole column at (128, 128), moves along rows and columns
+        // but can neither rise nor sink.
+        {CommandId::SelectionUp, true, std::nullopt},
+        {CommandId::SelectionRight, true, std::nullopt},
+        {CommandId::RaiseSelection, false, std::nullopt},
         {CommandId::LowerSelection, false, std::nullopt},
     };
     for (const Expect& e : table) {

@@ -1,0 +1,97 @@
+// The Cube Edit merge and write pass over a whole-grid selection, each against copying the grid.
+// Copy and edit alternate in every iteration so that both see the same cache and machine state;
+// each benchmark reports its ratio as a counter.
+
+#include "cubeedit/CubeEditMerge.h"
+#include "map/CityMap.h"
+#include "map/MapGrid.h"
+#include "sample/SampleCity.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+
+namespace t7 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+const MapGrid& City() {
+    static const CityMap map = SampleCity::Build();
+    return map.grid;
+}
+
+const Selection WholeGrid{0, 0, 0, MapGrid::Width - 1, MapGrid::Height - 1, MapGrid::Layers - 1};
+
+// Times edit against a copy of the grid and reports both and their ratio.
+void Compare(benchmark::State& state, MapGrid& grid, const std::function<void()>& edit) {
+    double copySeconds = 0, editSeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        auto copy = std::make_unique<MapGrid>(grid);
+        benchmark::DoNotOptimize(copy->Data());
+        benchmark::ClobberMemory();
+        copySeconds += SecondsSince(start);
+        copy.reset();
+
+        start = Clock::now();
+        edit();
+        benchmark::ClobberMemory();
+        const double seconds = SecondsSince(start);
+        editSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double n = double(state.iterations());
+    state.counters["copy_us"] = 1e6 * copySeconds / n;
+    state.counters["edit_us"] = 1e6 * editSeconds / n;
+    state.counters["ratio"] = editSeconds / copySeconds;
+}
+
+void BM_RefreshVsCopy(benchmark::State& state) {
+    MapGrid grid = City();
+    CubeEditMerge merge;
+    Compare(state, grid, [&] {
+        merge.Refresh(grid, WholeGrid);
+        benchmark::DoNotOptimize(merge.typeMixed);
+    });
+}
+BENCHMARK(BM_RefreshVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The write pass with one property set and everything mixed left alone, as after a merge of the
+// whole city.
+void BM_WriteVsCopy(benchmark::State& state) {
+    MapGrid grid = City();
+    CubeEditMerge merge;
+    merge.Refresh(grid, WholeGrid);
+    CubeEditMerge::Controls controls = merge.ShownControls();
+    controls.railway = CubeEditMerge::Check::Checked;
+    merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+    Compare(state, grid, [&] { merge.Write(grid, WholeGrid); });
+}
+BENCHMARK(BM_WriteVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What pressing Apply costs in all: the write pass and the two merges that follow it.
+void BM_ApplyAndRefreshesVsCopy(benchmark::State& state) {
+    MapGrid grid = City();
+    CubeEditMerge merge;
+    merge.Refresh(grid, WholeGrid);
+    CubeEditMerge::Controls controls = merge.ShownControls();
+    controls.flat = CubeEditMerge::Check::Clear;
+    Compare(state, grid, [&] {
+        merge.Apply(grid, WholeGrid, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        merge.Refresh(grid, WholeGrid);
+        merge.Refresh(grid, WholeGrid);
+    });
+}
+BENCHMARK(BM_ApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace t7
+
+BENCHMARK_MAIN();

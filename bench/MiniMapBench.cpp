@@ -1,0 +1,60 @@
+// Rebuilding the mini-map's picture of the sample city against copying the map's grid, the two
+// alternated in each iteration; the ratio is reported as a counter.
+
+#include "map/CityMap.h"
+#include "sample/SampleCity.h"
+#include "sample/SampleStyle.h"
+#include "style/CDibImage24.h"
+#include "style/CZantStyle.h"
+#include "style/MessageSink.h"
+#include "view/MiniMapImage.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace t7 {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double SecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void BM_MiniMapRebuildVsGridCopy(benchmark::State& state) {
+    const CityMap map = SampleCity::Build();
+    CZantStyle style;
+    CollectingMessages messages;
+    style.LoadBytes(SampleStyle::Build().Build(), messages);
+    CDibImage24 image(256, 256);
+    auto copy = std::make_unique<MapGrid>();
+
+    double rebuildSeconds = 0, copySeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        *copy = map.grid;
+        benchmark::DoNotOptimize(copy->Data());
+        benchmark::ClobberMemory();
+        copySeconds += SecondsSince(start);
+
+        start = Clock::now();
+        BuildMiniMap(map, style, image);
+        benchmark::DoNotOptimize(image.Bits());
+        benchmark::ClobberMemory();
+        const double seconds = SecondsSince(start);
+        rebuildSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double n = double(state.iterations());
+    state.counters["rebuild_us"] = 1e6 * rebuildSeconds / n;
+    state.counters["grid_copy_us"] = 1e6 * copySeconds / n;
+    state.counters["ratio"] = rebuildSeconds / copySeconds;
+}
+BENCHMARK(BM_MiniMapRebuildVsGridCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace t7
+
+BENCHMARK_MAIN();

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace t7 {
+
+class CDibImage24;
+class CityMap;
+class CZantStyle;
+
+// Draws the city from above into image, one pixel per map column: pixel (x, y), rows counted
+// from the top, takes the lid colour of the uppermost cube of column x, row y whose lid tile is
+// not 0. Columns without a lid, and lid tiles the style does not have, are black. An image that
+// is not 256 x 256 at 24 bits is made so first; every pixel is written.
+void BuildMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& image);
+
+} // namespace t7

@@ -1,0 +1,381 @@
+#include "view/CT7WinView.h"
+
+#include "app/AppSettings.h"
+#include "app/CommandTable.h"
+#include "fixtures/StyleFixtures.h"
+#include "map/CT7WinDoc.h"
+
+#include <QRubberBand>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace t7 {
+
+// Found by argument lookup, so failures show the box, not its bytes.
+static void PrintTo(const Selection& s, std::ostream* os) {
+    *os << "(" << s.x0 << ", " << s.y0 << ", " << s.z0 << ")-(" << s.x1 << ", " << s.y1 << ", "
+        << s.z1 << ")";
+}
+
+namespace {
+
+constexpr QSize ViewSize{320, 240};
+
+// Ground lids on layer 1 over the whole start-up region (columns 123..132, rows 114..123) but for
+// a hole at (131, 121); a one-storey building on layer 0 at (124, 118) with a lid and four red
+// sides.
+constexpr int HoleX = 131, HoleY = 121;
+constexpr int BuildingX = 124, BuildingY = 118;
+
+// The client point over the centre of the lid of cube (x, y, z) in the start-up view (camera at
+// 128, 128, distance 15 + z to the lid, 30 degrees of vertical field of view), x offset by dx
+// cubes.
+QPoint LidPoint(int x, int y, int z, double dx = 0.0) {
+    const double scale = ViewSize.height() / (2.0 * (15 + z) * std::tan(M_PI / 12));
+    return QPoint(int(std::floor(ViewSize.width() / 2.0 + (x - 128 + dx) * scale)),
+                  int(std::floor(ViewSize.height() / 2.0 + (y - 118) * scale)));
+}
+
+// Halfway across the building's east side, which leans out from its lid towards the centre.
+QPoint BuildingRightSide() {
+    const QPoint top = LidPoint(BuildingX, BuildingY, 0, 0.5);
+    const QPoint bottom = LidPoint(BuildingX, BuildingY, 1, 0.5);
+    return QPoint((top.x() + bottom.x()) / 2, top.y());
+}
+
+class SelectionViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        AppSettings::Open()->remove(QStringLiteral("WindowStates"));
+        ASSERT_TRUE(StyleFixtures::Load(doc.style).empty());
+        for (int y = 114; y <= 123; ++y)
+            for (int x = 123; x <= 132; ++x)
+                if (x != HoleX || y != HoleY)
+                    doc.map.grid.At(x, y, 1).lid = uint8_t(1 + (x + 2 * y) % 5);
+        Block& building = doc.map.grid.At(BuildingX, BuildingY, 0);
+        building.lid = StyleFixtures::LidMagenta;
+        building.left = building.right = building.top = building.bottom = StyleFixtures::SideRed;
+
+        view = std::make_unique<CT7WinView>(doc, commands);
+        view->SetInformationHook([](int) {});
+        view->SetMessageHook([](const QString&) {});
+        view->resize(ViewSize);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_EQ(view->devicePixelRatioF(), 1.0) << "LidPoint assumes logical = device pixels";
+        notified = std::make_unique<QSignalSpy>(view.get(), &CT7WinView::SelectionRefreshed);
+    }
+
+    void Drag(QPoint from, QPoint to) {
+        QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(view.get(), (from + to) / 2);
+        QTest::mouseMove(view.get(), to);
+        QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+    }
+
+    void RightClick(QPoint at) { QTest::mouseClick(view.get(), Qt::RightButton, {}, at); }
+
+    Selection& Sel() { return view->state.selection; }
+
+    CommandTable commands;
+    CT7WinDoc doc;
+    std::unique_ptr<CT7WinView> view;
+    std::unique_ptr<QSignalSpy> notified;
+};
+
+// ---- Picking --------------------------------------------------------------------------------
+
+TEST_F(SelectionViewTest, PickCubeFindsTheFaceUnderAClientPoint) {
+    struct Case {
+        const char* name;
+        QPoint point;
+        int x, y, z, face;
+    };
+    const Case cases[] = {
+        {"GroundLid", LidPoint(126, 116, 1), 126, 116, 1, 0},
+        {"OtherGroundLid", LidPoint(130, 122, 1), 130, 122, 1, 0},
+        {"BuildingLidHidesTheGroundBelow", LidPoint(BuildingX, BuildingY, 0), BuildingX, BuildingY,
+         0, 0},
+        {"BuildingEastSide", BuildingRightSide(), BuildingX, BuildingY, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int x = -1, y = -1, z = -1, face = -1;
+        ASSERT_TRUE(view->PickCube(c.point, x, y, z, face));
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+        EXPECT_EQ(z, c.z);
+        EXPECT_EQ(face, c.face);
+    }
+    int x, y, z, face;
+    EXPECT_FALSE(view->PickCube(LidPoint(HoleX, HoleY, 1), x, y, z, face));
+    EXPECT_FALSE(view->PickCube(QPoint(1, 1), x, y, z, face));
+}
+
+TEST_F(SelectionViewTest, PickObjectFindsTheSpriteUnderAClientPoint) {
+    // Each is drawn centred on its cube, a quarter of a cube above layer 0.
+    MapObject object;
+    object.x = uint16_t(127 * 64 + 32);
+    object.y = uint16_t(119 * 64 + 32);
+    object.type = 2; // a 16 x 16 image: a quarter of a cube square
+    doc.map.objects = {object, object};
+    doc.map.objects[0].x = uint16_t(130 * 64 + 32);
+    int index = -1;
+    ASSERT_TRUE(view->PickObject(LidPoint(127, 119, 0), index));
+    EXPECT_EQ(index, 1);
+    ASSERT_TRUE(view->PickObject(LidPoint(130, 119, 0), index));
+    EXPECT_EQ(index, 0);
+    EXPECT_FALSE(view->PickObject(LidPoint(126, 116, 1), index));
+}
+
+// ---- Dragging -------------------------------------------------------------------------------
+
+struct DragCase {
+    const char* name;
+    QPoint from, to;
+    Selection expected;
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SelectionDragTest : public SelectionViewTest,
+                          public ::testing::WithParamInterface<DragCase> {};
+
+TEST_P(SelectionDragTest, SelectsTheBoxBetweenTheCorners) {
+    const DragCase& c = GetParam();
+    Drag(c.from, c.to);
+    EXPECT_EQ(Sel(), c.expected);
+    EXPECT_EQ(notified->count(), 1);
+}
+
+// Ground corners: (126, 116) top-left, (130, 122) bottom-right.
+const DragCase kDrags[] = {
+    {"ClickOnGround", LidPoint(126, 116, 1), LidPoint(126, 116, 1), {126, 116, 1, 126, 116, 1}},
+    {"ClickOnBuildingLid",
+     LidPoint(BuildingX, BuildingY, 0),
+     LidPoint(BuildingX, BuildingY, 0),
+     {BuildingX, BuildingY, 0, BuildingX, BuildingY, 0}},
+    {"ClickOnBuildingSide",
+     BuildingRightSide(),
+     BuildingRightSide(),
+     {BuildingX, BuildingY, 0, BuildingX, BuildingY, 0}},
+    {"TopLeftToBottomRight",
+     LidPoint(126, 116, 1),
+     LidPoint(130, 122, 1),
+     {126, 116, 1, 130, 122, 1}},
+    {"BottomRightToTopLeft",
+     LidPoint(130, 122, 1),
+     LidPoint(126, 116, 1),
+     {126, 116, 1, 130, 122, 1}},
+    // The corners are ordered per axis, not as points.
+    {"BottomLeftToTopRight",
+     QPoint(LidPoint(126, 116, 1).x(), LidPoint(130, 122, 1).y()),
+     QPoint(LidPoint(130, 122, 1).x(), LidPoint(126, 116, 1).y()),
+     {126, 116, 1, 130, 122, 1}},
+    // The building's lid is layer 0 and the ground layer 1, whichever corner hits which.
+    {"BuildingAtTopLeft",
+     LidPoint(BuildingX, BuildingY, 0),
+     LidPoint(129, 121, 1),
+     {BuildingX, BuildingY, 0, 129, 121, 1}},
+    {"BuildingAtBottomRight",
+     LidPoint(BuildingX, BuildingY, 0),
+     LidPoint(123, 115, 1),
+     {123, 115, 0, BuildingX, BuildingY, 1}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drags, SelectionDragTest, ::testing::ValuesIn(kDrags),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SelectionViewTest, DragWithACornerOverBackgroundChangesNothing) {
+    const Selection before{1, 2, 3, 4, 5, 4};
+    Sel() = before;
+    Drag(QPoint(1, 100), LidPoint(130, 122, 1));            // the top-left corner misses
+    Drag(LidPoint(126, 116, 1), LidPoint(HoleX, HoleY, 1)); // the bottom-right one does
+    Drag(LidPoint(HoleX, HoleY, 1), LidPoint(HoleX, HoleY, 1));
+    EXPECT_EQ(Sel(), before);
+    EXPECT_EQ(notified->count(), 0);
+}
+
+TEST_F(SelectionViewTest, DragInAViewTurnedHalfwayGivesAnEmptyBox) {
+    view->state.rotationZ = 180.0f;
+    // Turned about the region's centre, the top-left point shows what was bottom-right.
+    Drag(LidPoint(126, 116, 1), LidPoint(129, 121, 1));
+    EXPECT_EQ(Sel(), (Selection{130, 120, 1, 127, 115, 1}));
+    EXPECT_TRUE(Sel().IsEmpty());
+    EXPECT_EQ(notified->count(), 1);
+}
+
+TEST_F(SelectionViewTest, RubberBandFollowsTheDragAndGoesOnRelease) {
+    auto* band = view->findChild<QRubberBand*>();
+    ASSERT_NE(band, nullptr);
+    EXPECT_FALSE(band->isVisible());
+    const QPoint from(200, 180), to(100, 60);
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, from);
+    EXPECT_FALSE(band->isVisible()) << "no band before the pointer moves";
+    QTest::mouseMove(view.get(), to);
+    EXPECT_TRUE(band->isVisible());
+    EXPECT_EQ(band->geometry(), QRect(to, from));
+    EXPECT_EQ(notified->count(), 0) << "nothing is picked before the release";
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
+    EXPECT_FALSE(band->isVisible());
+    EXPECT_EQ(notified->count(), 1);
+}
+
+TEST_F(SelectionViewTest, OnlyMapEditModeSelectsWithTheMouse) {
+    const Selection before = Sel();
+    for (int mode : {1, 2}) {
+        SCOPED_TRACE(mode);
+        view->state.editMode = mode;
+        Drag(LidPoint(126, 116, 1), LidPoint(130, 122, 1));
+        QTest::mouseClick(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
+        EXPECT_EQ(Sel(), before);
+    }
+    // A press in another mode starts no drag that a release in map mode could finish.
+    view->state.editMode = 2;
+    QTest::mousePress(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
+    view->state.editMode = 0;
+    QTest::mouseRelease(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
+    EXPECT_EQ(Sel(), before);
+    EXPECT_EQ(notified->count(), 0);
+}
+
+// ---- Selection commands and the Selector's setters -----------------------------------------
+
+TEST_F(SelectionViewTest, MoveCommandsMoveNotifyAndGreyAtTheEdge) {
+    QAction* down = commands.Action(CommandId::SelectionDown);
+    QAction* lower = commands.Action(CommandId::LowerSelection);
+    QAction* raise = commands.Action(CommandId::RaiseSelection);
+    EXPECT_FALSE(lower->isEnabled()) << "the start-up selection reaches layer 5";
+    EXPECT_FALSE(raise->isEnabled()) << "and layer 0";
+    EXPECT_TRUE(down->isEnabled());
+
+    view->SetSelectionStart(1, 250);
+    view->SetSelectionEnd(1, 254);
+    view->SetSelectionEnd(2, 3);
+    EXPECT_EQ(Sel(), (Selection{128, 250, 0, 128, 254, 3}));
+    EXPECT_EQ(notified->count(), 3);
+    EXPECT_TRUE(lower->isEnabled()) << "the setters keep the update rules current";
+
+    down->trigger();
+    EXPECT_EQ(Sel(), (Selection{128, 251, 0, 128, 255, 3}));
+    EXPECT_EQ(notified->count(), 4);
+    EXPECT_FALSE(down->isEnabled());
+    EXPECT_FALSE(commands.Trigger(CommandId::SelectionDown));
+    EXPECT_EQ(Sel().y1, 255);
+
+    lower->trigger();
+    commands.Action(CommandId::SelectionLeft)->trigger();
+    EXPECT_EQ(Sel(), (Selection{127, 251, 1, 127, 255, 4}));
+    EXPECT_TRUE(raise->isEnabled());
+    EXPECT_FALSE(down->isEnabled());
+    EXPECT_EQ(notified->count(), 6);
+}
+
+// ---- Right-click texture change -------------------------------------------------------------
+
+struct PickerCall {
+    const std::vector<std::unique_ptr<CDibImage32>>* images = nullptr;
+    int count = -1;
+    int initial = -2;
+};
+
+struct TextureCase {
+    const char* name;
+    QPoint point;
+    int x, y, z;
+    uint8_t Block::*byte;
+    bool lidTiles;
+};
+
+void PrintTo(const TextureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class FaceTextureTest : public SelectionViewTest,
+                        public ::testing::WithParamInterface<TextureCase> {
+protected:
+    // The hooked picker records how it was called and answers with choice (nullopt: Cancel).
+    void Answer(std::optional<int> choice) {
+        view->SetTexturePickerHook(
+            [this, choice](const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
+                           int& selection) {
+                calls.push_back({&images, count, selection});
+                if (choice)
+                    selection = *choice;
+                return choice.has_value();
+            });
+    }
+
+    std::vector<PickerCall> calls;
+};
+
+TEST_P(FaceTextureTest, OkStoresTheLowByteOfTheChoiceInThatFaceOnly) {
+    const TextureCase& c = GetParam();
+    Sel() = {0, 0, 0, 3, 3, 5}; // elsewhere: the selection plays no part
+    MapGrid expected = doc.map.grid;
+    Block& target = expected.At(c.x, c.y, c.z);
+    const int current = target.*c.byte;
+    target.*c.byte = 3;
+    Answer(256 + 3);
+
+    RightClick(c.point);
+
+    ASSERT_EQ(calls.size(), 1u);
+    const CZantStyle& style = doc.style;
+    EXPECT_EQ(calls[0].images, c.lidTiles ? &style.lidTiles : &style.sideTiles);
+    EXPECT_EQ(calls[0].count, c.lidTiles ? style.lidTileCount : style.sideTileCount);
+    EXPECT_EQ(calls[0].initial, current);
+    EXPECT_TRUE(doc.map.grid == expected);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(notified->count(), 1) << "all views were updated";
+    EXPECT_EQ(Sel(), (Selection{0, 0, 0, 3, 3, 5}));
+}
+
+TEST_P(FaceTextureTest, CancelChangesNothing) {
+    const TextureCase& c = GetParam();
+    const MapGrid before = doc.map.grid;
+    Answer(std::nullopt);
+    RightClick(c.point);
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_TRUE(doc.map.grid == before);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(notified->count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faces, FaceTextureTest,
+    ::testing::Values(TextureCase{"GroundLid", LidPoint(126, 116, 1), 126, 116, 1, &Block::lid,
+                                  true},
+                      TextureCase{"BuildingLid", LidPoint(BuildingX, BuildingY, 0), BuildingX,
+                                  BuildingY, 0, &Block::lid, true},
+                      TextureCase{"BuildingEastSide", BuildingRightSide(), BuildingX, BuildingY, 0,
+                                  &Block::right, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SelectionViewTest, RightClickOutsideEveryCubeOrInRouteModeOpensNoPicker) {
+    int calls = 0;
+    view->SetTexturePickerHook([&](const auto&, int, int&) {
+        ++calls;
+        return true;
+    });
+    RightClick(LidPoint(HoleX, HoleY, 1));
+    view->state.editMode = 2;
+    RightClick(LidPoint(126, 116, 1));
+    EXPECT_EQ(calls, 0);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+} // namespace
+} // namespace t7

@@ -1,0 +1,1 @@
+target_sources(t7shell_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/SelectionViewTest.cpp)
