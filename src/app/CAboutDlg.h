@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Version.h"
+
 #include <QDialog>
 
 namespace t7 {
@@ -11,7 +13,7 @@ public:
     explicit CAboutDlg(QWidget* parent = nullptr);
     ~CAboutDlg() override;
 
-    static constexpr const char* VersionText = "0.95 (Beta)";
+    static constexpr const char* VersionText = t7::VersionText;
 };
 
 } // namespace t7

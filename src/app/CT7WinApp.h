@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Version.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -21,7 +23,7 @@ class CommandTable;
 class CT7WinApp : public QObject {
     Q_OBJECT
 public:
-    static constexpr const char* VersionText = "0.95 (Beta)";
+    static constexpr const char* VersionText = t7::VersionText;
     static constexpr const char* DefaultZantPath = "C:\\ZANT";
 
     // Makes the QApplication, after setting the default surface format, unless one exists

@@ -1,6 +1,7 @@
 // t7map: batch work on city maps without a window: information, conversion between the two
 // map formats, offscreen drawing of the map view, and the bundled sample city.
 
+#include "app/Version.h"
 #include "cli/MapCommands.h"
 #include "cli/RenderCommand.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr const char* Version = "0.95 (Beta)";
+constexpr const char* Version = t7::VersionText;
 
 constexpr const char* Help =
     "Usage: t7map COMMAND ARGUMENTS...\n"
