@@ -44,18 +44,19 @@ void AppSettings::SaveWindowState(const QWidget* window, const QString& name) {
     Open()->setValue(WindowStatesKey(name), QString::fromStdString(state.Format()));
 }
 
-void AppSettings::RestoreWindowState(QWidget* window, const QString& name) {
+bool AppSettings::RestoreWindowState(QWidget* window, const QString& name) {
     const QString text = Open()->value(WindowStatesKey(name), QString()).toString();
     if (text.isEmpty())
-        return;
+        return false;
     const auto state = WindowState::Parse(text.toStdString());
     if (!state)
-        return;
+        return false;
     MoveToScreenPos(window, QPoint(state->left, state->top));
     if (window->minimumSize() != window->maximumSize())
         window->resize(state->right - state->left, state->bottom - state->top);
     if (state->visible != 0)
         window->show();
+    return true;
 }
 
 } // namespace t7

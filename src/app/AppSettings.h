@@ -21,7 +21,8 @@ public:
     static void SaveWindowState(const QWidget* window, const QString& name);
     // Moves window to the stored place (and sizes it if it is resizable), shows it if it was
     // visible; a missing or malformed entry leaves the window as it is.
-    static void RestoreWindowState(QWidget* window, const QString& name);
+    // Returns whether a stored placement was applied.
+    static bool RestoreWindowState(QWidget* window, const QString& name);
 };
 
 } // namespace t7

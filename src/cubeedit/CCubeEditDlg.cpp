@@ -69,7 +69,7 @@ struct CCubeEditDlg::Controls {
 CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view)
     : QDialog(&view, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_c(std::make_unique<Controls>()), m_doc(doc), m_view(view),
-      m_placement(*this, QStringLiteral("Cube Edit")) {
+      m_placement(*this, QStringLiteral("Cube Edit"), ToolWindowPlacement::FirstPlace::TopLeft) {
     m_c->ui.setupUi(this);
     setObjectName(QStringLiteral("CubeEdit"));
     setWindowTitle(QStringLiteral("Cube Edit"));

@@ -39,7 +39,8 @@ QIcon ArrowIcon() {
 } // namespace
 
 CSelectorDlg::CSelectorDlg(CT7WinView& view)
-    : QDialog(&view, Qt::Tool), m_view(view), m_placement(*this, QStringLiteral("Selector")) {
+    : QDialog(&view, Qt::Tool), m_view(view),
+      m_placement(*this, QStringLiteral("Selector"), ToolWindowPlacement::FirstPlace::BottomRight) {
     setObjectName(QStringLiteral("Selector"));
     setWindowTitle(QStringLiteral("Selector"));
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 class QWidget;
@@ -13,11 +14,16 @@ namespace t7 {
 class ToolWindowPlacement : public QObject {
     Q_OBJECT
 public:
+    // Where a window with no saved placement first appears, inside its owner's window, so that
+    // it never covers the owner's menu bar.
+    enum class FirstPlace { TopRight, BottomRight, TopLeft };
+
     // window must outlive this object; make the object a member of the window.
-    ToolWindowPlacement(QWidget& window, QString name);
+    ToolWindowPlacement(QWidget& window, QString name, FirstPlace first = FirstPlace::TopRight);
 
     // Moves the window to its saved place and shows it if it was visible then. Call once the
-    // window has its own size and default place.
+    // window has its own size. Without a saved placement the window is put at its first place
+    // when it is first shown.
     void Restore();
     // Saves the placement, unless it was saved as the application closed the window.
     ~ToolWindowPlacement() override;
@@ -28,6 +34,11 @@ protected:
 private:
     QWidget& m_window;
     QString m_name;
+    void PlaceFirstTime();
+
+    FirstPlace m_first;
+    bool m_placed = false; // restored, or put at its first place
+    QPoint m_defaultPos;   // where the window stood when nothing was restored
     bool m_savedAtQuit = false;
 };
 

@@ -335,6 +335,20 @@ TEST_P(ToolWindowTest, SavesItsPlacementWhenTheViewGoes) {
     EXPECT_TRUE(AppSettings::Open()->value(StateKey()).toString().endsWith(QStringLiteral(",0")));
 }
 
+TEST_P(ToolWindowTest, FirstAppearsInsideItsOwnerClearOfTheMenuBar) {
+    // No saved placement: shown the first time, the window stands inside the main window, below
+    // its top fifth (menu bar and toolbars), instead of at the screen's corner.
+    CT7WinView& v = MakeView(QSize(900, 700));
+    v.move(60, 40);
+    QWidget* w = GetParam().window(v);
+    Action(GetParam().command)->trigger();
+    ASSERT_TRUE(w->isVisible());
+    const QRect owner(v.mapToGlobal(QPoint(0, 0)), v.size());
+    const QRect placed = w->frameGeometry();
+    EXPECT_TRUE(owner.contains(placed)) << placed.x() << "," << placed.y();
+    EXPECT_GE(placed.top(), owner.top() + owner.height() / 5);
+}
+
 TEST_P(ToolWindowTest, KeepsItsVisibilityWhenTheApplicationClosesEveryWindow) {
     // Quitting closes the main window, then every window still shown, before the view goes.
     CT7WinView& v = MakeView();
