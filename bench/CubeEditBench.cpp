@@ -2,9 +2,9 @@
 // Copy and edit alternate in every iteration so that both see the same cache and machine state;
 // each benchmark reports its ratio as a counter.
 
-#include "cubeedit/CubeEditMerge.h"
-#include "map/CityMap.h"
-#include "map/MapGrid.h"
+#include "core/edit/CubeEditMerge.h"
+#include "core/map/CityMap.h"
+#include "core/map/MapGrid.h"
 #include "sample/SampleCity.h"
 
 #include <benchmark/benchmark.h>

@@ -4,11 +4,11 @@
 
 #include "fixtures/MapFixtures.h"
 #include "fixtures/ReferenceCompressedWriter.h"
-#include "map/CityMap.h"
-#include "map/CompressedLayout.h"
-#include "map/MapFileWriter.h"
-#include "map/MapReader.h"
-#include "map/ProgressSink.h"
+#include "core/map/CityMap.h"
+#include "core/format/CompressedLayout.h"
+#include "core/format/MapFileWriter.h"
+#include "core/format/MapReader.h"
+#include "core/map/ProgressSink.h"
 
 #include <benchmark/benchmark.h>
 

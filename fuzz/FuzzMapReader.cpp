@@ -3,11 +3,11 @@
 
 #include "MapFuzzInput.h"
 
-#include "map/CityMap.h"
-#include "map/CompressedLayout.h"
-#include "map/MapFileWriter.h"
-#include "map/MapReader.h"
-#include "map/ProgressSink.h"
+#include "core/map/CityMap.h"
+#include "core/format/CompressedLayout.h"
+#include "core/format/MapFileWriter.h"
+#include "core/format/MapReader.h"
+#include "core/map/ProgressSink.h"
 
 #include <cstdlib>
 #include <cstring>

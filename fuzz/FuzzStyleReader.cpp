@@ -1,7 +1,7 @@
 // libFuzzer target: reads arbitrary bytes as a style file and checks that what the reader
 // builds is consistent and in bounds.
-#include "style/CZantStyle.h"
-#include "style/MessageSink.h"
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 
 #include <cstddef>
 #include <cstdint>

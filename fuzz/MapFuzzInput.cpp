@@ -1,7 +1,7 @@
 #include "MapFuzzInput.h"
 
-#include "map/MapFileFormat.h"
-#include "map/MapGrid.h"
+#include "core/format/MapFileFormat.h"
+#include "core/map/MapGrid.h"
 
 #include <algorithm>
 #include <cstring>

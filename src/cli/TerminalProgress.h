@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/ProgressSink.h"
+#include "core/map/ProgressSink.h"
 
 #include <ostream>
 #include <string>

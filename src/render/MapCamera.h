@@ -1,6 +1,6 @@
 #pragma once
 
-#include "view/ViewState.h"
+#include "core/edit/ViewState.h"
 
 namespace t7 {
 

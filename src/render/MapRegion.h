@@ -1,7 +1,7 @@
 #pragma once
 
-#include "view/Selection.h"
-#include "view/ViewState.h"
+#include "core/edit/Selection.h"
+#include "core/edit/ViewState.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "render/PngWriter.h"
 
-#include "map/AtomicFile.h"
+#include "core/format/AtomicFile.h"
 #include "render/FrameImage.h"
 
 #include <algorithm>

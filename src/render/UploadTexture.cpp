@@ -1,6 +1,6 @@
 #include "render/UploadTexture.h"
 
-#include "style/CDibImage.h"
+#include "core/style/CDibImage.h"
 
 #include <GL/gl.h>
 #include <GL/glext.h>

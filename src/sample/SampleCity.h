@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/CityMap.h"
+#include "core/map/CityMap.h"
 
 #include <string>
 

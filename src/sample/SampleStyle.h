@@ -1,6 +1,6 @@
 #pragma once
 
-#include "style/StyleBuilder.h"
+#include "core/style/StyleBuilder.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "sample/SampleCity.h"
-#include "map/CityMap.h"
+#include "core/map/CityMap.h"
 #include "sample/SampleStyle.h"
-#include "style/CZantStyle.h"
-#include "style/MessageSink.h"
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 
 #include <gtest/gtest.h>
 

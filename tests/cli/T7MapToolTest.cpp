@@ -2,14 +2,14 @@
 
 #include "fixtures/MapFileBuilder.h"
 #include "fixtures/StyleFixtures.h"
-#include "map/CityMap.h"
-#include "map/MapFileFormat.h"
-#include "map/MapPaths.h"
-#include "map/ProgressSink.h"
+#include "core/map/CityMap.h"
+#include "core/format/MapFileFormat.h"
+#include "core/map/MapPaths.h"
+#include "core/map/ProgressSink.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
-#include "style/CZantStyle.h"
-#include "style/MessageSink.h"
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 
 #include <gtest/gtest.h>
 

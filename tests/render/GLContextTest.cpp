@@ -2,8 +2,8 @@
 #include "render/FrameImage.h"
 #include "render/OffscreenGLContext.h"
 #include "render/UploadTexture.h"
-#include "style/CDibImage24.h"
-#include "style/CDibImage32.h"
+#include "core/style/CDibImage24.h"
+#include "core/style/CDibImage32.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "TestView.h"
+#include "fixtures/TestView.h"
 
-#include "RenderFixtures.h"
+#include "fixtures/RenderFixtures.h"
 #include "render/MapPicker.h"
-#include "style/CZantStyle.h"
+#include "core/style/CZantStyle.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "TestView.h"
+#include "fixtures/TestView.h"
 
-#include "ReferenceMapRenderer.h"
-#include "RenderFixtures.h"
+#include "fixtures/ReferenceMapRenderer.h"
+#include "fixtures/RenderFixtures.h"
 #include "render/MapRenderer.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
-#include "style/CZantStyle.h"
-#include "style/MessageSink.h"
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

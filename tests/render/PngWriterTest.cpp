@@ -1,4 +1,4 @@
-#include "PngDecoder.h"
+#include "fixtures/PngDecoder.h"
 
 #include "render/FrameImage.h"
 #include "render/PngWriter.h"

@@ -1,6 +1,6 @@
 #include "FrameTestSupport.h"
 
-#include "app/AppSettings.h"
+#include "shell/app/AppSettings.h"
 
 #include <QSettings>
 #include <QTest>

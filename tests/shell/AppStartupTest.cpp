@@ -1,10 +1,10 @@
 #include "FrameTestSupport.h"
 
-#include "app/CMainFrame.h"
-#include "app/CSplashWnd.h"
-#include "app/CT7WinApp.h"
-#include "app/CommandTable.h"
-#include "map/CT7WinDoc.h"
+#include "shell/app/CMainFrame.h"
+#include "shell/dialogs/CSplashWnd.h"
+#include "shell/app/CT7WinApp.h"
+#include "shell/app/CommandTable.h"
+#include "shell/document/CT7WinDoc.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/CAboutDlg.h"
+#include "shell/dialogs/CAboutDlg.h"
 
 #include <QLabel>
 #include <QPushButton>

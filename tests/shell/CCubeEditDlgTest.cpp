@@ -1,10 +1,10 @@
-#include "cubeedit/CCubeEditDlg.h"
+#include "shell/cubeedit/CCubeEditDlg.h"
 
-#include "app/AppSettings.h"
-#include "app/CommandTable.h"
-#include "cubeedit/CCubePreviewWnd.h"
-#include "map/CT7WinDoc.h"
-#include "view/CT7WinView.h"
+#include "shell/app/AppSettings.h"
+#include "shell/app/CommandTable.h"
+#include "shell/cubeedit/CCubePreviewWnd.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
-#include "cubeedit/CCubePreviewWnd.h"
+#include "shell/cubeedit/CCubePreviewWnd.h"
 
-#include "cubeedit/CTextureDlg.h"
-#include "cubeedit/CTextureListBox.h"
-#include "cubeedit/MultipleTexturesPicture.h"
+#include "shell/dialogs/CTextureDlg.h"
+#include "shell/dialogs/CTextureListBox.h"
+#include "shell/cubeedit/MultipleTexturesPicture.h"
 #include "fixtures/StyleFixtures.h"
-#include "style/CZantStyle.h"
+#include "core/style/CZantStyle.h"
 
 #include "ModalWatcher.h"
 

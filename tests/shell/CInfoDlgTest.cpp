@@ -1,8 +1,8 @@
-#include "app/CInfoDlg.h"
+#include "shell/dialogs/CInfoDlg.h"
 
 #include "ModalWatcher.h"
-#include "app/AppSettings.h"
-#include "app/InfoTexts.h"
+#include "shell/app/AppSettings.h"
+#include "core/document/InfoTexts.h"
 
 #include <QCheckBox>
 #include <QLabel>

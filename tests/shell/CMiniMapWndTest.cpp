@@ -1,10 +1,10 @@
-#include "view/CMiniMapWnd.h"
+#include "shell/view/CMiniMapWnd.h"
 
-#include "app/AppSettings.h"
-#include "app/CommandTable.h"
+#include "shell/app/AppSettings.h"
+#include "shell/app/CommandTable.h"
 #include "fixtures/StyleFixtures.h"
-#include "map/CT7WinDoc.h"
-#include "view/CT7WinView.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
 
 #include <QApplication>
 #include <QImage>

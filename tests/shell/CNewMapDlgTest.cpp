@@ -1,12 +1,12 @@
-#include "cubeedit/CNewMapDlg.h"
+#include "shell/dialogs/CNewMapDlg.h"
 
 #include "ModalWatcher.h"
-#include "app/AppSettings.h"
-#include "cubeedit/CTextureDlg.h"
-#include "cubeedit/CTextureListBox.h"
-#include "cubeedit/NewMapFill.h"
+#include "shell/app/AppSettings.h"
+#include "shell/dialogs/CTextureDlg.h"
+#include "shell/dialogs/CTextureListBox.h"
+#include "core/document/NewMapFill.h"
 #include "fixtures/StyleFixtures.h"
-#include "style/CZantStyle.h"
+#include "core/style/CZantStyle.h"
 
 #include <QApplication>
 #include <QComboBox>

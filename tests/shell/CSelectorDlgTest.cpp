@@ -1,10 +1,10 @@
-#include "view/CSelectorDlg.h"
+#include "shell/view/CSelectorDlg.h"
 
-#include "app/AppSettings.h"
-#include "app/CommandTable.h"
-#include "map/CT7WinDoc.h"
-#include "view/CT7WinView.h"
-#include "view/SelectorRules.h"
+#include "shell/app/AppSettings.h"
+#include "shell/app/CommandTable.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
+#include "core/edit/SelectorRules.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,6 +1,6 @@
-#include "app/CSplashWnd.h"
+#include "shell/dialogs/CSplashWnd.h"
 
-#include "app/TitlePicture.h"
+#include "shell/dialogs/TitlePicture.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
-#include "map/CT7WinDoc.h"
-#include "app/CWorkingDialog.h"
-#include "app/CommandTable.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/dialogs/CWorkingDialog.h"
+#include "shell/app/CommandTable.h"
 #include "fixtures/MapFixtures.h"
 #include "fixtures/StyleFixtures.h"
-#include "map/MapDocument.h"
-#include "map/MapFileFormat.h"
-#include "map/ProgressSink.h"
-#include "map/QtDocumentUi.h"
+#include "core/document/MapDocument.h"
+#include "core/format/MapFileFormat.h"
+#include "core/map/ProgressSink.h"
+#include "shell/document/QtDocumentUi.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,14 +1,14 @@
-#include "view/CT7WinView.h"
+#include "shell/view/CT7WinView.h"
 
-#include "app/AppSettings.h"
-#include "app/CommandTable.h"
-#include "app/InfoTexts.h"
-#include "cubeedit/CCubeEditDlg.h"
+#include "shell/app/AppSettings.h"
+#include "shell/app/CommandTable.h"
+#include "core/document/InfoTexts.h"
+#include "shell/cubeedit/CCubeEditDlg.h"
 #include "fixtures/StyleFixtures.h"
-#include "map/CT7WinDoc.h"
-#include "style/MessageSink.h"
-#include "view/CMiniMapWnd.h"
-#include "view/CSelectorDlg.h"
+#include "shell/document/CT7WinDoc.h"
+#include "core/style/MessageSink.h"
+#include "shell/view/CMiniMapWnd.h"
+#include "shell/view/CSelectorDlg.h"
 
 #include <QImage>
 #include <QKeyEvent>

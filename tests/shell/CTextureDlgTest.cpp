@@ -1,8 +1,8 @@
-#include "cubeedit/CTextureDlg.h"
+#include "shell/dialogs/CTextureDlg.h"
 
 #include "ModalWatcher.h"
-#include "app/AppSettings.h"
-#include "cubeedit/CTextureListBox.h"
+#include "shell/app/AppSettings.h"
+#include "shell/dialogs/CTextureListBox.h"
 
 #include <QPushButton>
 #include <QSettings>

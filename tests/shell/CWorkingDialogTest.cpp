@@ -1,4 +1,4 @@
-#include "app/CWorkingDialog.h"
+#include "shell/dialogs/CWorkingDialog.h"
 
 #include <QLabel>
 #include <QMainWindow>

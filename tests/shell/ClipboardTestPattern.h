@@ -1,6 +1,6 @@
 #pragma once
 
-#include "map/MapGrid.h"
+#include "core/map/MapGrid.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/AppSettings.h"
-#include "map/CityMap.h"
-#include "map/DocumentUi.h"
-#include "map/ProgressSink.h"
+#include "shell/app/AppSettings.h"
+#include "core/map/CityMap.h"
+#include "core/document/DocumentUi.h"
+#include "core/map/ProgressSink.h"
 #include "sample/SampleStyle.h"
-#include "style/CZantStyle.h"
-#include "style/MessageSink.h"
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,11 +1,11 @@
 #include "FrameTestSupport.h"
 
-#include "app/CMainFrame.h"
-#include "app/CommandSpecs.h"
-#include "app/CommandTable.h"
-#include "app/HelpWindow.h"
-#include "map/CT7WinDoc.h"
-#include "view/CT7WinView.h"
+#include "shell/app/CMainFrame.h"
+#include "shell/app/CommandSpecs.h"
+#include "shell/app/CommandTable.h"
+#include "shell/app/HelpWindow.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "view/CCarDlg.h"
-#include "view/CObjectDlg.h"
+#include "shell/dialogs/CCarDlg.h"
+#include "shell/dialogs/CObjectDlg.h"
 
 #include "ModalWatcher.h"
 #include "fixtures/StyleFixtures.h"
-#include "style/CZantStyle.h"
-#include "view/ObjectList.h"
+#include "core/style/CZantStyle.h"
+#include "core/edit/ObjectList.h"
 
 #include <QLabel>
 #include <QLineEdit>

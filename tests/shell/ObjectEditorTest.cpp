@@ -1,13 +1,13 @@
-#include "view/CObjectEditor.h"
+#include "shell/view/CObjectEditor.h"
 
-#include "app/AppSettings.h"
-#include "app/CommandTable.h"
+#include "shell/app/AppSettings.h"
+#include "shell/app/CommandTable.h"
 #include "fixtures/StyleFixtures.h"
-#include "map/CT7WinDoc.h"
-#include "view/CCarDlg.h"
-#include "view/CObjectDlg.h"
-#include "view/CT7WinView.h"
-#include "view/ObjectList.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/dialogs/CCarDlg.h"
+#include "shell/dialogs/CObjectDlg.h"
+#include "shell/view/CT7WinView.h"
+#include "core/edit/ObjectList.h"
 
 #include <QCursor>
 #include <QMenu>

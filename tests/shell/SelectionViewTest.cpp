@@ -1,9 +1,9 @@
-#include "view/CT7WinView.h"
+#include "shell/view/CT7WinView.h"
 
-#include "app/AppSettings.h"
-#include "app/CommandTable.h"
+#include "shell/app/AppSettings.h"
+#include "shell/app/CommandTable.h"
 #include "fixtures/StyleFixtures.h"
-#include "map/CT7WinDoc.h"
+#include "shell/document/CT7WinDoc.h"
 
 #include <QRubberBand>
 #include <QSettings>

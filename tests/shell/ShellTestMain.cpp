@@ -1,6 +1,6 @@
 // Runs the window tests inside one QApplication, with the settings store redirected to a
 // temporary folder so the user's own settings are never read or written.
-#include "app/CT7WinApp.h"
+#include "shell/app/CT7WinApp.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -1,7 +1,0 @@
-// The T7Win editor.
-#include "app/CT7WinApp.h"
-
-int main(int argc, char** argv) {
-    t7::CT7WinApp app(argc, argv);
-    return app.Run();
-}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/document/NewMapFill.h"
+#include "core/map/ProgressSink.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace t7 {
+
+class CZantStyle;
+
+// Everything the document shows the user or asks of them: file dialogs, message boxes, beeps,
+// the wait cursor, the progress window, the New Map dialog and the information texts.
+class DocumentUi {
+public:
+    enum class Icon { Warning, Information };
+    enum class Answer { Yes, No, Cancel };
+
+    // The three values the New Map dialog edits.
+    struct NewMapValues {
+        int blocks = NewMapDefaultBlocks;
+        int floorLevel = NewMapDefaultFloorLevel;
+        int tile = NewMapDefaultTile;
+    };
+
+    virtual ~DocumentUi() = default;
+
+    // filter: "description|pattern|...||" pairs. defaultSuffix has no dot and may be empty.
+    // Returns the chosen path, or nothing when the user cancels.
+    virtual std::optional<std::string> AskOpenPath(const std::string& filter,
+                                                   const std::string& defaultSuffix,
+                                                   const std::string& initialPath) = 0;
+    // A save dialog that confirms before an existing file is overwritten and appends nothing to
+    // the typed name.
+    virtual std::optional<std::string> AskSavePath(const std::string& filter,
+                                                   const std::string& initialPath) = 0;
+
+    virtual void Beep() = 0;
+    // An OK-only message box.
+    virtual void ShowMessage(const std::string& text, Icon icon) = 0;
+    // A question with Yes and No buttons and a question icon; true for Yes.
+    virtual bool AskYesNo(const std::string& text) = 0;
+    // A question with Yes, No and Cancel buttons; closing the box counts as Cancel.
+    virtual Answer AskYesNoCancel(const std::string& text) = 0;
+
+    // Offers information text textId (61449..61454) unless the user has suppressed it.
+    virtual void ShowInformation(int textId) = 0;
+    // Runs the New Map dialog on style; values hold the starting values and receive what the
+    // dialog leaves in them, however it was closed.
+    virtual void RunNewMapDialog(const CZantStyle& style, NewMapValues& values) = 0;
+
+    // Shows the progress window of a long operation until the returned object is destroyed;
+    // null when no window could be made.
+    virtual std::unique_ptr<ProgressSink> OpenProgress() = 0;
+
+    // The wait cursor, nested: shown from the first BeginWait to the matching last EndWait.
+    virtual void BeginWait() = 0;
+    virtual void EndWait() = 0;
+};
+
+} // namespace t7

@@ -1,0 +1,256 @@
+#include "core/document/MapDocument.h"
+
+#include "core/document/NewMapFill.h"
+#include "core/map/CityMap.h"
+#include "core/document/DocumentEvents.h"
+#include "core/document/DocumentUi.h"
+#include "core/map/MapPaths.h"
+#include "core/map/ProgressSink.h"
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace t7 {
+namespace {
+
+uint32_t SteadyMilliseconds() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    return uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(now).count());
+}
+
+// Shows the wait cursor for as long as it lives.
+class WaitScope {
+public:
+    explicit WaitScope(DocumentUi& ui) : m_ui(ui) { m_ui.BeginWait(); }
+    ~WaitScope() { m_ui.EndWait(); }
+    WaitScope(const WaitScope&) = delete;
+    WaitScope& operator=(const WaitScope&) = delete;
+
+private:
+    DocumentUi& m_ui;
+};
+
+// Shows each message of the style reader in its own OK box.
+class MessageBoxes final : public MessageSink {
+public:
+    explicit MessageBoxes(DocumentUi& ui) : m_ui(ui) {}
+    void Message(const std::string& text) override {
+        m_ui.ShowMessage(text, DocumentUi::Icon::Warning);
+    }
+
+private:
+    DocumentUi& m_ui;
+};
+
+} // namespace
+
+MapDocument::MapDocument(CityMap& map, CZantStyle& style, DocumentUi& ui, DocumentEvents* events)
+    : m_map(map), m_style(style), m_ui(&ui), m_events(events), m_clock(SteadyMilliseconds) {}
+
+std::string MapDocument::Title() const {
+    if (m_path.empty())
+        return NewMapName;
+    const std::string name = m_path.substr(FolderPrefix(m_path).size());
+    return name.empty() ? m_path : name;
+}
+
+void MapDocument::SetModified(bool modified) {
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    if (m_events)
+        m_events->ModifiedChanged();
+}
+
+void MapDocument::SetRecentFiles(std::vector<std::string> files) {
+    m_recent.clear();
+    for (auto& file : files) {
+        if (m_recent.size() == size_t(RecentFileCount))
+            break;
+        if (!file.empty() && std::find(m_recent.begin(), m_recent.end(), file) == m_recent.end())
+            m_recent.push_back(std::move(file));
+    }
+}
+
+void MapDocument::SetPath(const std::string& path) {
+    if (path != m_path) {
+        m_path = path;
+        if (m_events)
+            m_events->PathChanged();
+    }
+    if (!path.empty())
+        AddRecent(path);
+}
+
+void MapDocument::AddRecent(const std::string& path) {
+    const auto old = m_recent;
+    m_recent.erase(std::remove(m_recent.begin(), m_recent.end(), path), m_recent.end());
+    m_recent.insert(m_recent.begin(), path);
+    if (m_recent.size() > size_t(RecentFileCount))
+        m_recent.resize(RecentFileCount);
+    if (m_recent != old && m_events)
+        m_events->RecentFilesChanged();
+}
+
+void MapDocument::UpdateAllViews() {
+    if (m_events)
+        m_events->ViewsNeedUpdate();
+}
+
+bool MapDocument::FileNew() {
+    if (!SaveModified())
+        return false;
+    const bool ok = NewDocument();
+    UpdateAllViews();
+    return ok;
+}
+
+bool MapDocument::FileOpen() {
+    const auto path = m_ui->AskOpenPath(MapFilter, "", "");
+    if (!path || path->empty())
+        return false;
+    return OpenFile(*path);
+}
+
+bool MapDocument::OpenFile(const std::string& path) {
+    if (!SaveModified())
+        return false;
+    const bool ok = OpenDocument(path);
+    if (ok) {
+        SetPath(path);
+        SetModified(false);
+    }
+    // A failed open has made a new map, which the views must show as well.
+    UpdateAllViews();
+    return ok;
+}
+
+bool MapDocument::OpenRecentFile(int index) {
+    if (index < 0 || size_t(index) >= m_recent.size())
+        return false;
+    const std::string path = m_recent[size_t(index)]; // the list changes on success
+    return OpenFile(path);
+}
+
+bool MapDocument::FileSave() {
+    if (m_path.empty())
+        return FileSaveAs();
+    return SaveTo(m_path);
+}
+
+bool MapDocument::FileSaveAs() {
+    m_ui->ShowInformation(SaveAsInfoText);
+    const auto path = m_ui->AskSavePath(MapFilter, m_path);
+    if (!path || path->empty())
+        return false;
+    return SaveTo(*path);
+}
+
+bool MapDocument::SaveTo(const std::string& path) {
+    if (!SaveDocument(path))
+        return false;
+    SetPath(path);
+    SetModified(false);
+    return true;
+}
+
+bool MapDocument::SaveModified() {
+    if (!m_modified)
+        return true;
+    switch (m_ui->AskYesNoCancel("Save changes to " + Title() + "?")) {
+    case DocumentUi::Answer::Yes:
+        return FileSave();
+    case DocumentUi::Answer::No:
+        return true;
+    case DocumentUi::Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+bool MapDocument::NewDocument() {
+    SetPath("");
+    SetModified(false);
+    if (m_style.lidTileCount <= 0 || m_style.sideTileCount <= 0)
+        return true;
+    DocumentUi::NewMapValues values;
+    m_ui->RunNewMapDialog(m_style, values);
+    FillNewMap(m_map, values.blocks, values.floorLevel, values.tile);
+    return true;
+}
+
+void MapDocument::Fail(const std::string& text, const std::string& reason) {
+    m_ui->Beep();
+    m_ui->ShowMessage(reason.empty() ? text : text + "\n" + reason, DocumentUi::Icon::Warning);
+}
+
+bool MapDocument::LoadStyle(const std::string& path) {
+    WaitScope wait(*m_ui);
+    MessageBoxes messages(*m_ui);
+    return m_style.Load(path, messages);
+}
+
+bool MapDocument::OpenDocument(const std::string& path) {
+    WaitScope wait(*m_ui);
+    std::string reason;
+    if (!m_map.ReadMapFile(path, &reason)) {
+        Fail("There was an error loading " + path + "!", reason);
+        NewDocument();
+        return false;
+    }
+    std::string stylePath = StylePathFor(path, m_map.styleNumber);
+    while (!LoadStyle(stylePath)) {
+        m_ui->Beep();
+        const bool another = m_ui->AskYesNo("There was an error loading the style file " +
+                                            stylePath + " - Do you want to select another?");
+        const auto chosen =
+            another ? m_ui->AskOpenPath(StyleFilter, StyleSuffix, stylePath) : std::nullopt;
+        if (!chosen || chosen->empty()) {
+            NewDocument();
+            return false;
+        }
+        stylePath = *chosen;
+    }
+    m_map.BindCars(m_style.CarModelNumbers());
+    return true;
+}
+
+bool MapDocument::SaveDocument(const std::string& path) {
+    WaitScope wait(*m_ui);
+    std::string reason;
+    if (IsQuickFormatName(path)) {
+        if (m_map.WriteQuick(path, m_style, &reason))
+            return true;
+        Fail("There was an error saving the map!", reason);
+        return false;
+    }
+
+    const uint32_t start = m_clock();
+    CityMap::SaveOutcome outcome;
+    {
+        const auto window = m_ui->OpenProgress();
+        NullProgress hidden;
+        outcome = m_map.WriteCompressed(path, m_style, window ? *window : hidden, &reason);
+    }
+    const uint32_t elapsed = m_clock() - start; // unsigned, so a wrapped counter still works
+
+    switch (outcome) {
+    case CityMap::SaveOutcome::Saved:
+        if (elapsed > SlowSaveMs)
+            m_ui->ShowMessage("Saving Complete\nTime: " + std::to_string(elapsed / 1000) +
+                                  " seconds",
+                              DocumentUi::Icon::Information);
+        return true;
+    case CityMap::SaveOutcome::Failed:
+        Fail("There was an error saving the map!", reason);
+        return false;
+    case CityMap::SaveOutcome::Cancelled:
+        // Nothing was written; the document keeps its path and its modified mark.
+        break;
+    }
+    return false;
+}
+
+} // namespace t7

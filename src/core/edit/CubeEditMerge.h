@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/map/Block.h"
+#include "core/edit/Selection.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace t7 {
+
+class MapGrid;
+
+// The Cube Edit window's logic: merges the selected blocks into one reference block with masks
+// of the properties that differ, turns that into control values, and writes the controls back.
+class CubeEditMerge {
+public:
+    // A three-state check box; Greyed means the property is mixed and is to be left alone.
+    enum class Check : uint8_t { Clear, Checked, Greyed };
+
+    // What the thirteen property controls show, in the window's tab order. A list value is the
+    // entry index: 0 "[Unchanged]", n + 1 for field value n, -1 for no selection.
+    struct Controls {
+        Check up = Check::Clear;
+        Check down = Check::Clear;
+        Check left = Check::Clear;
+        Check right = Check::Clear;
+        int lidRotation = 0;
+        Check flat = Check::Clear;
+        int blockType = 0;
+        Check flipLeftRight = Check::Clear;
+        Check flipTopBottom = Check::Clear;
+        int trafficLight = 0;
+        std::string slope;
+        int remap = 0;
+        Check railway = Check::Clear;
+
+        friend bool operator==(const Controls&, const Controls&) = default;
+    };
+
+    // Face flags in block order (left, right, top, bottom, lid) and in the preview's order
+    // (lid, top, bottom, left, right).
+    using FaceFlags = std::array<uint8_t, 5>;
+
+    // The drop-down lists' entries, "[Unchanged]" first.
+    static std::span<const char* const> LidRotationEntries();
+    static std::span<const char* const> BlockTypeEntries();
+    static std::span<const char* const> TrafficLightEntries();
+    static std::span<const char* const> RemapEntries();
+    static constexpr const char* MixedSlopeText = "[--]";
+
+    // Merges the blocks of selection (clipped to the grid) into referenceBlock and the masks.
+    // An empty selection leaves an all-zero block and nothing mixed.
+    void Refresh(const MapGrid& grid, const Selection& selection);
+
+    // The preview's working block and flags after Refresh: the reference block with a mixed
+    // slope and mixed flips cleared, the face flags in preview order.
+    Block PreviewBlock() const;
+    FaceFlags PreviewFaceMixed() const;
+    // The control values after Refresh.
+    Controls ShownControls() const;
+
+    // Reads the controls and the preview's working block and flags into referenceBlock and
+    // the masks, then writes every property that is not mixed to every block of selection.
+    void Apply(MapGrid& grid, const Selection& selection, const Controls& controls,
+               const Block& workingBlock, const FaceFlags& previewFaceMixed);
+    // The first two halves of Apply, separately.
+    void ReadControls(const Controls& controls, const Block& workingBlock,
+                      const FaceFlags& previewFaceMixed);
+    void Write(MapGrid& grid, const Selection& selection) const;
+
+    // The integer at the start of text as a "%d" scan reads it (leading blanks and a sign
+    // accepted, anything after the digits ignored), reduced to its lowest six bits; none when
+    // no digits follow the blanks and sign.
+    static std::optional<int> ScanSlope(std::string_view text);
+
+    // Indices into FaceFlags for both orders.
+    enum BlockFace { FaceLeft, FaceRight, FaceTop, FaceBottom, FaceLid };
+    enum PreviewFace { PreviewLid, PreviewTop, PreviewBottom, PreviewLeft, PreviewRight };
+    // The block-order index of a preview-order face.
+    static int BlockFaceOf(int previewFace);
+
+    Block referenceBlock;
+    // Laid out like Block::type and Block::ext; a property is mixed when any bit of its range is
+    // set. Refresh and ReadControls set only the lowest bit of a range.
+    uint16_t typeMixed = 0;
+    uint8_t extMixed = 0;
+    // Non-zero where a face's tile differs or is to be left alone; block order.
+    FaceFlags faceMixed{};
+};
+
+} // namespace t7

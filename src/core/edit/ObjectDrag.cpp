@@ -1,0 +1,34 @@
+#include "core/edit/ObjectDrag.h"
+
+#include <algorithm>
+
+namespace t7 {
+
+std::optional<ObjectDrag::Point> ObjectDrag::EdgeWrap(int px, int py, int width, int height) {
+    if (px >= width - 5)
+        return Point{6, py};
+    if (px <= 5)
+        return Point{width - 6, py};
+    if (py >= height - 5)
+        return Point{px, 6};
+    if (py <= 5)
+        return Point{px, height - 6};
+    return std::nullopt;
+}
+
+bool ObjectDrag::Apply(MapObject& object, int dx, int dy, bool shift, bool ctrl) {
+    const MapObject before = object;
+    if (shift) {
+        object.rotation = uint16_t(std::clamp(int(object.rotation) + dx, 0, MaxRotation));
+    } else if (ctrl) {
+        // Heights are 64 per layer from the top of layer 0, so the 64 * 0 - 1 that a new object
+        // on the uppermost layer gets means "just above it": read the stored word as signed.
+        object.z = uint16_t(std::clamp(int(int16_t(object.z)) + dx, 0, MaxHeight));
+    } else {
+        object.x = uint16_t(object.x + dx);
+        object.y = uint16_t(object.y + dy);
+    }
+    return !(object == before);
+}
+
+} // namespace t7

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/map/MapObject.h"
+
+#include <optional>
+
+namespace t7 {
+
+// The arithmetic of dragging an object or car with the mouse: moving, turning and raising the
+// record by pointer steps, and keeping the hidden pointer away from the screen's edges.
+class ObjectDrag {
+public:
+    struct Point {
+        int x = 0;
+        int y = 0;
+        friend bool operator==(const Point&, const Point&) = default;
+    };
+
+    // Given the pointer at (px, py) on a screen of width x height pixels (origin at the screen's
+    // top-left), the position to move it to when it has come within 5 pixels of an edge, or
+    // nothing when it is clear of the edges. A step that moves the pointer changes no object.
+    static std::optional<Point> EdgeWrap(int px, int py, int width, int height);
+
+    // Applies one pointer step of (dx, dy) client pixels to object: with shift the rotation
+    // (kept to 0..1024), else with ctrl the height by dx only (kept to 0..384), else x and y
+    // (wrapping modulo 65536). Returns whether the record changed.
+    static bool Apply(MapObject& object, int dx, int dy, bool shift, bool ctrl);
+
+    static constexpr int MaxRotation = 1024;
+    static constexpr int MaxHeight = 384;
+};
+
+} // namespace t7

@@ -1,0 +1,94 @@
+#include "core/edit/ObjectList.h"
+
+#include <cmath>
+#include <new>
+#include <stdexcept>
+
+namespace t7 {
+
+uint16_t ObjectList::DegreesToUnits(double degrees) {
+    const double units = std::trunc(degrees * 1024.0 / 360.0);
+    if (!std::isfinite(units))
+        return 0;
+    // Reduce in the integer domain so that values beyond any integer type still keep their low
+    // 16 bits defined.
+    const double low = std::fmod(units, 65536.0);
+    return uint16_t(int32_t(low));
+}
+
+double ObjectList::UnitsToDegrees(uint16_t units) {
+    return double(units) * 360.0 / 1024.0;
+}
+
+ObjectFields ObjectList::NewOnCube(int x, int y, int z) {
+    ObjectFields f;
+    f.x = x * 64 + 32;
+    f.y = y * 64 + 32;
+    f.z = z * 64 - 1;
+    return f;
+}
+
+ObjectFields ObjectList::FieldsOf(const MapObject& object) {
+    ObjectFields f;
+    f.type = object.type;
+    f.x = object.x;
+    f.y = object.y;
+    f.z = object.z;
+    f.rotation = UnitsToDegrees(object.rotation);
+    if (object.IsCar()) {
+        f.remap = int(object.remap) - 128;
+    } else {
+        f.remap = object.remap;
+        f.pitch = object.pitch;
+        f.roll = object.roll;
+    }
+    return f;
+}
+
+MapObject ObjectList::MakeRecord(const ObjectFields& fields, bool car) {
+    MapObject object;
+    object.x = uint16_t(fields.x);
+    object.y = uint16_t(fields.y);
+    object.z = uint16_t(fields.z);
+    object.type = uint8_t(fields.type);
+    object.rotation = DegreesToUnits(fields.rotation);
+    if (car) {
+        object.remap = uint8_t(fields.remap + 128);
+    } else {
+        object.remap = uint8_t(fields.remap);
+        object.pitch = uint16_t(fields.pitch);
+        object.roll = uint16_t(fields.roll);
+    }
+    return object;
+}
+
+void ObjectList::WriteBack(MapObject& object, const ObjectFields& fields) {
+    const bool car = object.IsCar();
+    const uint16_t pitch = object.pitch;
+    const uint16_t roll = object.roll;
+    object = MakeRecord(fields, car);
+    if (car) {
+        object.pitch = pitch;
+        object.roll = roll;
+    }
+}
+
+bool ObjectList::Append(std::vector<MapObject>& objects, const MapObject& object) {
+    try {
+        objects.push_back(object);
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+    return true;
+}
+
+bool ObjectList::Remove(std::vector<MapObject>& objects, int index) {
+    if (!IsIndex(objects, index))
+        return false;
+    objects.erase(objects.begin() + index);
+    return true;
+}
+
+} // namespace t7

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/map/MapObject.h"
+#include "core/edit/ObjectFields.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace t7 {
+
+// Adding, editing and deleting the map's object and car records, and the conversions between a
+// record and the values its dialog shows.
+class ObjectList {
+public:
+    // Degrees (a real number) to rotation units, 1024 per turn, truncated towards zero and kept
+    // to the low 16 bits.
+    static uint16_t DegreesToUnits(double degrees);
+    // Rotation units to degrees; exact, so DegreesToUnits(UnitsToDegrees(u)) == u.
+    static double UnitsToDegrees(uint16_t units);
+
+    // The starting values for a new record on the lid of cube (x, y, z): the middle of the cube,
+    // just above its lid, everything else 0.
+    static ObjectFields NewOnCube(int x, int y, int z);
+
+    // The dialog values of a stored record (for a car the remap without the car mark).
+    static ObjectFields FieldsOf(const MapObject& object);
+    // A new record from dialog values: a car gets the car mark on its remap and no pitch or roll.
+    static MapObject MakeRecord(const ObjectFields& fields, bool car);
+    // Writes dialog values back into object. A car (by its stored remap byte) keeps its pitch and
+    // roll and gets the car mark on the remap; an object takes every value as given.
+    static void WriteBack(MapObject& object, const ObjectFields& fields);
+
+    // Appends object at the end; false (objects unchanged) when memory cannot be had.
+    static bool Append(std::vector<MapObject>& objects, const MapObject& object);
+    // Removes the record at index, moving later ones down; false when there is no such record.
+    static bool Remove(std::vector<MapObject>& objects, int index);
+    static bool IsIndex(const std::vector<MapObject>& objects, int index) {
+        return index >= 0 && std::size_t(index) < objects.size();
+    }
+};
+
+} // namespace t7

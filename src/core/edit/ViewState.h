@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/edit/Selection.h"
+
+#include <array>
+#include <cstdint>
+
+namespace t7 {
+
+// What the map view shows: camera position and turn, how much of the map is drawn, the
+// selection, hidden layers and whether objects are drawn. Read by the renderer and picking.
+struct ViewState {
+    float cameraX = 128.0f;
+    float cameraY = 128.0f;
+    float cameraZ = -5.0f;  // distance term of the camera transform; more negative is farther
+    float rotationX = 0.0f; // degrees
+    float rotationY = 0.0f;
+    float rotationZ = 0.0f;
+    int32_t columnsDrawn = 10; // 2..256
+    int32_t rowsDrawn = 10;    // 2..256
+    Selection selection;
+    std::array<int32_t, 6> layerHidden{}; // by layer z; non-zero hides it
+    int32_t showObjects = 1;
+    int32_t editMode = 0; // 0 map edit, 1 object edit, 2 route edit
+
+    // The Reset View command: region 10 x 10, no rotation, distance -5, every layer shown.
+    void ResetView() {
+        columnsDrawn = rowsDrawn = 10;
+        rotationX = rotationY = rotationZ = 0.0f;
+        cameraZ = -5.0f;
+        layerHidden.fill(0);
+    }
+
+    friend bool operator==(const ViewState&, const ViewState&) = default;
+};
+
+} // namespace t7

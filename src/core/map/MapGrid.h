@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/map/Block.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace t7 {
+
+// The 6 x 256 x 256 box of cubes; layer 0 is the uppermost, element z*65536 + y*256 + x.
+class MapGrid {
+public:
+    static constexpr int Width = 256;
+    static constexpr int Height = 256;
+    static constexpr int Layers = 6;
+    static constexpr size_t CubeCount = size_t(Layers) * Width * Height;
+    static constexpr size_t ByteSize = CubeCount * sizeof(Block); // 3,145,728
+
+    MapGrid() : m_blocks(CubeCount) {}
+
+    // Precondition: 0 <= x, y < 256 and 0 <= z < 6.
+    static size_t Index(int x, int y, int z) { return size_t(z) * 65536 + size_t(y) * 256 + size_t(x); }
+    static bool Contains(int x, int y, int z) {
+        return x >= 0 && x < Width && y >= 0 && y < Height && z >= 0 && z < Layers;
+    }
+
+    Block& At(int x, int y, int z) { return m_blocks[Index(x, y, z)]; }
+    const Block& At(int x, int y, int z) const { return m_blocks[Index(x, y, z)]; }
+
+    Block* Data() { return m_blocks.data(); }
+    const Block* Data() const { return m_blocks.data(); }
+
+    void Fill(const Block& b) { std::fill(m_blocks.begin(), m_blocks.end(), b); }
+
+    friend bool operator==(const MapGrid&, const MapGrid&) = default;
+
+private:
+    std::vector<Block> m_blocks; // always CubeCount entries
+};
+
+} // namespace t7

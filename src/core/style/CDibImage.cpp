@@ -1,0 +1,20 @@
+#include "core/style/CDibImage.h"
+
+#include <cstddef>
+
+namespace t7 {
+
+void CDibImage::CreateSection(int width, int height, int bitsPerPixel) {
+    if (width <= 0 || height <= 0 || (bitsPerPixel != 24 && bitsPerPixel != 32))
+        return;
+    if (int64_t(width) * int64_t(height) > MaxPixels)
+        return;
+    const int stride = int((int64_t(width) * bitsPerPixel + 31) / 32 * 4);
+    m_pixels.assign(std::size_t(stride) * std::size_t(height), 0);
+    m_stride = stride;
+    m_width = width;
+    m_height = height;
+    m_bitsPerPixel = bitsPerPixel;
+}
+
+} // namespace t7

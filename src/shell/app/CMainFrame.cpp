@@ -1,0 +1,431 @@
+#include "shell/app/CMainFrame.h"
+
+#include "shell/app/AppSettings.h"
+#include "shell/dialogs/CSplashWnd.h"
+#include "shell/app/CommandTable.h"
+#include "shell/app/HelpWindow.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QSettings>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWhatsThis>
+
+#include <algorithm>
+
+namespace t7 {
+
+namespace {
+
+const char* const DockStateKey = "Toolbars/State";
+const char* const IdleMessage = "Ready";
+
+// Which of Caps Lock, Num Lock and Scroll Lock are on; all off where the window system cannot
+// tell.
+struct LockState {
+    bool caps = false;
+    bool num = false;
+    bool scroll = false;
+};
+LockState QueryLockState();
+
+// A recent-file entry as the File menu shows it: "&1 /maps/city.cmp", long folders shortened.
+QString RecentFileText(int index, const QString& path) {
+    QString shown = QDir::toNativeSeparators(path);
+    constexpr int MaxShown = 60;
+    if (shown.size() > MaxShown) {
+        const QString name = QFileInfo(path).fileName();
+        const int keep = std::max(0, MaxShown - int(name.size()) - 4);
+        shown = shown.left(keep) + QStringLiteral("...") + QDir::separator() + name;
+    }
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+const char* const ViewWhatsThis =
+    "<b>Map view</b><br>The city drawn in 3D. Left-drag to select a box of cubes; right-click a "
+    "face to change its texture. Arrow keys scroll, keypad + and - move towards or away from "
+    "the ground. In Object Edit Mode, drag objects and cars, and right-click for more commands.";
+const char* const MainToolBarWhatsThis =
+    "<b>Toolbar</b><br>File commands, copy and paste, the display of objects, the edit modes, "
+    "the three tool windows (Mini-Map, Cube Editor, Selector), printing and help.";
+const char* const MiscToolBarWhatsThis =
+    "<b>Misc toolbar</b><br>Scrolling, moving towards and away from the ground, drawing more or "
+    "fewer cubes, turning the viewpoint about the Z, X and Y axes, resetting the view, and "
+    "moving, raising and lowering the selection one cube at a time.";
+const char* const StatusBarWhatsThis =
+    "<b>Status bar</b><br>Describes the command under the pointer. On the right: CAP, NUM and "
+    "SCRL show whether Caps Lock, Num Lock and Scroll Lock are on.";
+
+} // namespace
+
+CMainFrame::CMainFrame(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
+    : QMainWindow(parent), m_doc(doc), m_commands(commands) {
+    setObjectName(QStringLiteral("MainFrame"));
+    setAcceptDrops(true);
+
+    CreateMenus();
+    CreateToolBars();
+    CreateStatusBar();
+
+    m_view = new CT7WinView(doc, commands, this);
+    m_view->setWhatsThis(QString::fromLatin1(ViewWhatsThis));
+    setCentralWidget(m_view);
+
+    // Every command's keys work anywhere in the window, also those on no menu.
+    for (size_t i = 0; i < size_t(CommandId::Count); ++i)
+        addAction(commands.Action(CommandId(i)));
+
+    RegisterCommands();
+    RestoreDockState();
+
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::min(1024, available.width() * 9 / 10), std::min(768, available.height() * 9 / 10));
+    CentreOnScreen();
+
+    connect(&doc, &CT7WinDoc::PathChanged, this, [this] {
+        UpdateTitle();
+        m_commands.UpdateAll();
+    });
+    connect(&doc, &CT7WinDoc::ModifiedChanged, this, [this] {
+        UpdateTitle();
+        m_commands.UpdateAll();
+    });
+    connect(&doc, &CT7WinDoc::RecentFilesChanged, this, &CMainFrame::UpdateRecentFiles);
+    connect(&doc, &CT7WinDoc::ViewsNeedUpdate, this, [this] { m_commands.UpdateAll(); });
+    UpdateRecentFiles();
+    UpdateTitle();
+    qApp->installEventFilter(this);
+    UpdateLockIndicators();
+    commands.UpdateAll();
+    // A menu item that shows a check mark shows no picture, so that the mark can be seen.
+    for (size_t i = 0; i < size_t(CommandId::Count); ++i) {
+        QAction* action = commands.Action(CommandId(i));
+        if (action->isCheckable())
+            action->setIconVisibleInMenu(false);
+    }
+
+    CSplashWnd::ShowSplashScreen(this);
+}
+
+CMainFrame::~CMainFrame() {
+    // The command table outlives the frame: leave nothing behind that points into it.
+    m_mainToolBar->disconnect(this);
+    m_miscToolBar->disconnect(this);
+    for (CommandId id : {CommandId::ViewToolbar, CommandId::ViewMiscToolbar,
+                         CommandId::ViewStatusBar, CommandId::HelpTopics, CommandId::HelpContext,
+                         CommandId::NextPane, CommandId::PrevPane}) {
+        m_commands.SetUpdateRule(id, nullptr);
+        m_commands.SetHandler(id, nullptr);
+    }
+}
+
+HelpWindow* CMainFrame::Help() const {
+    return m_help;
+}
+
+void CMainFrame::CreateMenus() {
+    using C = CommandId;
+    auto add = [this](QMenu* menu, std::initializer_list<CommandId> ids) {
+        for (CommandId id : ids)
+            menu->addAction(m_commands.Action(id));
+    };
+    auto addMenu = [this](QMenu* owner, const QString& title, const char* name) {
+        QMenu* menu = owner ? owner->addMenu(title) : menuBar()->addMenu(title);
+        menu->setObjectName(QString::fromLatin1(name));
+        connect(menu, &QMenu::aboutToShow, this, [this] { m_commands.UpdateAll(); });
+        return menu;
+    };
+
+    m_fileMenu = addMenu(nullptr, QStringLiteral("&File"), "FileMenu");
+    add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs});
+    m_fileMenu->addSeparator();
+    add(m_fileMenu, {C::FilePrint, C::FilePrintPreview, C::FilePrintSetup});
+    m_fileMenu->addSeparator();
+    m_recentPlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
+    m_recentPlaceholder->setObjectName(QStringLiteral("RecentFilePlaceholder"));
+    m_recentPlaceholder->setEnabled(false);
+    for (int i = 0; i < MaxRecentFiles; ++i) {
+        QAction* action = m_fileMenu->addAction(QString());
+        action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
+        action->setStatusTip(QStringLiteral("Open this document"));
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, [this, i] {
+            m_doc.OpenRecentFile(i);
+            m_commands.UpdateAll();
+        });
+        m_recentActions[size_t(i)] = action;
+    }
+    m_fileMenu->addSeparator();
+    add(m_fileMenu, {C::FileExit});
+
+    QMenu* edit = addMenu(nullptr, QStringLiteral("&Edit"), "EditMenu");
+    add(edit, {C::EditUndo});
+    edit->addSeparator();
+    add(edit, {C::EditCut, C::EditCopy, C::EditPaste});
+
+    QMenu* tools = addMenu(nullptr, QStringLiteral("&Tools"), "ToolsMenu");
+    add(tools, {C::ToolsAutoSlope, C::ToolsGovernmentBuildings});
+
+    QMenu* view = addMenu(nullptr, QStringLiteral("&View"), "ViewMenu");
+    add(view, {C::ViewToolbar, C::ViewMiscToolbar, C::ViewStatusBar, C::ViewMiniMap,
+               C::ViewCubeEditor, C::ViewSelector});
+    QMenu* map = addMenu(view, QStringLiteral("&Map"), "MapMenu");
+    add(map, {C::Layer5, C::Layer4, C::Layer3, C::Layer2, C::Layer1, C::Layer0, C::ShowAllLayers});
+
+    QMenu* help = addMenu(nullptr, QStringLiteral("&Help"), "HelpMenu");
+    add(help, {C::HelpTopics});
+    help->addSeparator();
+    add(help, {C::AppAbout});
+}
+
+void CMainFrame::CreateToolBars() {
+    using C = CommandId;
+    // Each group is separated from the next by a separator.
+    auto make = [this](const char* name,
+                       std::initializer_list<std::initializer_list<CommandId>> groups) {
+        auto* bar = new QToolBar(QString::fromLatin1(name), this);
+        bar->setObjectName(QString::fromLatin1(name));
+        bar->setMovable(true);
+        bar->setFloatable(true);
+        bar->setAllowedAreas(Qt::AllToolBarAreas);
+        bool first = true;
+        for (const auto& group : groups) {
+            if (!first)
+                bar->addSeparator();
+            first = false;
+            for (CommandId id : group)
+                bar->addAction(m_commands.Action(id));
+        }
+        connect(bar, &QToolBar::visibilityChanged, this, [this] { m_commands.UpdateAll(); });
+        return bar;
+    };
+
+    m_mainToolBar =
+        make("Toolbar", {{C::FileNew, C::FileOpen, C::FileSave},
+                         {C::EditCut, C::EditCopy, C::EditPaste},
+                         {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::RouteEditMode},
+                         {C::ViewMiniMap, C::ViewCubeEditor, C::ViewSelector},
+                         {C::FilePrint, C::AppAbout, C::HelpContext}});
+    m_mainToolBar->setWhatsThis(QString::fromLatin1(MainToolBarWhatsThis));
+    m_miscToolBar = make(
+        "Misc", {{C::ScrollUp, C::ScrollDown},
+                 {C::ScrollLeft, C::ScrollRight},
+                 {C::MoveDown, C::MoveUp},
+                 {C::DrawMoreCubes, C::DrawFewerCubes, C::RotateZPlus, C::RotateZMinus,
+                  C::RotateXPlus, C::RotateXMinus, C::RotateYPlus, C::RotateYMinus, C::ResetView},
+                 {C::SelectionUp, C::SelectionDown, C::SelectionLeft, C::SelectionRight,
+                  C::RaiseSelection, C::LowerSelection}});
+    m_miscToolBar->setWhatsThis(QString::fromLatin1(MiscToolBarWhatsThis));
+
+    addToolBar(Qt::TopToolBarArea, m_mainToolBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_miscToolBar);
+}
+
+void CMainFrame::CreateStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setWhatsThis(QString::fromLatin1(StatusBarWhatsThis));
+    const char* const names[] = {"CAP", "NUM", "SCRL"};
+    for (size_t i = 0; i < m_lockIndicators.size(); ++i) {
+        auto* label = new QLabel(QString::fromLatin1(names[i]), bar);
+        label->setObjectName(QStringLiteral("Indicator%1").arg(QString::fromLatin1(names[i])));
+        label->setAlignment(Qt::AlignCenter);
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
+        bar->addPermanentWidget(label);
+        m_lockIndicators[i] = label;
+    }
+    connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
+        if (text.isEmpty())
+            bar->showMessage(QString::fromLatin1(IdleMessage));
+    });
+    bar->showMessage(QString::fromLatin1(IdleMessage));
+}
+
+void CMainFrame::RegisterCommands() {
+    using C = CommandId;
+    auto toggle = [this](CommandId id, QWidget* bar) {
+        m_commands.SetHandler(id, [bar] { bar->setVisible(bar->isHidden()); });
+        m_commands.SetUpdateRule(id, [this, bar] {
+            return CommandState{true, bar->isVisibleTo(this)};
+        });
+    };
+    toggle(C::ViewToolbar, m_mainToolBar);
+    toggle(C::ViewMiscToolbar, m_miscToolBar);
+    toggle(C::ViewStatusBar, statusBar());
+    m_commands.SetHandler(C::HelpTopics, [this] { ShowHelp(); });
+    m_commands.SetHandler(C::HelpContext, [] { QWhatsThis::enterWhatsThisMode(); });
+    m_commands.SetHandler(C::NextPane, [this] { FocusView(); });
+    m_commands.SetHandler(C::PrevPane, [this] { FocusView(); });
+}
+
+void CMainFrame::SaveDockState() {
+    AppSettings::Open()->setValue(QString::fromLatin1(DockStateKey),
+                                  QString::fromLatin1(saveState().toBase64()));
+}
+
+bool CMainFrame::RestoreDockState() {
+    const QString text = AppSettings::Open()->value(QString::fromLatin1(DockStateKey)).toString();
+    if (text.isEmpty())
+        return false;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    return restoreState(*decoded);
+}
+
+void CMainFrame::UpdateTitle() {
+    const QString path = m_doc.Path();
+    if (path.isEmpty())
+        setWindowTitle(QStringLiteral("T7Win[*]"));
+    else
+        setWindowTitle(QStringLiteral("%1[*] - T7Win").arg(QFileInfo(path).fileName()));
+    setWindowModified(m_doc.IsModified());
+}
+
+void CMainFrame::UpdateRecentFiles() {
+    const QStringList files = m_doc.RecentFiles();
+    for (int i = 0; i < MaxRecentFiles; ++i) {
+        QAction* action = m_recentActions[size_t(i)];
+        const bool used = i < files.size();
+        action->setVisible(used);
+        action->setText(used ? RecentFileText(i, files[i]) : QString());
+    }
+    m_recentPlaceholder->setVisible(files.isEmpty());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    SaveDockState();
+    if (!m_doc.SaveModified()) {
+        event->ignore();
+        return;
+    }
+    if (m_help)
+        m_help->close();
+    event->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
+    const QMimeData* data = event->mimeData();
+    if (data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (urls.isEmpty() || !urls.first().isLocalFile())
+        return;
+    event->acceptProposedAction();
+    activateWindow();
+    m_doc.OpenFile(urls.first().toLocalFile());
+    m_commands.UpdateAll();
+}
+
+QMenu* CMainFrame::createPopupMenu() {
+    m_commands.UpdateAll();
+    auto* menu = new QMenu(this);
+    menu->addAction(m_commands.Action(CommandId::ViewToolbar));
+    menu->addAction(m_commands.Action(CommandId::ViewMiscToolbar));
+    menu->addAction(m_commands.Action(CommandId::ViewStatusBar));
+    return menu;
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
+            UpdateLockIndicators();
+    } else if (event->type() == QEvent::ApplicationActivate) {
+        UpdateLockIndicators();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::UpdateLockIndicators() {
+    const LockState state = QueryLockState();
+    m_lockIndicators[0]->setEnabled(state.caps);
+    m_lockIndicators[1]->setEnabled(state.num);
+    m_lockIndicators[2]->setEnabled(state.scroll);
+}
+
+void CMainFrame::ShowHelp() {
+    if (!m_help) {
+        m_help = new HelpWindow(this);
+        m_help->move(geometry().center() - m_help->rect().center());
+    }
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
+}
+
+void CMainFrame::FocusView() {
+    m_view->setFocus(Qt::ShortcutFocusReason);
+}
+
+void CMainFrame::CentreOnScreen() {
+    const QScreen* target = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!target)
+        return;
+    const QRect available = target->availableGeometry();
+    move(available.center() - QPoint(width() / 2, height() / 2));
+}
+
+} // namespace t7
+
+// The X11 headers define macros that clash with Qt's names, so they come last.
+#ifdef T7_HAVE_XKB
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <X11/XKBlib.h>
+
+namespace t7 {
+namespace {
+
+LockState QueryLockState() {
+    LockState state;
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display)
+        return state;
+    auto isOn = [display](const char* name) {
+        const Atom atom = XInternAtom(display, name, True);
+        int on = 0;
+        if (atom == 0 || !XkbGetNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr))
+            return false;
+        return on != 0;
+    };
+    state.caps = isOn("Caps Lock");
+    state.num = isOn("Num Lock");
+    state.scroll = isOn("Scroll Lock");
+    return state;
+}
+
+} // namespace
+} // namespace t7
+#else
+namespace t7 {
+namespace {
+LockState QueryLockState() {
+    return {};
+}
+} // namespace
+} // namespace t7
+#endif

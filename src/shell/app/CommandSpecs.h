@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/document/CommandIds.h"
+
+namespace t7 {
+
+class CommandTable;
+
+// The fixed description of every command: menu text, keys, status prompt, tooltip and picture.
+class CommandSpecs {
+public:
+    struct Spec {
+        CommandId id;
+        const char* name;      // the action's objectName
+        const char* text;      // menu text with its mnemonic, no shortcut
+        const char* shortcuts; // "; "-separated portable key texts, the first one shown; or ""
+        const char* prompt;    // status-bar prompt
+        const char* toolTip;
+        const char* themeIcon; // desktop icon theme name, or nullptr
+        const char* icon;      // our own picture in the resources, or nullptr
+    };
+
+    static const Spec& Of(CommandId id);
+
+    // Registers the frame's resources (icons, help pages, the application icon); safe to repeat.
+    static void LoadResources();
+
+    // Gives every action of table its text, shortcuts, prompt, tooltip, "What's This?" text and
+    // icon (the theme's picture where one is named and present, ours otherwise).
+    static void ApplyTo(CommandTable& table);
+};
+
+} // namespace t7

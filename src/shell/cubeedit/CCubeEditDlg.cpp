@@ -1,0 +1,156 @@
+#include "shell/cubeedit/CCubeEditDlg.h"
+
+#include "shell/cubeedit/CCubePreviewWnd.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
+
+#include "ui_CCubeEditDlg.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace t7 {
+
+namespace {
+
+using Check = CubeEditMerge::Check;
+
+Qt::CheckState ToQt(Check c) {
+    switch (c) {
+    case Check::Checked:
+        return Qt::Checked;
+    case Check::Greyed:
+        return Qt::PartiallyChecked;
+    default:
+        return Qt::Unchecked;
+    }
+}
+
+Check FromQt(Qt::CheckState s) {
+    switch (s) {
+    case Qt::Checked:
+        return Check::Checked;
+    case Qt::PartiallyChecked:
+        return Check::Greyed;
+    default:
+        return Check::Clear;
+    }
+}
+
+void Fill(QComboBox* box, std::span<const char* const> entries) {
+    for (const char* entry : entries)
+        box->addItem(QString::fromUtf8(entry));
+}
+
+// The wait cursor for as long as it lives.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+struct CCubeEditDlg::Controls {
+    Ui::CCubeEditDlg ui;
+
+    std::array<QCheckBox*, 8> Checks() const {
+        return {ui.up,   ui.down,          ui.left,          ui.right,
+                ui.flat, ui.flipLeftRight, ui.flipTopBottom, ui.railway};
+    }
+};
+
+CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view)
+    : QDialog(&view, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_c(std::make_unique<Controls>()), m_doc(doc), m_view(view),
+      m_placement(*this, QStringLiteral("Cube Edit"), ToolWindowPlacement::FirstPlace::TopLeft) {
+    m_c->ui.setupUi(this);
+    setObjectName(QStringLiteral("CubeEdit"));
+    setWindowTitle(QStringLiteral("Cube Edit"));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    Fill(m_c->ui.lidRotation, CubeEditMerge::LidRotationEntries());
+    Fill(m_c->ui.blockType, CubeEditMerge::BlockTypeEntries());
+    Fill(m_c->ui.trafficLight, CubeEditMerge::TrafficLightEntries());
+    Fill(m_c->ui.remap, CubeEditMerge::RemapEntries());
+
+    // A click cycles clear, checked, greyed; the box's own cycle is clear, greyed, checked, so
+    // each state it lands on is moved one further.
+    for (QCheckBox* box : m_c->Checks())
+        connect(box, &QCheckBox::clicked, box,
+                [box] { box->setCheckState(Qt::CheckState((int(box->checkState()) + 1) % 3)); });
+    connect(m_c->ui.apply, &QPushButton::clicked, this, &CCubeEditDlg::Apply);
+    connect(m_c->ui.revert, &QPushButton::clicked, this, &CCubeEditDlg::Refresh);
+
+    m_preview = new CCubePreviewWnd(m_c->ui.previewArea);
+    m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->SetStyle(&m_doc.style);
+    m_c->ui.previewArea->layout()->addWidget(m_preview);
+
+    adjustSize();
+    m_placement.Restore();
+    Refresh();
+}
+
+CCubeEditDlg::~CCubeEditDlg() = default;
+
+void CCubeEditDlg::Refresh() {
+    m_merge.Refresh(m_doc.map.grid, m_view.state.selection);
+    m_preview->workingBlock = m_merge.PreviewBlock();
+    m_preview->previewFaceMixed = m_merge.PreviewFaceMixed();
+    ShowControls(m_merge.ShownControls());
+    m_preview->update();
+}
+
+void CCubeEditDlg::Apply() {
+    BusyCursor busy;
+    m_merge.Apply(m_doc.map.grid, m_view.state.selection, ReadControls(), m_preview->workingBlock,
+                  m_preview->previewFaceMixed);
+    m_doc.SetModified(true);
+    m_doc.UpdateAllViews();
+    Refresh();
+}
+
+void CCubeEditDlg::ShowControls(const CubeEditMerge::Controls& c) {
+    const Ui::CCubeEditDlg& ui = m_c->ui;
+    ui.up->setCheckState(ToQt(c.up));
+    ui.down->setCheckState(ToQt(c.down));
+    ui.left->setCheckState(ToQt(c.left));
+    ui.right->setCheckState(ToQt(c.right));
+    ui.lidRotation->setCurrentIndex(c.lidRotation);
+    ui.flat->setCheckState(ToQt(c.flat));
+    ui.blockType->setCurrentIndex(c.blockType);
+    ui.flipLeftRight->setCheckState(ToQt(c.flipLeftRight));
+    ui.flipTopBottom->setCheckState(ToQt(c.flipTopBottom));
+    ui.trafficLight->setCurrentIndex(c.trafficLight);
+    ui.slope->setText(QString::fromStdString(c.slope));
+    ui.remap->setCurrentIndex(c.remap);
+    ui.railway->setCheckState(ToQt(c.railway));
+}
+
+CubeEditMerge::Controls CCubeEditDlg::ReadControls() const {
+    const Ui::CCubeEditDlg& ui = m_c->ui;
+    CubeEditMerge::Controls c;
+    c.up = FromQt(ui.up->checkState());
+    c.down = FromQt(ui.down->checkState());
+    c.left = FromQt(ui.left->checkState());
+    c.right = FromQt(ui.right->checkState());
+    c.lidRotation = ui.lidRotation->currentIndex();
+    c.flat = FromQt(ui.flat->checkState());
+    c.blockType = ui.blockType->currentIndex();
+    c.flipLeftRight = FromQt(ui.flipLeftRight->checkState());
+    c.flipTopBottom = FromQt(ui.flipTopBottom->checkState());
+    c.trafficLight = ui.trafficLight->currentIndex();
+    c.slope = ui.slope->text().toStdString();
+    c.remap = ui.remap->currentIndex();
+    c.railway = FromQt(ui.railway->checkState());
+    return c;
+}
+
+} // namespace t7

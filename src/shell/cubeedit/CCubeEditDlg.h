@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/edit/CubeEditMerge.h"
+#include "shell/view/ToolWindowPlacement.h"
+
+#include <QDialog>
+
+#include <memory>
+
+namespace t7 {
+
+class CCubePreviewWnd;
+class CT7WinDoc;
+class CT7WinView;
+
+// The Cube Edit tool window, in which the properties of every selected cube are edited at once.
+class CCubeEditDlg : public QDialog {
+    Q_OBJECT
+public:
+    // A hidden modeless window owned by view, at the place saved under
+    // "Cube Edit" (shown if it was visible then); saves its placement there when it goes.
+    CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view);
+    ~CCubeEditDlg() override;
+
+    // Loads the controls and the preview from the view's current selection, discarding edits
+    // not yet applied.
+    void Refresh();
+    // Writes the controls to every selected block, marks the document modified, updates all
+    // views and refreshes.
+    void Apply();
+
+    CCubePreviewWnd& Preview() const { return *m_preview; }
+    // The merge behind the controls, as the last Refresh or Apply left it.
+    const CubeEditMerge& Merge() const { return m_merge; }
+
+private:
+    void ShowControls(const CubeEditMerge::Controls& controls);
+    CubeEditMerge::Controls ReadControls() const;
+
+    struct Controls;
+    std::unique_ptr<Controls> m_c;
+    CT7WinDoc& m_doc;
+    CT7WinView& m_view;
+    CCubePreviewWnd* m_preview = nullptr; // child of the preview area
+    CubeEditMerge m_merge;
+    ToolWindowPlacement m_placement;
+};
+
+} // namespace t7

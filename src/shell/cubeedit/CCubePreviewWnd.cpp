@@ -1,0 +1,334 @@
+#include "shell/cubeedit/CCubePreviewWnd.h"
+
+#include "shell/dialogs/CTextureDlg.h"
+#include "shell/cubeedit/MultipleTexturesPicture.h"
+#include "render/CCubeGeometry.h"
+#include "render/UploadTexture.h"
+#include "core/style/CZantStyle.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSurfaceFormat>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace t7 {
+
+namespace {
+
+constexpr double FieldOfView = 45.0;
+constexpr double Shift = -3.0;
+constexpr double NearPlane = 0.1;
+constexpr double FarPlane = 500.0;
+
+// Width of the zone along each screen edge in which a drag moves the pointer across the screen.
+constexpr int EdgeZone = 5;
+constexpr int SelectBufferSize = 100;
+
+const std::vector<std::unique_ptr<CDibImage32>> NoTiles;
+
+void Line(float x0, float y0, float z0, float x1, float y1, float z1) {
+    glVertex3f(x0, y0, z0);
+    glVertex3f(x1, y1, z1);
+}
+
+// The three axis arrows through the cube's centre, each one unit long with two head lines.
+void DrawAxisArrows() {
+    glBegin(GL_LINES);
+    glColor3ub(255, 0, 0);
+    Line(0.0f, 0.0f, -0.5f, 0.0f, 0.0f, 0.5f);
+    Line(0.0f, 0.0f, 0.5f, -0.2f, 0.0f, 0.25f);
+    Line(0.0f, 0.0f, 0.5f, 0.2f, 0.0f, 0.25f);
+    glColor3ub(0, 255, 0);
+    Line(0.0f, 0.0f, -0.5f, 0.0f, 1.0f, -0.5f);
+    Line(0.0f, 1.0f, -0.5f, -0.2f, 0.75f, -0.5f);
+    Line(0.0f, 1.0f, -0.5f, 0.2f, 0.75f, -0.5f);
+    glColor3ub(0, 0, 255);
+    Line(0.0f, 0.0f, -0.5f, 1.0f, 0.0f, -0.5f);
+    Line(1.0f, 0.0f, -0.5f, 0.75f, -0.2f, -0.5f);
+    Line(1.0f, 0.0f, -0.5f, 0.75f, 0.2f, -0.5f);
+    glEnd();
+}
+
+} // namespace
+
+CCubePreviewWnd::CCubePreviewWnd(QWidget* parent) : QOpenGLWidget(parent) {
+    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    format.setDepthBufferSize(std::max(format.depthBufferSize(), 16));
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    setFormat(format);
+}
+
+CCubePreviewWnd::~CCubePreviewWnd() {
+    if (m_initialized) {
+        makeCurrent();
+        m_glContext.Release();
+    }
+}
+
+void CCubePreviewWnd::SetStyle(const CZantStyle* style) {
+    m_style = style;
+    update();
+}
+
+void CCubePreviewWnd::SetAngles(double x, double y) {
+    m_angleX = x;
+    m_angleY = y;
+    update();
+}
+
+uint8_t& CCubePreviewWnd::FaceTile(Block& block, int face) {
+    switch (face) {
+    case TopSide:
+        return block.top;
+    case BottomSide:
+        return block.bottom;
+    case LeftSide:
+        return block.left;
+    case RightSide:
+        return block.right;
+    default:
+        return block.lid;
+    }
+}
+
+void CCubePreviewWnd::initializeGL() {
+    m_glContext.Initialize();
+    m_initialized = true;
+    m_dragging = false;
+    if (m_multipleTextures.IsEmpty())
+        m_multipleTextures = MultipleTexturesPicture::Build();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glEnable(GL_DEPTH_TEST);
+}
+
+void CCubePreviewWnd::resizeGL(int, int) {
+    m_glContext.SetProjection(m_glContext.ClientWidth(), m_glContext.ClientHeight(), FieldOfView,
+                              Shift, NearPlane, FarPlane);
+}
+
+void CCubePreviewWnd::ApplyModelView() const {
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glRotated(m_angleY, 0.0, 1.0, 0.0);
+    glRotated(m_angleX, 1.0, 0.0, 0.0);
+    glRotated(m_angleZ, 0.0, 0.0, 1.0);
+    glTranslatef(0.0f, 0.0f, 0.5f);
+}
+
+void CCubePreviewWnd::EmitFace(int face, int rotationOrFlip, int slope) const {
+    const CCubeGeometry& geometry = CCubeGeometry::Instance();
+    switch (face) {
+    case Lid:
+        geometry.DrawLid(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
+        break;
+    case TopSide:
+        geometry.DrawTopSide(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
+        break;
+    case BottomSide:
+        geometry.DrawBottomSide(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
+        break;
+    case LeftSide:
+        geometry.DrawLeftSide(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
+        break;
+    case RightSide:
+        geometry.DrawRightSide(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
+        break;
+    default:
+        break;
+    }
+}
+
+const CDibImage* CCubePreviewWnd::FaceImage(int face) const {
+    if (previewFaceMixed[size_t(face)])
+        return &m_multipleTextures;
+    Block block = workingBlock;
+    const int tile = FaceTile(block, face);
+    if (tile == 0 || !m_style)
+        return nullptr;
+    return face == Lid ? m_style->LidTile(tile) : m_style->SideTile(tile);
+}
+
+void CCubePreviewWnd::paintGL() {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    ApplyModelView();
+
+    glDisable(GL_TEXTURE_2D);
+    DrawAxisArrows();
+    glColor3ub(255, 255, 255);
+    glEnable(GL_TEXTURE_2D);
+
+    const int slope = workingBlock.Slope();
+    static constexpr std::array<int, FaceCount> DrawOrder{Lid, LeftSide, RightSide, TopSide,
+                                                          BottomSide};
+    for (const int face : DrawOrder) {
+        int rotationOrFlip = 0;
+        int faceSlope = slope;
+        if (face == Lid) {
+            // A lid whose tiles differ has no one rotation or slope to show.
+            if (!previewFaceMixed[Lid])
+                rotationOrFlip = workingBlock.LidRotation();
+            else
+                faceSlope = 0;
+        } else if (face == TopSide || face == BottomSide) {
+            rotationOrFlip = workingBlock.FlipTopBottom();
+        } else {
+            rotationOrFlip = workingBlock.FlipLeftRight();
+        }
+
+        if (const CDibImage* image = FaceImage(face)) {
+            UploadTexture(*image);
+            EmitFace(face, rotationOrFlip, faceSlope);
+        } else {
+            glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
+            glDisable(GL_TEXTURE_2D);
+            EmitFace(face, rotationOrFlip, faceSlope);
+            glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+            glEnable(GL_TEXTURE_2D);
+        }
+    }
+    m_glContext.SwapBuffers();
+}
+
+int CCubePreviewWnd::PickFace(QPoint point) {
+    if (!m_glContext.MakeCurrent())
+        return -1;
+    const int width = m_glContext.ClientWidth();
+    const int height = m_glContext.ClientHeight();
+    const double ratio = devicePixelRatioF();
+    const double x = std::floor(point.x() * ratio);
+    const double y = std::floor(point.y() * ratio);
+
+    std::array<GLuint, SelectBufferSize> buffer{};
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    gluPickMatrix(x, double(height) - y - 1.0, 2.0, 2.0, viewport);
+    CGLContext::MultiplyProjection(width, height, FieldOfView, Shift, NearPlane, FarPlane);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    ApplyModelView();
+    glEnable(GL_CULL_FACE);
+    glSelectBuffer(GLsizei(buffer.size()), buffer.data());
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    const int slope = workingBlock.Slope();
+    for (int face = 0; face < FaceCount; ++face) {
+        glLoadName(GLuint(face));
+        EmitFace(face, 0, slope);
+    }
+    const GLint hits = glRenderMode(GL_RENDER);
+
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glDisable(GL_CULL_FACE);
+
+    if (hits <= 0 || buffer[0] == 0)
+        return -1;
+    // Each record: name count, minimum and maximum depth, then the names.
+    int face = -1;
+    size_t at = 0;
+    for (GLint i = 0; i < hits && at + 3 <= buffer.size(); ++i) {
+        const size_t names = buffer[at];
+        if (names == 0 || at + 3 + names > buffer.size())
+            break;
+        face = int(buffer[at + 3 + names - 1]);
+        at += 3 + names;
+    }
+    return face >= 0 && face < FaceCount ? face : -1;
+}
+
+std::optional<int>
+CCubePreviewWnd::RunPicker(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
+                           int current) {
+    if (m_picker)
+        return m_picker(images, count, current);
+    CTextureDlg dialog(images, count, this);
+    dialog.selection = current;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selection;
+}
+
+void CCubePreviewWnd::ChooseTexture(int face) {
+    const bool lid = face == Lid;
+    const auto& images = m_style ? (lid ? m_style->lidTiles : m_style->sideTiles) : NoTiles;
+    const int count = m_style ? (lid ? m_style->lidTileCount : m_style->sideTileCount) : 0;
+    const std::optional<int> chosen = RunPicker(images, count, FaceTile(workingBlock, face));
+    if (!chosen)
+        return;
+    FaceTile(workingBlock, face) = uint8_t(*chosen & 0xFF);
+    previewFaceMixed[size_t(face)] = 0;
+    update();
+}
+
+void CCubePreviewWnd::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QOpenGLWidget::mousePressEvent(event);
+        return;
+    }
+    m_lastPos = event->position().toPoint();
+    m_dragging = true;
+}
+
+void CCubePreviewWnd::mouseMoveEvent(QMouseEvent* event) {
+    if (!m_dragging) {
+        QOpenGLWidget::mouseMoveEvent(event);
+        return;
+    }
+    const QScreen* where = screen();
+    const QRect area = where ? where->geometry() : QRect();
+    const QPoint global = QCursor::pos();
+    // Positions within the screen; the pointer is moved across it at its edges, so a drag never
+    // runs out of room.
+    const int x = global.x() - area.left();
+    const int y = global.y() - area.top();
+    const int w = area.width();
+    const int h = area.height();
+    std::optional<QPoint> wrapped;
+    if (!area.isEmpty()) {
+        if (x >= w - EdgeZone)
+            wrapped = QPoint(6, y);
+        else if (x <= EdgeZone)
+            wrapped = QPoint(w - 6, y);
+        else if (y >= h - EdgeZone)
+            wrapped = QPoint(x, 6);
+        else if (y <= EdgeZone)
+            wrapped = QPoint(x, h - 6);
+    }
+    if (wrapped) {
+        QCursor::setPos(area.topLeft() + *wrapped);
+    } else {
+        const QPoint now = mapFromGlobal(global);
+        m_angleY += m_lastPos.x() - now.x();
+        m_angleX += m_lastPos.y() - now.y();
+    }
+    m_lastPos = mapFromGlobal(QCursor::pos());
+    update();
+}
+
+void CCubePreviewWnd::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        return;
+    }
+    if (event->button() != Qt::RightButton) {
+        QOpenGLWidget::mouseReleaseEvent(event);
+        return;
+    }
+    const int face = PickFace(event->position().toPoint());
+    if (face >= 0)
+        ChooseTexture(face);
+}
+
+} // namespace t7

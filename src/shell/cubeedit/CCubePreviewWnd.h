@@ -1,0 +1,94 @@
+#pragma once
+
+#include "core/map/Block.h"
+#include "core/style/CDibImage24.h"
+#include "core/style/CDibImage32.h"
+#include "shell/view/WidgetGLContext.h"
+
+#include <QOpenGLWidget>
+#include <QPoint>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace t7 {
+
+class CZantStyle;
+
+// The Cube Edit window's turning preview of one block, with its own GL context; a right click
+// on a face chooses that face's texture.
+class CCubePreviewWnd : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    // Face names, as used for previewFaceMixed and for picking.
+    enum Face { Lid = 0, TopSide = 1, BottomSide = 2, LeftSide = 3, RightSide = 4 };
+    static constexpr int FaceCount = 5;
+
+    // Chooses a tile from images[0..count): current is the face's tile; returns the chosen index
+    // (-1 for none), or nothing when the choice is cancelled.
+    using TexturePicker = std::function<std::optional<int>(
+        const std::vector<std::unique_ptr<CDibImage32>>& images, int count, int current)>;
+
+    explicit CCubePreviewWnd(QWidget* parent = nullptr);
+    ~CCubePreviewWnd() override;
+
+    // The style whose tiles are drawn (not owned; may be null).
+    void SetStyle(const CZantStyle* style);
+
+    // The block drawn; the preview changes only its five face tiles.
+    Block workingBlock;
+    // Faces whose tiles differ across the selection, in face order lid, top, bottom, left,
+    // right; such a face shows the Multiple Textures picture and Apply leaves it alone.
+    std::array<uint8_t, 5> previewFaceMixed{};
+
+    // The face under point (widget coordinates), or -1 when the cube is not there or the widget
+    // has no GL context yet.
+    int PickFace(QPoint point);
+
+    // Turning angles in degrees about the x, y and z axes.
+    double AngleX() const { return m_angleX; }
+    double AngleY() const { return m_angleY; }
+    double AngleZ() const { return m_angleZ; }
+    void SetAngles(double x, double y);
+
+    // Replaces the texture picker dialog (for tests); an empty function restores the dialog.
+    void SetTexturePicker(TexturePicker picker) { m_picker = std::move(picker); }
+
+    // The tile byte of workingBlock that face (0..4) shows.
+    static uint8_t& FaceTile(Block& block, int face);
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void ApplyModelView() const;
+    // Emits one face at the origin; the lid takes rotation, a side takes flip.
+    void EmitFace(int face, int rotationOrFlip, int slope) const;
+    // The image face shows, or null when it is drawn as a wire outline.
+    const CDibImage* FaceImage(int face) const;
+    void ChooseTexture(int face);
+    std::optional<int> RunPicker(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
+                                 int current);
+
+    const CZantStyle* m_style = nullptr;
+    WidgetGLContext m_glContext{*this};
+    bool m_initialized = false;
+    double m_angleX = 0.0;
+    double m_angleY = 0.0;
+    double m_angleZ = 0.0;
+    CDibImage24 m_multipleTextures;
+    QPoint m_lastPos;
+    bool m_dragging = false;
+    TexturePicker m_picker;
+};
+
+} // namespace t7

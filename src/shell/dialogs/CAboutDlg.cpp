@@ -1,0 +1,25 @@
+#include "shell/dialogs/CAboutDlg.h"
+
+#include "shell/dialogs/TitlePicture.h"
+
+#include "ui_CAboutDlg.h"
+
+#include <QPixmap>
+
+namespace t7 {
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    Ui::CAboutDlg ui;
+    ui.setupUi(this);
+    ui.picture->setPixmap(QPixmap::fromImage(TitlePicture::Image()));
+    QFont name = ui.product->font();
+    name.setBold(true);
+    name.setPointSizeF(name.pointSizeF() * 1.25);
+    ui.product->setFont(name);
+    ui.version->setText(QString::fromLatin1(VersionText));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+} // namespace t7

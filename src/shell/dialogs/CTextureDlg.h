@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/style/CDibImage32.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+namespace t7 {
+
+class CTextureListBox;
+
+// The modal tile picker: every image of one tile set in a resizable, horizontally scrolling grid;
+// returns the index of the chosen image.
+class CTextureDlg : public QDialog {
+    Q_OBJECT
+public:
+    // images: the tile set (not owned; must outlive the dialog); count: how many of them to show.
+    CTextureDlg(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
+                QWidget* parent = nullptr);
+    ~CTextureDlg() override;
+
+    // Set before exec() to the current tile (-1: none); after OK the chosen index, -1 if none.
+    int selection = -1;
+
+    CTextureListBox* ListBox() const { return m_list; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void done(int result) override;
+
+private:
+    CTextureListBox* m_list = nullptr;
+};
+
+} // namespace t7

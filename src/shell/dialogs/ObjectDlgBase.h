@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/edit/ObjectFields.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace t7 {
+
+class CDibImage32;
+class CZantStyle;
+
+// What the Car and Object dialogs share: the picture of the style's image for the type index,
+// stepping through the types, and moving the location, remap and rotation in and out.
+class ObjectDlgBase : public QDialog {
+    Q_OBJECT
+public:
+    ~ObjectDlgBase() override;
+
+    // Moved into the controls when the dialog opens and read back on a valid OK; closing it any
+    // other way leaves them as they were. rotation is in degrees.
+    ObjectFields values;
+
+    // Reads and checks every field; keeps the dialog open after refusing a field with a message.
+    void accept() override;
+
+    // The type index the dialog shows now (0 when the style has no such records).
+    int ShownType() const { return m_type; }
+
+    static QString IntegerMessage() { return QStringLiteral("Please enter an integer."); }
+    static QString NumberMessage() { return QStringLiteral("Please enter a number."); }
+    static QString RotationMessage() {
+        return QStringLiteral("Please enter a number between 0 and 360.");
+    }
+
+protected:
+    struct Controls {
+        QLabel* picture = nullptr;
+        QLabel* typeNumber = nullptr;
+        QPushButton* previous = nullptr;
+        QPushButton* next = nullptr;
+        QLineEdit* x = nullptr;
+        QLineEdit* y = nullptr;
+        QLineEdit* z = nullptr;
+        QLineEdit* remap = nullptr;
+        QLineEdit* rotation = nullptr;
+    };
+
+    ObjectDlgBase(const CZantStyle& style, QWidget* parent);
+    // Called once by the derived dialog after its layout is set up.
+    void Attach(const Controls& controls);
+
+    const CZantStyle& Style() const { return m_style; }
+    // The number of records the type index runs over, and the image of one of them (null when
+    // there is none).
+    virtual int TypeCount() const = 0;
+    virtual const CDibImage32* TypeImage(int index) const = 0;
+    // Fields only the derived dialog has: shown on opening, read and checked on OK (false keeps
+    // the dialog open after the field was refused).
+    virtual void ShowExtraFields(const ObjectFields&) {}
+    virtual bool ReadExtraFields(ObjectFields&) { return true; }
+
+    // Reads a whole-field decimal integer; refuses the field with a message when it is not one.
+    bool ReadInteger(QLineEdit* field, int32_t& value);
+
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void Step(int delta);
+    void ShowType();
+    void RejectField(QLineEdit* field, const QString& message);
+
+    const CZantStyle& m_style;
+    Controls m_c;
+    QString m_typeText;
+    int m_type = 0;
+};
+
+} // namespace t7

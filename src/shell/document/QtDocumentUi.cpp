@@ -1,0 +1,211 @@
+#include "shell/document/QtDocumentUi.h"
+
+#include "shell/dialogs/CInfoDlg.h"
+#include "shell/dialogs/CWorkingDialog.h"
+#include "shell/dialogs/CNewMapDlg.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+namespace t7 {
+namespace {
+
+constexpr const char* BoxTitle = "T7Win";
+
+QString FromPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+std::string ToPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+void StartAt(QFileDialog& dialog, const std::string& initialPath) {
+    if (initialPath.empty())
+        return;
+    const QFileInfo info(FromPath(initialPath));
+    dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+}
+
+std::optional<std::string> Chosen(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return std::nullopt;
+    return ToPath(files.first());
+}
+
+// The progress window of one save; closes it and re-enables its owner when destroyed.
+class WorkingWindow final : public ProgressSink {
+public:
+    explicit WorkingWindow(std::unique_ptr<CWorkingDialog> dialog) : m_dialog(std::move(dialog)) {}
+    ~WorkingWindow() override { m_dialog->Destroy(); }
+
+    void SetMessageLine(const std::string& text) override { m_dialog->SetMessageLine(text); }
+    int Advance() override { return m_dialog->Advance(); }
+    bool PollCancel() override { return m_dialog->PollCancel(); }
+
+private:
+    std::unique_ptr<CWorkingDialog> m_dialog;
+};
+
+} // namespace
+
+// Takes the wait cursor away while a modal window waits for the user, and gives it back after.
+class QtDocumentUi::ModalScope {
+public:
+    explicit ModalScope(QtDocumentUi& ui) : m_ui(ui) {
+        if (m_ui.m_cursorShown) {
+            QGuiApplication::restoreOverrideCursor();
+            m_ui.m_cursorShown = false;
+        }
+    }
+    ~ModalScope() {
+        if (m_ui.m_waitDepth > 0 && !m_ui.m_cursorShown) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_ui.m_cursorShown = true;
+        }
+    }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    QtDocumentUi& m_ui;
+};
+
+QtDocumentUi::QtDocumentUi(std::function<QWidget*()> owner) : m_owner(std::move(owner)) {}
+
+QtDocumentUi::~QtDocumentUi() {
+    if (m_cursorShown)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QWidget* QtDocumentUi::Owner() const {
+    return m_owner ? m_owner() : nullptr;
+}
+
+QStringList QtDocumentUi::DialogFilters(const std::string& pairs) {
+    const QStringList fields = QString::fromStdString(pairs).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < fields.size() && !fields[i].isEmpty(); i += 2) {
+        QString name = fields[i];
+        const qsizetype paren = name.indexOf(QLatin1Char('('));
+        if (paren >= 0)
+            name.truncate(paren);
+        QStringList patterns = fields[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        filters << name.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
+
+std::optional<std::string> QtDocumentUi::AskOpenPath(const std::string& filter,
+                                                     const std::string& defaultSuffix,
+                                                     const std::string& initialPath) {
+    ModalScope modal(*this);
+    QFileDialog dialog(Owner(), QStringLiteral("Open"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(DialogFilters(filter));
+    dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+    StartAt(dialog, initialPath);
+    return Chosen(dialog);
+}
+
+std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
+                                                     const std::string& initialPath) {
+    ModalScope modal(*this);
+    QFileDialog dialog(Owner(), QStringLiteral("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(DialogFilters(filter));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    StartAt(dialog, initialPath);
+    return Chosen(dialog);
+}
+
+void QtDocumentUi::Beep() {
+    QApplication::beep();
+}
+
+void QtDocumentUi::ShowMessage(const std::string& text, Icon icon) {
+    ModalScope modal(*this);
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QString::fromLatin1(BoxTitle), QString::fromStdString(text), QMessageBox::Ok,
+                    Owner());
+    box.exec();
+}
+
+bool QtDocumentUi::AskYesNo(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, Owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+DocumentUi::Answer QtDocumentUi::AskYesNoCancel(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+void QtDocumentUi::ShowInformation(int textId) {
+    ModalScope modal(*this);
+    CInfoDlg::ShowInformation(textId, Owner());
+}
+
+void QtDocumentUi::RunNewMapDialog(const CZantStyle& style, NewMapValues& values) {
+    ModalScope modal(*this);
+    CNewMapDlg dialog(style, Owner());
+    dialog.blocks = values.blocks;
+    dialog.floorLevel = values.floorLevel;
+    dialog.tile = values.tile;
+    dialog.exec();
+    values = {dialog.blocks, dialog.floorLevel, dialog.tile};
+}
+
+std::unique_ptr<ProgressSink> QtDocumentUi::OpenProgress() {
+    auto dialog = std::make_unique<CWorkingDialog>();
+    if (!dialog->Create(Owner()))
+        return nullptr;
+    return std::make_unique<WorkingWindow>(std::move(dialog));
+}
+
+void QtDocumentUi::BeginWait() {
+    if (m_waitDepth++ == 0 && !m_cursorShown) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_cursorShown = true;
+    }
+}
+
+void QtDocumentUi::EndWait() {
+    if (m_waitDepth > 0 && --m_waitDepth == 0 && m_cursorShown) {
+        QGuiApplication::restoreOverrideCursor();
+        m_cursorShown = false;
+    }
+}
+
+} // namespace t7

@@ -1,0 +1,66 @@
+#include "shell/view/CMiniMapWnd.h"
+
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
+#include "core/edit/MiniMapImage.h"
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace t7 {
+
+CMiniMapWnd::CMiniMapWnd(CT7WinDoc& doc, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_doc(doc),
+      m_placement(*this, QStringLiteral("Mini Map")) {
+    setObjectName(QStringLiteral("MiniMap"));
+    setWindowTitle(QStringLiteral("Mini Map"));
+    setFixedSize(ClientSide, ClientSide);
+    // The picture covers the whole client area: nothing behind it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    move(0, 0);
+    m_image.Create(ClientSide, ClientSide);
+    Rebuild();
+    m_placement.Restore();
+}
+
+void CMiniMapWnd::Rebuild() {
+    BuildMiniMap(m_doc.map, m_doc.style, m_image);
+}
+
+void CMiniMapWnd::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_image.IsEmpty()) {
+        painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    // The stored rows run bottom-up: wrap the block as it is and draw it mirrored.
+    const QImage picture(m_image.Bits(), m_image.Width(), m_image.Height(), m_image.Stride(),
+                         QImage::Format_BGR888);
+    painter.translate(0, m_image.Height());
+    painter.scale(1, -1);
+    painter.drawImage(0, 0, picture);
+}
+
+void CMiniMapWnd::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        JumpTo(event->position());
+}
+
+void CMiniMapWnd::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton)
+        JumpTo(event->position());
+}
+
+void CMiniMapWnd::JumpTo(QPointF point) {
+    const int px = int(std::floor(point.x()));
+    const int py = int(std::floor(point.y()));
+    if (px < 0 || px >= ClientSide || py < 0 || py >= ClientSide)
+        return;
+    if (auto* view = qobject_cast<CT7WinView*>(parentWidget()))
+        view->JumpTo(px, py);
+}
+
+} // namespace t7

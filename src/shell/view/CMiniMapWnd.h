@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/style/CDibImage24.h"
+#include "shell/view/ToolWindowPlacement.h"
+
+#include <QWidget>
+
+class QMouseEvent;
+
+namespace t7 {
+
+class CT7WinDoc;
+class CT7WinView;
+
+// The floating mini-map: a tool window whose 256 x 256 client area shows the city from above.
+class CMiniMapWnd : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int ClientSide = 256;
+
+    // A hidden tool window owned by owner (the map view it moves when clicked), at the place
+    // saved under "Mini Map" (shown if it was visible then); saves its placement there when it
+    // goes.
+    CMiniMapWnd(CT7WinDoc& doc, QWidget* owner);
+
+    // Recomputes the picture from the document's map and style; does not repaint.
+    void Rebuild();
+
+    // The picture: pixel (x, y) from the top is stored row 255 - y.
+    const CDibImage24& Image() const { return m_image; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    // Centres the owning view on the map column under point; points outside the picture do
+    // nothing.
+    void JumpTo(QPointF point);
+
+    CT7WinDoc& m_doc;
+    CDibImage24 m_image;
+    ToolWindowPlacement m_placement;
+};
+
+} // namespace t7

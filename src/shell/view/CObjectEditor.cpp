@@ -1,0 +1,269 @@
+#include "shell/view/CObjectEditor.h"
+
+#include "shell/app/CommandTable.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/dialogs/CCarDlg.h"
+#include "shell/dialogs/CObjectDlg.h"
+#include "shell/view/CT7WinView.h"
+#include "core/edit/ObjectDrag.h"
+#include "core/edit/ObjectList.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace t7 {
+
+namespace {
+
+constexpr std::array<CommandId, 4> ObjectCommands{
+    CommandId::AddObject, CommandId::AddCar, CommandId::ObjectProperties, CommandId::DeleteObject};
+
+} // namespace
+
+CObjectEditor::CObjectEditor(CT7WinView& view, CommandTable& commands)
+    : m_view(view), m_commands(commands) {
+    RegisterCommands();
+}
+
+CObjectEditor::~CObjectEditor() {
+    if (m_buttonDown)
+        EndDrag();
+    // The table may outlive the editor: take back everything that points into it.
+    for (CommandId id : ObjectCommands) {
+        m_commands.SetUpdateRule(id, nullptr);
+        m_commands.SetHandler(id, nullptr);
+    }
+}
+
+void CObjectEditor::RegisterCommands() {
+    m_commands.SetHandler(CommandId::AddObject, [this] { AddRecord(false); });
+    m_commands.SetHandler(CommandId::AddCar, [this] { AddRecord(true); });
+    m_commands.SetHandler(CommandId::ObjectProperties, [this] { EditRecord(); });
+    m_commands.SetHandler(CommandId::DeleteObject, [this] { DeleteRecord(); });
+    const auto onLid = [this] {
+        CommandState s;
+        s.enabled = m_menuOnLid;
+        return s;
+    };
+    const auto onObject = [this] {
+        CommandState s;
+        s.enabled = ObjectList::IsIndex(m_view.Document().map.objects, m_menuObject);
+        return s;
+    };
+    m_commands.SetUpdateRule(CommandId::AddObject, onLid);
+    m_commands.SetUpdateRule(CommandId::AddCar, onLid);
+    m_commands.SetUpdateRule(CommandId::ObjectProperties, onObject);
+    m_commands.SetUpdateRule(CommandId::DeleteObject, onObject);
+}
+
+void CObjectEditor::SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCube) {
+    m_pickObjectHook = std::move(pickObject);
+    m_pickCubeHook = std::move(pickCube);
+}
+
+void CObjectEditor::SetMenuHook(MenuHook hook) {
+    m_menuHook = std::move(hook);
+}
+void CObjectEditor::SetDialogHook(DialogHook hook) {
+    m_dialogHook = std::move(hook);
+}
+void CObjectEditor::SetMessageHook(MessageHook hook) {
+    m_messageHook = std::move(hook);
+}
+
+bool CObjectEditor::PickObject(QPoint point, int& index) {
+    return m_pickObjectHook ? m_pickObjectHook(point, index) : m_view.PickObject(point, index);
+}
+
+bool CObjectEditor::PickCube(QPoint point, int& x, int& y, int& z, int& face) {
+    return m_pickCubeHook ? m_pickCubeHook(point, x, y, z, face)
+                          : m_view.PickCube(point, x, y, z, face);
+}
+
+// ---- Dragging ---------------------------------------------------------------------------------
+
+void CObjectEditor::MousePress(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || m_buttonDown)
+        return;
+    const QPoint point = event->position().toPoint();
+    int index = -1;
+    if (!PickObject(point, index) || !ObjectList::IsIndex(m_view.Document().map.objects, index))
+        return;
+    m_dragObject = index;
+    m_lastPoint = point;
+    m_buttonDown = true;
+    m_dragChanged = false;
+    m_hadCursor = m_view.testAttribute(Qt::WA_SetCursor);
+    if (m_hadCursor)
+        m_savedCursor = m_view.cursor();
+    m_view.grabMouse();
+    m_view.setCursor(Qt::BlankCursor);
+}
+
+void CObjectEditor::MouseMove(QMouseEvent* event) {
+    if (!m_buttonDown)
+        return;
+    const QPoint pointer = QCursor::pos();
+    QScreen* screen = m_view.screen();
+    const QRect area = screen ? screen->geometry() : QRect();
+    const auto wrapped =
+        area.isValid() ? ObjectDrag::EdgeWrap(pointer.x() - area.left(), pointer.y() - area.top(),
+                                              area.width(), area.height())
+                       : std::nullopt;
+    if (wrapped) {
+        QCursor::setPos(screen, area.left() + wrapped->x, area.top() + wrapped->y);
+    } else {
+        auto& objects = m_view.Document().map.objects;
+        if (ObjectList::IsIndex(objects, m_dragObject)) {
+            const QPoint at = event->position().toPoint();
+            const Qt::KeyboardModifiers keys = event->modifiers();
+            if (ObjectDrag::Apply(objects[size_t(m_dragObject)], at.x() - m_lastPoint.x(),
+                                  at.y() - m_lastPoint.y(), keys.testFlag(Qt::ShiftModifier),
+                                  keys.testFlag(Qt::ControlModifier))) {
+                if (!m_dragChanged)
+                    m_view.Document().SetModified(true);
+                m_dragChanged = true;
+            }
+        }
+        m_view.update();
+    }
+    m_lastPoint = m_view.mapFromGlobal(QCursor::pos());
+}
+
+void CObjectEditor::MouseRelease(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        if (m_buttonDown)
+            EndDrag();
+    } else if (event->button() == Qt::RightButton) {
+        ObjectMenu(event->position().toPoint());
+    }
+}
+
+void CObjectEditor::EndDrag() {
+    m_buttonDown = false;
+    m_view.releaseMouse();
+    if (m_hadCursor)
+        m_view.setCursor(m_savedCursor);
+    else
+        m_view.unsetCursor();
+    // The moves only redrew this view; the other windows catch up once the drag is over.
+    if (m_dragChanged)
+        m_view.Document().UpdateAllViews();
+    m_dragChanged = false;
+}
+
+// ---- The object menu --------------------------------------------------------------------------
+
+void CObjectEditor::ObjectMenu(QPoint point) {
+    QMenu menu(&m_view);
+    menu.setObjectName(QStringLiteral("ObjectMenu"));
+    menu.addAction(m_commands.Action(CommandId::AddObject));
+    menu.addAction(m_commands.Action(CommandId::AddCar));
+    menu.addSeparator();
+    menu.addAction(m_commands.Action(CommandId::DeleteObject));
+    menu.addSeparator();
+    menu.addAction(m_commands.Action(CommandId::ObjectProperties));
+
+    int index = -1;
+    const bool onObject =
+        PickObject(point, index) && ObjectList::IsIndex(m_view.Document().map.objects, index);
+    m_menuObject = onObject ? index : -1;
+    int x = 0, y = 0, z = 0, face = -1;
+    m_menuOnLid = PickCube(point, x, y, z, face) && face == 0;
+    if (m_menuOnLid)
+        m_menuCube = {x, y, z};
+    m_commands.UpdateAll();
+    if (!m_menuOnLid && !onObject)
+        return;
+    const QPoint globalPos = m_view.mapToGlobal(point);
+    if (m_menuHook)
+        m_menuHook(menu, globalPos);
+    else
+        menu.exec(globalPos);
+}
+
+bool CObjectEditor::RunDialog(ObjectDlgBase& dialog) {
+    if (m_dialogHook)
+        return m_dialogHook(dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void CObjectEditor::AddRecord(bool car) {
+    CT7WinDoc& doc = m_view.Document();
+    const ObjectFields start = ObjectList::NewOnCube(m_menuCube[0], m_menuCube[1], m_menuCube[2]);
+    ObjectFields values;
+    if (car) {
+        CCarDlg dialog(doc.style, m_view.window());
+        dialog.values = start;
+        if (!RunDialog(dialog))
+            return;
+        values = dialog.values;
+    } else {
+        CObjectDlg dialog(doc.style, m_view.window());
+        dialog.values = start;
+        if (!RunDialog(dialog))
+            return;
+        values = dialog.values;
+    }
+    if (!ObjectList::Append(doc.map.objects, ObjectList::MakeRecord(values, car))) {
+        ShowMessage(QString::fromUtf8(OutOfMemoryMessage));
+        return;
+    }
+    MapChanged();
+}
+
+void CObjectEditor::EditRecord() {
+    CT7WinDoc& doc = m_view.Document();
+    if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
+        return;
+    const MapObject& stored = doc.map.objects[size_t(m_menuObject)];
+    ObjectFields values;
+    if (stored.IsCar()) {
+        CCarDlg dialog(doc.style, m_view.window());
+        dialog.values = ObjectList::FieldsOf(stored);
+        if (!RunDialog(dialog))
+            return;
+        values = dialog.values;
+    } else {
+        CObjectDlg dialog(doc.style, m_view.window());
+        dialog.values = ObjectList::FieldsOf(stored);
+        if (!RunDialog(dialog))
+            return;
+        values = dialog.values;
+    }
+    // The dialog ran its own event loop: find the record afresh.
+    if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
+        return;
+    ObjectList::WriteBack(doc.map.objects[size_t(m_menuObject)], values);
+    MapChanged();
+}
+
+void CObjectEditor::DeleteRecord() {
+    if (!ObjectList::Remove(m_view.Document().map.objects, m_menuObject))
+        return;
+    m_menuObject = -1;
+    MapChanged();
+}
+
+void CObjectEditor::MapChanged() {
+    CT7WinDoc& doc = m_view.Document();
+    doc.SetModified(true);
+    doc.UpdateAllViews();
+    m_view.update();
+}
+
+void CObjectEditor::ShowMessage(const QString& text) {
+    if (m_messageHook) {
+        m_messageHook(text);
+        return;
+    }
+    QApplication::beep();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("T7Win"), text, QMessageBox::Ok,
+                    m_view.window());
+    box.exec();
+}
+
+} // namespace t7

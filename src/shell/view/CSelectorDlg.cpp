@@ -1,0 +1,162 @@
+#include "shell/view/CSelectorDlg.h"
+
+#include "shell/view/CT7WinView.h"
+#include "shell/view/SelectorSpinBox.h"
+
+#include <QGridLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace t7 {
+namespace {
+
+constexpr QSize ArrowSize(8, 12);
+
+// The jump buttons' picture: a red arrow pointing right on a clear ground, so that the button
+// face shows through.
+QIcon ArrowIcon() {
+    QImage image(ArrowSize, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    const QRgb red = qRgb(0xd0, 0x00, 0x00);
+    // The head: rows 1..10 widen to the tip at column 7 and narrow again.
+    for (int y = 1; y <= 10; ++y) {
+        const int half = std::min(y - 1, 10 - y);
+        for (int x = 3; x <= 3 + half; ++x)
+            image.setPixel(x, y, red);
+    }
+    // The shaft.
+    for (int y = 4; y <= 7; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, red);
+    return QIcon(QPixmap::fromImage(image));
+}
+
+} // namespace
+
+CSelectorDlg::CSelectorDlg(CT7WinView& view)
+    : QDialog(&view, Qt::Tool), m_view(view),
+      m_placement(*this, QStringLiteral("Selector"), ToolWindowPlacement::FirstPlace::BottomRight) {
+    setObjectName(QStringLiteral("Selector"));
+    setWindowTitle(QStringLiteral("Selector"));
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetFixedSize);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
+
+    static const char* const axisNames[3] = {"X", "Y", "Z"};
+    for (int axis = 0; axis < 3; ++axis)
+        grid->addWidget(new QLabel(QString::fromLatin1(axisNames[axis]), this), 0, axis + 1,
+                        Qt::AlignHCenter | Qt::AlignBottom);
+
+    // Every field as wide as one of the three-digit ones, with a little room to spare.
+    int fieldWidth = 0;
+    {
+        SelectorSpinBox probe;
+        probe.setRange(0, 255);
+        fieldWidth = probe.sizeHint().width() + 8;
+    }
+
+    const QIcon arrow = ArrowIcon();
+    for (const SelectorRules::Row row : {SelectorRules::Row::Start, SelectorRules::Row::End}) {
+        const bool start = row == SelectorRules::Row::Start;
+        const int gridRow = start ? 1 : 2;
+        grid->addWidget(new QLabel(start ? QStringLiteral("Selection Start:")
+                                         : QStringLiteral("Selection End:"),
+                                   this),
+                        gridRow, 0);
+        for (int axis = 0; axis < 3; ++axis) {
+            auto* field = new SelectorSpinBox(this);
+            field->setObjectName(QString::fromLatin1(start ? "start" : "end") +
+                                 QString::fromLatin1(axisNames[axis]));
+            field->setAlignment(Qt::AlignRight);
+            field->setMinimumWidth(fieldWidth);
+            field->setSpecialValueText(QStringLiteral("000"));
+            field->SetCheck([this, row, axis](int proposed) {
+                return SelectorRules::Accepts(m_view.state.selection, row, axis, proposed);
+            });
+            connect(field, &QSpinBox::valueChanged, this,
+                    [this, row, axis](int value) { FieldChanged(row, axis, value); });
+            grid->addWidget(field, gridRow, axis + 1);
+            m_fields[size_t((start ? 0 : 3) + axis)] = field;
+        }
+
+        auto* jump = new QPushButton(this);
+        const QString text = QString::fromLatin1(start ? JumpStartText : JumpEndText);
+        jump->setObjectName(QString::fromLatin1(start ? "jumpStart" : "jumpEnd"));
+        jump->setToolTip(text);
+        jump->setAccessibleName(text);
+        jump->setIcon(arrow);
+        jump->setIconSize(ArrowSize);
+        // Enter hides the window rather than pressing the focused button.
+        jump->setAutoDefault(false);
+        jump->setFixedSize(m_fields[0]->sizeHint().height(), m_fields[0]->sizeHint().height());
+        connect(jump, &QPushButton::clicked, this, [this, start] {
+            const Selection& s = m_view.state.selection;
+            if (start)
+                m_view.JumpTo(s.x0, s.y0);
+            else
+                m_view.JumpTo(s.x1, s.y1);
+        });
+        grid->addWidget(jump, gridRow, 4);
+        (start ? m_jumpStart : m_jumpEnd) = jump;
+    }
+
+    // Fix the size now, before the placement is restored, rather than when first shown.
+    grid->activate();
+    Refresh();
+    m_placement.Restore();
+}
+
+void CSelectorDlg::Refresh() {
+    if (m_refreshing)
+        return;
+    m_refreshing = 1;
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        const auto row = i < 3 ? SelectorRules::Row::Start : SelectorRules::Row::End;
+        const int axis = int(i % 3);
+        SelectorSpinBox* field = m_fields[i];
+        field->setSpecialValueText(QString());
+        field->setRange(0, SelectorRules::Maximum(axis));
+        field->setValue(SelectorRules::Coordinate(m_view.state.selection, row, axis));
+        // The arrows a field offers depend on the other fields too.
+        field->update();
+    }
+    m_refreshing = 0;
+}
+
+void CSelectorDlg::FieldChanged(SelectorRules::Row row, int axis, int value) {
+    if (m_refreshing)
+        return;
+    const Selection& selection = m_view.state.selection;
+    if (value == SelectorRules::Coordinate(selection, row, axis))
+        return;
+    if (!SelectorRules::Accepts(selection, row, axis, value)) {
+        Refresh();
+        return;
+    }
+    m_refreshing = 1;
+    if (row == SelectorRules::Row::Start)
+        m_view.SetSelectionStart(axis, value);
+    else
+        m_view.SetSelectionEnd(axis, value);
+    m_refreshing = 0;
+    for (SelectorSpinBox* field : m_fields)
+        field->update();
+}
+
+void CSelectorDlg::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace t7

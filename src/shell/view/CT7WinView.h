@@ -1,0 +1,149 @@
+#pragma once
+
+#include "core/document/CommandIds.h"
+#include "render/MapPicker.h"
+#include "render/MapRenderer.h"
+#include "core/style/CDibImage32.h"
+#include "core/edit/ViewState.h"
+#include "shell/view/WidgetGLContext.h"
+
+#include <QMetaObject>
+#include <QOpenGLWidget>
+#include <QPoint>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QImage;
+class QPainter;
+class QPrinter;
+class QRect;
+class QRubberBand;
+
+namespace t7 {
+
+class CCubeEditDlg;
+class CMiniMapWnd;
+class CObjectEditor;
+class CSelectorDlg;
+class CT7WinDoc;
+class CommandTable;
+
+// The 3D map view in the main window's client area: viewing state, selection, edit mode and the
+// tool windows that follow it.
+class CT7WinView : public QOpenGLWidget {
+    Q_OBJECT
+public:
+    // Registers the view's commands in commands (which must outlive the view) and creates the
+    // three tool windows, hidden unless their saved placement says otherwise.
+    CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent = nullptr);
+    // Releases the GL resources, then deletes the mini-map, Cube Edit and Selector windows in
+    // that order (each saves its placement).
+    ~CT7WinView() override;
+
+    ViewState state;
+
+    CT7WinDoc& Document() const { return m_doc; }
+    CMiniMapWnd* MiniMap() const { return m_miniMap.get(); }
+    CCubeEditDlg* CubeEdit() const { return m_cubeEdit.get(); }
+    CSelectorDlg* Selector() const { return m_selector.get(); }
+
+    // The cube face under a client point (logical pixels): x, y, z and the face code (0 lid,
+    // 1 top, 2 bottom, 3 left, 4 right); false when nothing is there.
+    bool PickCube(QPoint point, int& x, int& y, int& z, int& face);
+    // The index of the object or car under a client point; false when none is there.
+    bool PickObject(QPoint point, int& index);
+
+    // Stores value as the start (end) of axis (0 x, 1 y, 2 z) of the selection unchecked, then
+    // SelectionChanged.
+    void SetSelectionStart(int axis, int value);
+    void SetSelectionEnd(int axis, int value);
+
+    // Centres the drawn area on map column x, row y.
+    void JumpTo(int x, int y);
+    // After every change of state.selection: refreshes the Selector and Cube Edit windows and
+    // redraws.
+    void SelectionChanged();
+    // After the document's map or style changed: rebuilds the mini-map, then SelectionChanged.
+    void OnUpdate();
+
+    // Replace how an information text (an InfoTexts id) and a plain OK message are shown; an
+    // empty hook restores the normal windows.
+    void SetInformationHook(std::function<void(int textId)> hook);
+    void SetMessageHook(std::function<void(const QString& text)> hook);
+
+    // Runs the texture picker on the first count images of a tile set with selection as the
+    // initial choice; true on OK with selection set to the choice (-1 for none).
+    using TexturePicker = std::function<bool(
+        const std::vector<std::unique_ptr<CDibImage32>>& images, int count, int& selection)>;
+    // Replaces the modal texture picker of the right click; an empty hook restores it.
+    void SetTexturePickerHook(TexturePicker hook);
+
+    // The current frame as Print and Print Preview put it on paper: opaque RGB.
+    QImage PrintableFrame();
+    // Paints frame as large as fits into page (painter coordinates), keeping its aspect ratio,
+    // centred.
+    static void PaintFrame(QPainter& painter, const QRect& page, const QImage& frame);
+    // Prints frame on one page of printer.
+    static void PrintFrame(QPrinter& printer, const QImage& frame);
+
+    static constexpr const char* RouteEditMessage = "Erk! Please don't press this button yet...";
+
+signals:
+    // Emitted by SelectionChanged once the tool windows have been refreshed.
+    void SelectionRefreshed();
+
+protected:
+    void initializeGL() override;
+    void resizeGL(int width, int height) override;
+    void paintGL() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void RegisterCommands();
+    void RegisterSelectionMoves();
+    void RunStateCommand(CommandId id);
+    // Left-button release of a drag in map edit mode: the box between the two corners.
+    void FinishDrag(QPoint release);
+    // Right-button release in map edit mode: a new tile for the face under point.
+    void ChangeFaceTexture(QPoint point);
+    bool PickTexture(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
+                     int& selection);
+    void ToggleToolWindow(CommandId id, QWidget* window);
+    // Shows the information text of id unless it was offered before in this run.
+    void OfferInformation(CommandId id);
+    void ShowInformation(int textId);
+    void ShowMessage(const QString& text);
+    void Print(bool preview);
+    QPrinter& Printer();
+    void ReleaseGL();
+
+    CT7WinDoc& m_doc;
+    CommandTable& m_commands;
+    WidgetGLContext m_glContext{*this};
+    MapRenderer m_renderer;
+    MapPicker m_picker;
+    QMetaObject::Connection m_contextGoing;
+    std::unique_ptr<CMiniMapWnd> m_miniMap;
+    std::unique_ptr<CCubeEditDlg> m_cubeEdit;
+    std::unique_ptr<CSelectorDlg> m_selector;
+    std::unique_ptr<CObjectEditor> m_objectEditor;
+    QRubberBand* m_band = nullptr; // child of the view, shown only during a drag
+    bool m_buttonDown = false;     // a left-button drag is in progress (map edit mode)
+    QPoint m_lastPoint;            // where that drag started, client coordinates
+    std::vector<CommandId> m_registered;
+    std::array<bool, size_t(CommandId::Count)> m_infoOffered{};
+    std::function<void(int)> m_informationHook;
+    std::function<void(const QString&)> m_messageHook;
+    TexturePicker m_texturePickerHook;
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+} // namespace t7

@@ -1,0 +1,130 @@
+#include "shell/view/MapClipboard.h"
+
+#include "shell/app/CommandTable.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
+#include "core/format/ClipboardBlock.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMimeData>
+
+#include <memory>
+#include <new>
+#include <span>
+
+namespace t7 {
+
+namespace {
+
+MapClipboard::ReportHook& Hook() {
+    static MapClipboard::ReportHook hook;
+    return hook;
+}
+
+QString FormatName() {
+    return QString::fromLatin1(ClipboardBlock::FormatName);
+}
+
+} // namespace
+
+void MapClipboard::RegisterCommands(CommandTable& commands, CT7WinView& view) {
+    commands.SetUpdateRule(CommandId::EditCopy, nullptr);
+    commands.SetUpdateRule(CommandId::EditPaste, nullptr);
+    commands.SetHandler(CommandId::EditCopy, [&view] {
+        Copy(view.Document().map.grid, view.state.selection, view.window());
+    });
+    commands.SetHandler(CommandId::EditPaste,
+                        [&view] { Paste(view.Document(), view.state.selection, view.window()); });
+}
+
+void MapClipboard::UnregisterCommands(CommandTable& commands) {
+    commands.SetHandler(CommandId::EditCopy, nullptr);
+    commands.SetHandler(CommandId::EditPaste, nullptr);
+}
+
+void MapClipboard::SetReportHook(ReportHook hook) {
+    Hook() = std::move(hook);
+}
+
+void MapClipboard::Report(const char* text, bool beep, QWidget* parent) {
+    const QString message = QString::fromLatin1(text);
+    if (Hook()) {
+        Hook()(message, beep);
+        return;
+    }
+    if (beep)
+        QApplication::beep();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("T7Win"), message, QMessageBox::Ok,
+                    parent);
+    box.exec();
+}
+
+bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, QWidget* parent) {
+    const size_t size = ClipboardBlock::SerialisedSize(selection);
+    if (size == 0) {
+        Report(NoSelectionToCopy, true, parent);
+        return false;
+    }
+
+    std::unique_ptr<QMimeData> data;
+    try {
+        QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+        ClipboardBlock::Serialise(
+            grid, selection, std::span<uint8_t>(reinterpret_cast<uint8_t*>(bytes.data()), size));
+        data = std::make_unique<QMimeData>();
+        data->setData(FormatName(), bytes);
+    } catch (const std::bad_alloc&) {
+        Report(CannotAllocate, true, parent);
+        return false;
+    }
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        Report(CannotOpen, true, parent);
+        return false;
+    }
+    // Setting new data replaces every format at once, so emptying cannot fail on its own here.
+    clipboard->setMimeData(data.release(), QClipboard::Clipboard);
+    // The window system may refuse us the clipboard; then what is there is not ours.
+    const QMimeData* now = clipboard->mimeData(QClipboard::Clipboard);
+    if (!clipboard->ownsClipboard() || !now || !now->hasFormat(FormatName())) {
+        Report(CannotSet, false, parent);
+        return false;
+    }
+    return true;
+}
+
+bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection, QWidget* parent) {
+    const ClipboardBlock::Extents target = ClipboardBlock::ExtentsOf(selection);
+    if (target.nx < 1 || target.ny < 1 || target.nz < 1) {
+        Report(ClipboardBlock::NoSelectionToPaste, false, parent);
+        return false;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        Report(CannotOpen, true, parent);
+        return false;
+    }
+    const QMimeData* mime = clipboard->mimeData(QClipboard::Clipboard);
+    if (!mime || !mime->hasFormat(FormatName())) {
+        Report(NoMapData, false, parent);
+        return false;
+    }
+    const QByteArray bytes = mime->data(FormatName());
+    const auto result = ClipboardBlock::Paste(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                 size_t(bytes.size())),
+        selection, doc.map.grid);
+    if (result != ClipboardBlock::PasteResult::Pasted) {
+        Report(ClipboardBlock::Message(result), false, parent);
+        return false;
+    }
+    doc.SetModified(true);
+    doc.UpdateAllViews();
+    return true;
+}
+
+} // namespace t7

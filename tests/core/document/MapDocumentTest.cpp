@@ -1,0 +1,560 @@
+#include "core/document/MapDocument.h"
+
+#include "fixtures/MapFixtures.h"
+#include "fixtures/StyleFixtures.h"
+#include "core/map/CityMap.h"
+#include "core/document/DocumentEvents.h"
+#include "core/document/DocumentUi.h"
+#include "core/format/MapFileFormat.h"
+#include "core/map/ProgressSink.h"
+#include "fixtures/TempFolder.h"
+#include "core/style/CZantStyle.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+
+namespace t7 {
+namespace {
+
+// Plays the user: every question is answered from a queue prepared by the test, and everything
+// shown is written to a log in order.
+class FakeUi final : public DocumentUi {
+public:
+    std::vector<std::string> log;
+    std::deque<std::optional<std::string>> openAnswers;
+    std::deque<std::optional<std::string>> saveAnswers;
+    std::deque<bool> yesNoAnswers;
+    std::deque<Answer> yesNoCancelAnswers;
+    // What the New Map dialog leaves in its values; unset leaves them as given.
+    std::optional<NewMapValues> newMapResult;
+    std::vector<NewMapValues> newMapGiven;
+    bool cancelSave = false;
+    int waitDepth = 0;
+    int waitDepthAtProgress = 0;
+
+    std::optional<std::string> AskOpenPath(const std::string& filter,
+                                           const std::string& defaultSuffix,
+                                           const std::string& initialPath) override {
+        log.push_back("open " + filter + " | " + defaultSuffix + " | " + initialPath);
+        return Next(openAnswers, std::optional<std::string>());
+    }
+    std::optional<std::string> AskSavePath(const std::string& filter,
+                                           const std::string& initialPath) override {
+        log.push_back("save " + filter + " | " + initialPath);
+        return Next(saveAnswers, std::optional<std::string>());
+    }
+    void Beep() override { log.push_back("beep"); }
+    void ShowMessage(const std::string& text, Icon icon) override {
+        log.push_back((icon == Icon::Warning ? "warning " : "information ") + text);
+    }
+    bool AskYesNo(const std::string& text) override {
+        log.push_back("yes/no " + text);
+        return Next(yesNoAnswers, false);
+    }
+    Answer AskYesNoCancel(const std::string& text) override {
+        log.push_back("yes/no/cancel " + text);
+        return Next(yesNoCancelAnswers, Answer::Cancel);
+    }
+    void ShowInformation(int textId) override { log.push_back("info " + std::to_string(textId)); }
+    void RunNewMapDialog(const CZantStyle&, NewMapValues& values) override {
+        log.push_back("new map");
+        newMapGiven.push_back(values);
+        if (newMapResult)
+            values = *newMapResult;
+    }
+    std::unique_ptr<ProgressSink> OpenProgress() override {
+        log.push_back("progress open");
+        waitDepthAtProgress = waitDepth;
+        return std::make_unique<Progress>(*this);
+    }
+    void BeginWait() override { ++waitDepth; }
+    void EndWait() override {
+        EXPECT_GT(waitDepth, 0) << "wait cursor ended more often than begun";
+        --waitDepth;
+    }
+
+private:
+    class Progress final : public ProgressSink {
+    public:
+        explicit Progress(FakeUi& ui) : m_ui(ui) {}
+        ~Progress() override { m_ui.log.push_back("progress closed"); }
+        void SetMessageLine(const std::string&) override {}
+        int Advance() override { return m_position++; }
+        bool PollCancel() override { return m_ui.cancelSave; }
+
+    private:
+        FakeUi& m_ui;
+        int m_position = 0;
+    };
+
+    template <class T> T Next(std::deque<T>& answers, T otherwise) {
+        if (answers.empty()) {
+            ADD_FAILURE() << "unexpected question: " << log.back();
+            return otherwise;
+        }
+        T answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+struct CountingEvents final : DocumentEvents {
+    int path = 0, modified = 0, recent = 0, views = 0;
+    void PathChanged() override { ++path; }
+    void ModifiedChanged() override { ++modified; }
+    void RecentFilesChanged() override { ++recent; }
+    void ViewsNeedUpdate() override { ++views; }
+};
+
+using Log = std::vector<std::string>;
+
+const std::string MapFilter = MapDocument::MapFilter;
+const std::string StyleFilter = MapDocument::StyleFilter;
+
+class MapDocumentTest : public ::testing::Test {
+protected:
+    MapDocumentTest() {
+        StyleFixtures::Load(fixtureStyle);
+        RandomMapShape shape;
+        shape.carModels = int(StyleFixtures::Cars.size());
+        sample = RandomMap(7, shape);
+        sample.styleNumber = 3;
+        doc.SetClock([this] {
+            EXPECT_FALSE(clock.empty()) << "clock read more often than expected";
+            const uint32_t now = clock.empty() ? 0 : clock.front();
+            if (!clock.empty())
+                clock.pop_front();
+            return now;
+        });
+        clock = {0, 10};
+    }
+
+    // Writes the sample map (style number 3) as a quick file and the fixture style beside it.
+    std::string WriteSampleWithStyle(const std::string& name = "city.cmp") {
+        EXPECT_TRUE(StyleFixtures::Write(folder.File("STYLE003.gry")));
+        return WriteSample(name);
+    }
+    std::string WriteSample(const std::string& name) {
+        const std::string path = folder.File(name);
+        EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle));
+        return path;
+    }
+    // The sample as the document holds it after a successful open.
+    void OpenSample() {
+        ASSERT_TRUE(doc.OpenFile(WriteSampleWithStyle()));
+        ui.log.clear();
+    }
+
+    uint32_t VersionOf(const std::string& path) {
+        const auto bytes = TempFolder::Read(path);
+        uint32_t version = 0;
+        if (bytes.size() >= 4)
+            std::memcpy(&version, bytes.data(), 4);
+        return version;
+    }
+
+    TempFolder folder;
+    CZantStyle fixtureStyle;
+    CityMap sample;
+    std::deque<uint32_t> clock;
+
+    CityMap map;
+    CZantStyle style;
+    FakeUi ui;
+    CountingEvents events;
+    MapDocument doc{map, style, ui, &events};
+};
+
+// --- Opening ---------------------------------------------------------------------------------
+
+TEST_F(MapDocumentTest, OpenReadsMapAndItsStyleAndBindsCars) {
+    const std::string path = WriteSampleWithStyle();
+    ASSERT_TRUE(doc.OpenFile(path));
+
+    EXPECT_EQ(ui.log, Log{});
+    EXPECT_EQ(map, sample); // car types are indexes again, not the model numbers on disk
+    EXPECT_EQ(style.lidTileCount, fixtureStyle.lidTileCount);
+    EXPECT_EQ(doc.Path(), path);
+    EXPECT_EQ(doc.Title(), "city.cmp");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.RecentFiles(), std::vector<std::string>{path});
+    EXPECT_EQ(events.views, 1);
+    EXPECT_EQ(ui.waitDepth, 0);
+}
+
+TEST_F(MapDocumentTest, OpenCommandAsksForAMapFileAndStopsOnCancel) {
+    ui.openAnswers = {std::nullopt};
+    EXPECT_FALSE(doc.FileOpen());
+    EXPECT_EQ(ui.log, Log{"open " + MapFilter + " |  | "});
+    EXPECT_EQ(events.views, 0);
+
+    const std::string path = WriteSampleWithStyle();
+    ui.openAnswers = {path};
+    EXPECT_TRUE(doc.FileOpen());
+    EXPECT_EQ(doc.Path(), path);
+}
+
+TEST_F(MapDocumentTest, UnreadableMapSaysWhereAndWhyAndKeepsThePreviousMapWithoutAStyle) {
+    const std::string path = folder.File("broken.cmp");
+    TempFolder::Write(path, {1, 2, 3});
+    map.styleNumber = 9;
+    map.grid.At(1, 2, 3).lid = 4;
+    const CityMap before = map;
+
+    EXPECT_FALSE(doc.OpenFile(path));
+
+    ASSERT_EQ(ui.log.size(), 2u);
+    EXPECT_EQ(ui.log[0], "beep");
+    const std::string head = "warning There was an error loading " + path + "!\n";
+    EXPECT_EQ(ui.log[1].substr(0, head.size()), head);
+    EXPECT_GT(ui.log[1].size(), head.size()) << "the reader's reason is missing";
+    // No style yet, so the new map leaves everything alone.
+    EXPECT_EQ(map, before);
+    EXPECT_EQ(doc.Path(), "");
+    EXPECT_EQ(events.views, 1);
+}
+
+TEST_F(MapDocumentTest, UnreadableMapAfterAnOpenMakesANewMapWithTheLoadedStyle) {
+    OpenSample();
+    ui.newMapResult = {};
+    EXPECT_FALSE(doc.OpenFile(folder.File("missing.cmp")));
+
+    ASSERT_EQ(ui.log.size(), 3u);
+    EXPECT_EQ(ui.log[2], "new map");
+    ASSERT_EQ(ui.newMapGiven.size(), 1u);
+    EXPECT_EQ(ui.newMapGiven[0].blocks, 3);
+    EXPECT_EQ(ui.newMapGiven[0].floorLevel, 3);
+    EXPECT_EQ(ui.newMapGiven[0].tile, 8);
+    EXPECT_TRUE(map.objects.empty());
+    EXPECT_EQ(map.grid.At(10, 20, 2).BlockType(), 3);
+    EXPECT_EQ(map.grid.At(10, 20, 3).lid, 8);
+    EXPECT_EQ(map.styleNumber, 3);
+    EXPECT_EQ(doc.Path(), "");
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(MapDocumentTest, MissingStyleAskedAboutAndNoGivesUp) {
+    const std::string path = WriteSample("city.cmp");
+    const std::string stylePath = folder.File("STYLE003.gry");
+    ui.yesNoAnswers = {false};
+
+    EXPECT_FALSE(doc.OpenFile(path));
+
+    EXPECT_EQ(ui.log, (Log{"beep", "yes/no There was an error loading the style file " + stylePath +
+                                       " - Do you want to select another?"}));
+    // The map is the file's, unbound; the empty style keeps the new map from touching it.
+    EXPECT_EQ(map.grid, sample.grid);
+    EXPECT_EQ(style.lidTileCount, 0);
+    EXPECT_EQ(doc.Path(), "");
+    EXPECT_TRUE(doc.RecentFiles().empty());
+    EXPECT_EQ(ui.waitDepth, 0);
+}
+
+TEST_F(MapDocumentTest, ChosenStyleThatFailsAsksAgainWithItsOwnPath) {
+    const std::string path = WriteSample("city.cmp");
+    const std::string first = folder.File("STYLE003.gry");
+    const std::string second = folder.File("other.gry");
+    const std::string good = folder.File("good.gry");
+    ASSERT_TRUE(StyleFixtures::Write(good));
+    ui.yesNoAnswers = {true, true};
+    ui.openAnswers = {second, good};
+
+    EXPECT_TRUE(doc.OpenFile(path));
+
+    const auto question = [](const std::string& p) {
+        return "yes/no There was an error loading the style file " + p +
+               " - Do you want to select another?";
+    };
+    EXPECT_EQ(ui.log,
+              (Log{"beep", question(first), "open " + StyleFilter + " | GRY | " + first, "beep",
+                   question(second), "open " + StyleFilter + " | GRY | " + second}));
+    EXPECT_EQ(map, sample);
+    EXPECT_EQ(doc.Path(), path);
+}
+
+TEST_F(MapDocumentTest, CancelledStyleDialogGivesUp) {
+    OpenSample();
+    ui.newMapResult = {};
+    std::filesystem::remove(folder.File("STYLE003.gry"));
+    ui.yesNoAnswers = {true};
+    ui.openAnswers = {std::nullopt};
+
+    EXPECT_FALSE(doc.OpenFile(folder.File("city.cmp")));
+    ASSERT_EQ(ui.log.size(), 3u);
+    EXPECT_EQ(ui.log[2].substr(0, 5), "open ");
+    // The failed load emptied the style, so no New Map dialog follows.
+    EXPECT_EQ(doc.Path(), "");
+}
+
+TEST_F(MapDocumentTest, StyleReaderMessagesAreShownAndTheOpenGoesOn) {
+    WriteSample("city.cmp");
+    auto bytes = StyleFixtures::Bytes();
+    bytes.resize(100);
+    TempFolder::Write(folder.File("STYLE003.gry"), bytes);
+
+    EXPECT_TRUE(doc.OpenFile(folder.File("city.cmp")));
+    ASSERT_FALSE(ui.log.empty());
+    for (const auto& entry : ui.log)
+        EXPECT_EQ(entry.substr(0, 8), "warning ") << entry;
+}
+
+// --- Saving ----------------------------------------------------------------------------------
+
+TEST_F(MapDocumentTest, ExtensionOfTheFileNameAloneChoosesTheFormat) {
+    StyleFixtures::Load(style);
+    map = sample;
+    const std::pair<const char*, bool> cases[] = {
+        {"city.T7", true},
+        {"city.t7", true},
+        {"CITY.T7", true},
+        {"city.cmp", false},
+        {"city.map", false},
+        {"city", false},
+        {"C:\\maps.old\\city", false},
+    };
+    for (const auto& [name, quick] : cases) {
+        ui.log.clear();
+        clock = {0, 10};
+        const std::string path = folder.File(name);
+        ASSERT_TRUE(doc.SaveDocument(path)) << name;
+        EXPECT_EQ(VersionOf(path),
+                  quick ? MapFileFormat::QuickVersion : MapFileFormat::CompressedVersion)
+            << name;
+        EXPECT_EQ(ui.log, (quick ? Log{} : Log{"progress open", "progress closed"})) << name;
+        CityMap back;
+        ASSERT_TRUE(back.ReadMapFile(path)) << name;
+        back.BindCars(style.CarModelNumbers());
+        EXPECT_EQ(back, map) << name;
+    }
+    EXPECT_EQ(ui.waitDepth, 0);
+}
+
+TEST_F(MapDocumentTest, SlowCompressedSaveReportsWholeSecondsAfterTheWindowCloses) {
+    map = sample;
+    struct Case {
+        uint32_t start, end;
+        const char* message; // null: none
+    };
+    const Case cases[] = {
+        {1000, 6000, nullptr},
+        {1000, 6001, "Saving Complete\nTime: 5 seconds"},
+        {0, 5999, "Saving Complete\nTime: 5 seconds"},
+        {0, 61000, "Saving Complete\nTime: 61 seconds"},
+        {0xFFFFF000u, 0x00000F00u, "Saving Complete\nTime: 7 seconds"}, // 7936 ms over the wrap
+        {0xFFFFFF00u, 0x00001000u, nullptr},                            // 4352 ms over the wrap
+    };
+    for (const auto& c : cases) {
+        ui.log.clear();
+        clock = {c.start, c.end};
+        ASSERT_TRUE(doc.SaveDocument(folder.File("city.cmp")));
+        Log expected{"progress open", "progress closed"};
+        if (c.message)
+            expected.push_back(std::string("information ") + c.message);
+        EXPECT_EQ(ui.log, expected) << c.start << ".." << c.end;
+        EXPECT_TRUE(clock.empty());
+    }
+}
+
+TEST_F(MapDocumentTest, CancelledSaveKeepsPathModifiedMarkAndDisk) {
+    OpenSample();
+    const std::string original = folder.File("city.cmp");
+    const auto originalBytes = TempFolder::Read(original);
+    const auto entries = folder.Entries();
+    doc.SetModified(true);
+    ui.cancelSave = true;
+
+    ui.saveAnswers = {folder.File("copy.cmp")};
+    EXPECT_FALSE(doc.FileSaveAs());
+    ui.saveAnswers = {};
+    clock = {0, 10};
+    EXPECT_FALSE(doc.FileSave());
+
+    EXPECT_EQ(ui.log, (Log{"info 61450", "save " + MapFilter + " | " + original, "progress open",
+                           "progress closed", "progress open", "progress closed"}));
+    EXPECT_EQ(doc.Path(), original);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(folder.Entries(), entries);
+    EXPECT_EQ(TempFolder::Read(original), originalBytes);
+    EXPECT_EQ(doc.RecentFiles(), std::vector<std::string>{original});
+}
+
+TEST_F(MapDocumentTest, FailedSaveSaysWhyAndChangesNothing) {
+    OpenSample();
+    doc.SetModified(true);
+    const auto entries = folder.Entries();
+    for (const char* name : {"city.t7", "city.cmp"}) {
+        ui.log.clear();
+        clock = {0, 10};
+        const std::string target = folder.File("no such folder/") + name;
+        ui.saveAnswers = {target};
+        EXPECT_FALSE(doc.FileSaveAs()) << name;
+
+        ASSERT_GE(ui.log.size(), 4u) << name;
+        EXPECT_EQ(ui.log[ui.log.size() - 2], "beep") << name;
+        const std::string head = "warning There was an error saving the map!\n";
+        EXPECT_EQ(ui.log.back().substr(0, head.size()), head) << name;
+        EXPECT_GT(ui.log.back().size(), head.size()) << "the writer's reason is missing";
+    }
+    EXPECT_EQ(doc.Path(), folder.File("city.cmp"));
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(folder.Entries(), entries);
+    EXPECT_EQ(doc.RecentFiles().size(), 1u);
+}
+
+TEST_F(MapDocumentTest, SaveAsOffersItsInformationEveryTimeButSaveWithAPathDoesNot) {
+    map = sample;
+    const std::string a = folder.File("a.t7");
+    const std::string b = folder.File("b.t7");
+
+    ui.saveAnswers = {a};
+    EXPECT_TRUE(doc.FileSave()); // no path yet: behaves as Save As
+    ui.saveAnswers = {b};
+    EXPECT_TRUE(doc.FileSaveAs());
+    ui.saveAnswers = {std::nullopt};
+    EXPECT_FALSE(doc.FileSaveAs());
+    doc.SetModified(true);
+    EXPECT_TRUE(doc.FileSave());
+
+    EXPECT_EQ(ui.log, (Log{"info 61450", "save " + MapFilter + " | ", "info 61450",
+                           "save " + MapFilter + " | " + a, "info 61450",
+                           "save " + MapFilter + " | " + b}));
+    EXPECT_EQ(doc.Path(), b);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(VersionOf(a), MapFileFormat::QuickVersion);
+}
+
+// --- Unsaved changes and new maps ------------------------------------------------------------
+
+TEST_F(MapDocumentTest, SaveModifiedFollowsTheAnswer) {
+    using A = DocumentUi::Answer;
+    struct Case {
+        const char* name;
+        bool withPath;
+        bool modified;
+        std::optional<A> answer;           // none: no question expected
+        std::optional<std::string> saveAs; // answer of the Save As dialog, if one is expected
+        bool result;
+        bool modifiedAfter;
+    };
+    const std::optional<std::string> cancelled;
+    const Case cases[] = {
+        {"unmodified", true, false, std::nullopt, {}, true, false},
+        {"no", true, true, A::No, {}, true, true},
+        {"cancel", true, true, A::Cancel, {}, false, true},
+        {"yes saves", true, true, A::Yes, {}, true, false},
+        {"yes, Save As cancelled", false, true, A::Yes, cancelled, false, true},
+        {"yes, Save As fails", false, true, A::Yes, folder.File("none/x.t7"), false, true},
+        {"yes, Save As saves", false, true, A::Yes, folder.File("new.t7"), true, false},
+    };
+    map = sample;
+    for (const auto& c : cases) {
+        if (c.withPath) {
+            ui.saveAnswers = {folder.File("city.t7")};
+            ASSERT_TRUE(doc.FileSaveAs());
+        } else {
+            doc.NewDocument(); // forgets the path; the empty style leaves the map alone
+        }
+        doc.SetModified(c.modified);
+        ui.log.clear();
+        if (c.answer)
+            ui.yesNoCancelAnswers = {*c.answer};
+        if (!c.withPath && c.answer == A::Yes)
+            ui.saveAnswers = {c.saveAs};
+
+        EXPECT_EQ(doc.SaveModified(), c.result) << c.name;
+        EXPECT_EQ(doc.IsModified(), c.modifiedAfter) << c.name;
+        if (c.answer)
+            EXPECT_EQ(ui.log.at(0), std::string("yes/no/cancel Save changes to ") +
+                                        (c.withPath ? "city.t7" : "T7Win") + "?")
+                << c.name;
+        else
+            EXPECT_EQ(ui.log, Log{}) << c.name;
+        EXPECT_TRUE(ui.yesNoCancelAnswers.empty() && ui.saveAnswers.empty()) << c.name;
+    }
+}
+
+TEST_F(MapDocumentTest, CancelledQuestionKeepsTheMapOnNewAndOpen) {
+    OpenSample();
+    doc.SetModified(true);
+    ui.yesNoCancelAnswers = {DocumentUi::Answer::Cancel, DocumentUi::Answer::Cancel};
+    const int views = events.views;
+
+    EXPECT_FALSE(doc.FileNew());
+    EXPECT_FALSE(doc.OpenFile(folder.File("city.cmp")));
+
+    EXPECT_EQ(ui.log.size(), 2u);
+    EXPECT_EQ(map, sample);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(events.views, views);
+}
+
+TEST_F(MapDocumentTest, NewMapFillsWithWhateverTheDialogLeaves) {
+    OpenSample();
+    doc.SetModified(true);
+    ui.yesNoCancelAnswers = {DocumentUi::Answer::No};
+    ui.newMapResult = DocumentUi::NewMapValues{2, 1, 300};
+    const int views = events.views;
+
+    EXPECT_TRUE(doc.FileNew());
+
+    EXPECT_EQ(ui.log, (Log{"yes/no/cancel Save changes to city.cmp?", "new map"}));
+    Block road, lid;
+    road.SetBlockType(2);
+    lid.lid = 44; // 300 & 255
+    for (int z = 0; z < MapGrid::Layers; ++z) {
+        const Block expected = z == 0 ? road : z == 1 ? lid : Block{};
+        EXPECT_EQ(map.grid.At(0, 0, z), expected) << z;
+        EXPECT_EQ(map.grid.At(255, 255, z), expected) << z;
+    }
+    EXPECT_TRUE(map.objects.empty());
+    EXPECT_EQ(map.styleNumber, 3);
+    EXPECT_EQ(doc.Path(), "");
+    EXPECT_EQ(doc.Title(), "T7Win");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(events.views, views + 1);
+}
+
+TEST_F(MapDocumentTest, NewMapWithoutAStyleShowsNoDialogAndKeepsTheMap) {
+    map = sample;
+    EXPECT_TRUE(doc.FileNew());
+    EXPECT_EQ(ui.log, Log{});
+    EXPECT_EQ(map, sample);
+    EXPECT_EQ(events.views, 1);
+}
+
+// --- Recent files ----------------------------------------------------------------------------
+
+TEST_F(MapDocumentTest, RecentFilesKeepFourMostRecentFirstWithoutRepeats) {
+    map = sample;
+    for (const char* name : {"a.t7", "b.t7", "c.t7", "d.t7", "e.t7", "c.t7"}) {
+        ui.saveAnswers = {folder.File(name)};
+        ASSERT_TRUE(doc.FileSaveAs());
+    }
+    const std::vector<std::string> expected{folder.File("c.t7"), folder.File("e.t7"),
+                                            folder.File("d.t7"), folder.File("b.t7")};
+    EXPECT_EQ(doc.RecentFiles(), expected);
+
+    // Saving to the most recent file again changes nothing.
+    const int changes = events.recent;
+    EXPECT_TRUE(doc.FileSave());
+    EXPECT_EQ(events.recent, changes);
+
+    EXPECT_FALSE(doc.OpenRecentFile(4));
+    EXPECT_FALSE(doc.OpenRecentFile(-1));
+    ASSERT_TRUE(StyleFixtures::Write(folder.File("STYLE003.gry")));
+    EXPECT_TRUE(doc.OpenRecentFile(3));
+    EXPECT_EQ(doc.Path(), folder.File("b.t7"));
+    EXPECT_EQ(doc.RecentFiles().front(), folder.File("b.t7"));
+}
+
+TEST_F(MapDocumentTest, RecentListFromTheSettingsDropsEmptyAndRepeatedEntries) {
+    doc.SetRecentFiles({"/m/a.cmp", "", "/m/b.cmp", "/m/a.cmp", "/m/c.cmp", "/m/d.cmp", "/m/e"});
+    EXPECT_EQ(doc.RecentFiles(),
+              (std::vector<std::string>{"/m/a.cmp", "/m/b.cmp", "/m/c.cmp", "/m/d.cmp"}));
+    EXPECT_EQ(events.recent, 0);
+}
+
+} // namespace
+} // namespace t7

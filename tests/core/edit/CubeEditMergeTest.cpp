@@ -1,0 +1,495 @@
+#include "core/edit/CubeEditMerge.h"
+
+#include "core/map/MapGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace t7 {
+
+// Printed by gtest when a comparison fails; internal so that no other test file can clash.
+static void PrintTo(const Block& b, std::ostream* os) {
+    *os << "type 0x" << std::hex << b.type << " ext 0x" << int(b.ext) << std::dec << " tiles "
+        << int(b.left) << "," << int(b.right) << "," << int(b.top) << "," << int(b.bottom) << ","
+        << int(b.lid);
+}
+
+namespace {
+
+using Check = CubeEditMerge::Check;
+using Controls = CubeEditMerge::Controls;
+using Faces = CubeEditMerge::FaceFlags;
+
+// A block with something in every property, none of it at a field's lowest or highest value
+// where that matters: Up and Right set, Road, flat, slope 5, rotation 180, traffic light 3,
+// remap 2, top/bottom flip, railway, tiles 1..5.
+Block Busy() {
+    Block b;
+    b.type = Block::DirUp | Block::DirRight | Block::FlatBit;
+    b.SetBlockType(2);
+    b.SetSlope(5);
+    b.SetLidRotation(2);
+    b.SetTrafficLight(3);
+    b.SetRemap(2);
+    b.SetFlipTopBottom(true);
+    b.SetRailway(true);
+    b.left = 1;
+    b.right = 2;
+    b.top = 3;
+    b.bottom = 4;
+    b.lid = 5;
+    return b;
+}
+
+// What the controls show for Busy() when nothing is mixed.
+Controls BusyControls() {
+    Controls c;
+    c.up = Check::Checked;
+    c.down = Check::Clear;
+    c.left = Check::Clear;
+    c.right = Check::Checked;
+    c.lidRotation = 3;
+    c.flat = Check::Checked;
+    c.blockType = 3;
+    c.flipLeftRight = Check::Clear;
+    c.flipTopBottom = Check::Checked;
+    c.trafficLight = 4;
+    c.slope = "5";
+    c.remap = 3;
+    c.railway = Check::Checked;
+    return c;
+}
+
+// A grid on the heap, with a row of blocks placed along x at y = 10, z = 2.
+class CubeEditMergeTest : public ::testing::Test {
+protected:
+    static constexpr int Y = 10, Z = 2, X0 = 20;
+
+    // Places blocks at x = X0, X0 + 1, ... and returns the selection of exactly that row.
+    Selection Row(const std::vector<Block>& blocks) {
+        for (size_t i = 0; i < blocks.size(); ++i)
+            grid->At(X0 + int(i), Y, Z) = blocks[i];
+        return Selection{X0, Y, Z, X0 + int(blocks.size()) - 1, Y, Z};
+    }
+    Block& At(int i) { return grid->At(X0 + i, Y, Z); }
+
+    std::unique_ptr<MapGrid> grid = std::make_unique<MapGrid>();
+    CubeEditMerge merge;
+};
+
+// ---- Refresh ---------------------------------------------------------------------------------
+
+TEST_F(CubeEditMergeTest, AgreeingBlocksShowTheirValuesWithNothingMixed) {
+    const Selection s = Row({Busy(), Busy(), Busy()});
+    // A block just outside the selection must not take part.
+    grid->At(X0 + 3, Y, Z) = Block{};
+    merge.Refresh(*grid, s);
+    EXPECT_EQ(merge.referenceBlock, Busy());
+    EXPECT_EQ(merge.typeMixed, 0);
+    EXPECT_EQ(merge.extMixed, 0);
+    EXPECT_EQ(merge.faceMixed, (Faces{}));
+    EXPECT_EQ(merge.ShownControls(), BusyControls());
+    EXPECT_EQ(merge.PreviewBlock(), Busy());
+    EXPECT_EQ(merge.PreviewFaceMixed(), (Faces{}));
+}
+
+struct DifferCase {
+    const char* name;
+    std::function<void(Block&)> change; // applied to the second of three Busy() blocks
+    uint16_t typeMixed;
+    uint8_t extMixed;
+    Faces faceMixed;                      // block order: left, right, top, bottom, lid
+    Faces previewFaceMixed;               // lid, top, bottom, left, right
+    std::function<void(Controls&)> shown; // BusyControls() changed to what is shown
+};
+
+TEST_F(CubeEditMergeTest, OneDifferingPropertySetsOnlyItsMaskBitAndShowsMixed) {
+    const DifferCase cases[] = {
+        {"up",
+         [](Block& b) { b.type &= ~Block::DirUp; },
+         0x0001,
+         0,
+         {},
+         {},
+         [](Controls& c) { c.up = Check::Greyed; }},
+        {"down",
+         [](Block& b) { b.type |= Block::DirDown; },
+         0x0002,
+         0,
+         {},
+         {},
+         [](Controls& c) { c.down = Check::Greyed; }},
+        {"left and right",
+         [](Block& b) { b.type ^= Block::DirLeft | Block::DirRight; },
+         0x000C,
+         0,
+         {},
+         {},
+         [](Controls& c) {
+             c.left = Check::Greyed;
+             c.right = Check::Greyed;
+         }},
+        {"block type, top bit only",
+         [](Block& b) { b.SetBlockType(6); },
+         0x0010,
+         0,
+         {},
+         {},
+         [](Controls& c) { c.blockType = 0; }},
+        {"flat",
+         [](Block& b) { b.SetFlat(false); },
+         0x0080,
+         0,
+         {},
+         {},
+         [](Controls& c) { c.flat = Check::Greyed; }},
+        {"slope, highest bit only",
+         [](Block& b) { b.SetSlope(5 | 32); },
+         0x0100,
+         0,
+         {},
+         {},
+         [](Controls& c) { c.slope = "[--]"; }},
+        {"lid rotation, high bit only",
+         [](Block& b) { b.SetLidRotation(0); },
+         0x4000,
+         0,
+         {},
+         {},
+         [](Controls& c) { c.lidRotation = 0; }},
+        {"traffic light",
+         [](Block& b) { b.SetTrafficLight(7); },
+         0,
+         0x01,
+         {},
+         {},
+         [](Controls& c) { c.trafficLight = 0; }},
+        {"remap",
+         [](Block& b) { b.SetRemap(0); },
+         0,
+         0x08,
+         {},
+         {},
+         [](Controls& c) { c.remap = 0; }},
+        {"top/bottom flip",
+         [](Block& b) { b.SetFlipTopBottom(false); },
+         0,
+         0x20,
+         {},
+         {},
+         [](Controls& c) { c.flipTopBottom = Check::Greyed; }},
+        {"left/right flip",
+         [](Block& b) { b.SetFlipLeftRight(true); },
+         0,
+         0x40,
+         {},
+         {},
+         [](Controls& c) { c.flipLeftRight = Check::Greyed; }},
+        {"railway",
+         [](Block& b) { b.SetRailway(false); },
+         0,
+         0x80,
+         {},
+         {},
+         [](Controls& c) { c.railway = Check::Greyed; }},
+        {"left tile",
+         [](Block& b) { b.left = 9; },
+         0,
+         0,
+         {1, 0, 0, 0, 0},
+         {0, 0, 0, 1, 0},
+         [](Controls&) {}},
+        {"right tile",
+         [](Block& b) { b.right = 0; },
+         0,
+         0,
+         {0, 1, 0, 0, 0},
+         {0, 0, 0, 0, 1},
+         [](Controls&) {}},
+        {"top tile",
+         [](Block& b) { b.top = 255; },
+         0,
+         0,
+         {0, 0, 1, 0, 0},
+         {0, 1, 0, 0, 0},
+         [](Controls&) {}},
+        {"bottom tile",
+         [](Block& b) { b.bottom = 9; },
+         0,
+         0,
+         {0, 0, 0, 1, 0},
+         {0, 0, 1, 0, 0},
+         [](Controls&) {}},
+        {"lid tile",
+         [](Block& b) { b.lid = 9; },
+         0,
+         0,
+         {0, 0, 0, 0, 1},
+         {1, 0, 0, 0, 0},
+         [](Controls&) {}},
+    };
+    for (const DifferCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Block other = Busy();
+        c.change(other);
+        merge.Refresh(*grid, Row({Busy(), other, Busy()}));
+        EXPECT_EQ(merge.referenceBlock, Busy()) << "the first block is the reference";
+        EXPECT_EQ(merge.typeMixed, c.typeMixed);
+        EXPECT_EQ(merge.extMixed, c.extMixed);
+        EXPECT_EQ(merge.faceMixed, c.faceMixed);
+        EXPECT_EQ(merge.PreviewFaceMixed(), c.previewFaceMixed);
+        Controls expected = BusyControls();
+        c.shown(expected);
+        EXPECT_EQ(merge.ShownControls(), expected);
+    }
+}
+
+TEST_F(CubeEditMergeTest, PreviewClearsMixedSlopeAndFlipsButKeepsTheRest) {
+    Block first = Busy();
+    first.SetFlipLeftRight(true);
+    Block other = first;
+    other.SetSlope(9);
+    other.SetFlipTopBottom(false);
+    other.SetFlipLeftRight(false);
+    other.lid = 77;
+    merge.Refresh(*grid, Row({first, other}));
+
+    Block expected = first;
+    expected.SetSlope(0);
+    expected.SetFlipTopBottom(false);
+    expected.SetFlipLeftRight(false);
+    EXPECT_EQ(merge.PreviewBlock(), expected) << "the mixed lid keeps the first block's tile";
+    // The check boxes still come from the reference block's masks, not the preview's copy.
+    EXPECT_EQ(merge.ShownControls().flipTopBottom, Check::Greyed);
+    EXPECT_EQ(merge.ShownControls().flipLeftRight, Check::Greyed);
+}
+
+TEST_F(CubeEditMergeTest, WholeBoxIsVisitedAcrossColumnsRowsAndLayers) {
+    // One differing block in the far corner of a 3 x 3 x 3 box.
+    for (int z = 1; z <= 3; ++z)
+        for (int y = 5; y <= 7; ++y)
+            for (int x = 40; x <= 42; ++x)
+                grid->At(x, y, z) = Busy();
+    grid->At(42, 7, 3).SetRemap(1);
+    merge.Refresh(*grid, Selection{40, 5, 1, 42, 7, 3});
+    EXPECT_EQ(merge.extMixed, 0x08);
+    merge.Refresh(*grid, Selection{40, 5, 1, 42, 7, 2});
+    EXPECT_EQ(merge.extMixed, 0);
+}
+
+TEST_F(CubeEditMergeTest, BlockTypesWithoutANameShowNoListEntry) {
+    for (int type : {6, 7}) {
+        SCOPED_TRACE(type);
+        Block b = Busy();
+        b.SetBlockType(type);
+        merge.Refresh(*grid, Row({b, b}));
+        EXPECT_EQ(merge.ShownControls().blockType, -1);
+    }
+}
+
+// ---- Apply -----------------------------------------------------------------------------------
+
+TEST_F(CubeEditMergeTest, ApplyWritesSetPropertiesAndKeepsMixedOnes) {
+    // Two blocks that differ in slope, flat, railway and every tile.
+    Block a = Busy();
+    Block b = Busy();
+    b.SetSlope(12);
+    b.SetFlat(false);
+    b.SetRailway(false);
+    b.left = 11, b.right = 12, b.top = 13, b.bottom = 14, b.lid = 15;
+    const Selection s = Row({a, b});
+    merge.Refresh(*grid, s);
+
+    Controls c = merge.ShownControls();
+    c.blockType = 5;            // Field
+    c.down = Check::Checked;    // was clear everywhere
+    c.railway = Check::Checked; // was mixed
+    c.lidRotation = 1;          // 0 degrees
+    c.trafficLight = 8;         // 7
+    c.remap = 1;                // 0
+    c.flipLeftRight = Check::Checked;
+    Block working = merge.PreviewBlock();
+    Faces flags = merge.PreviewFaceMixed();
+    flags[CubeEditMerge::PreviewTop] = 0; // a tile chosen for the mixed top face
+    working.top = 99;
+    merge.Apply(*grid, s, c, working, flags);
+
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        Block expected = i == 0 ? a : b;
+        expected.SetBlockType(4);
+        expected.type |= Block::DirDown;
+        expected.SetRailway(true);
+        expected.SetLidRotation(0);
+        expected.SetTrafficLight(7);
+        expected.SetRemap(0);
+        expected.SetFlipLeftRight(true);
+        expected.top = 99;
+        EXPECT_EQ(At(i), expected);
+    }
+
+    // Mixed properties left alone stay mixed; written ones are not mixed any more.
+    merge.Refresh(*grid, s);
+    EXPECT_EQ(merge.typeMixed, 0x0100 | 0x0080);
+    EXPECT_EQ(merge.extMixed, 0);
+    EXPECT_EQ(merge.faceMixed, (Faces{1, 1, 0, 1, 1}));
+}
+
+struct LeaveCase {
+    const char* name;
+    std::function<void(Controls&)> leave;    // sets the control to its "leave alone" value
+    std::function<void(Block&)> changeLater; // changes the map between merge and apply
+};
+
+TEST_F(CubeEditMergeTest, GreyedBoxOrUnchangedEntryLeavesAPropertyThatWasNotMixed) {
+    // The map is changed after the merge: a property that is left alone keeps the new value,
+    // one that is written would get the merged value back.
+    const LeaveCase cases[] = {
+        {"greyed Up", [](Controls& c) { c.up = Check::Greyed; },
+         [](Block& b) { b.type &= ~Block::DirUp; }},
+        {"greyed Flat", [](Controls& c) { c.flat = Check::Greyed; },
+         [](Block& b) { b.SetFlat(false); }},
+        {"greyed Top/Bottom", [](Controls& c) { c.flipTopBottom = Check::Greyed; },
+         [](Block& b) { b.SetFlipTopBottom(false); }},
+        {"greyed Railway", [](Controls& c) { c.railway = Check::Greyed; },
+         [](Block& b) { b.SetRailway(false); }},
+        {"[Unchanged] block type", [](Controls& c) { c.blockType = 0; },
+         [](Block& b) { b.SetBlockType(5); }},
+        {"no block type entry", [](Controls& c) { c.blockType = -1; },
+         [](Block& b) { b.SetBlockType(5); }},
+        {"[Unchanged] rotation", [](Controls& c) { c.lidRotation = 0; },
+         [](Block& b) { b.SetLidRotation(1); }},
+        {"[Unchanged] traffic light", [](Controls& c) { c.trafficLight = 0; },
+         [](Block& b) { b.SetTrafficLight(6); }},
+        {"[Unchanged] remap", [](Controls& c) { c.remap = 0; }, [](Block& b) { b.SetRemap(1); }},
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Selection s = Row({Busy(), Busy()});
+        merge.Refresh(*grid, s);
+        Controls controls = merge.ShownControls();
+        c.leave(controls);
+        c.changeLater(At(1));
+        const Block changed = At(1);
+        merge.Apply(*grid, s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        EXPECT_EQ(At(0), Busy());
+        EXPECT_EQ(At(1), changed);
+    }
+}
+
+TEST_F(CubeEditMergeTest, SlopeTextIsReadLikeADecimalScan) {
+    struct SlopeCase {
+        const char* text;
+        int written; // -1: slopes left alone
+    };
+    const SlopeCase cases[] = {
+        {"70", 6},   {"-1", 63},  {"12abc", 12}, {"50", 50},
+        {"64", 0},   {"  +7", 7}, {"\t-64", 0},  {"99999999999999999999", 63},
+        {"abc", -1}, {"", -1},    {"[--]", -1},  {"-", -1},
+        {"+ 5", -1}, {" ", -1},
+    };
+    for (const SlopeCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        Block a = Busy(), b = Busy();
+        a.SetSlope(3);
+        b.SetSlope(9);
+        const Selection s = Row({a, b});
+        merge.Refresh(*grid, s);
+        Controls controls = merge.ShownControls();
+        controls.slope = c.text;
+        merge.Apply(*grid, s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        EXPECT_EQ(At(0).Slope(), c.written < 0 ? 3 : c.written);
+        EXPECT_EQ(At(1).Slope(), c.written < 0 ? 9 : c.written);
+        // Nothing next to the slope bits moves.
+        EXPECT_EQ(At(0).LidRotation(), 2);
+        EXPECT_TRUE(At(1).IsFlat());
+    }
+}
+
+TEST_F(CubeEditMergeTest, FacesFollowThePreviewFlagsInPreviewOrder) {
+    // Each preview face in turn is the only one not flagged: only that block face is written.
+    const char* names[] = {"lid", "top", "bottom", "left", "right"};
+    for (int p = 0; p < 5; ++p) {
+        SCOPED_TRACE(names[p]);
+        Block a = Busy(), b = Busy();
+        b.left = 21, b.right = 22, b.top = 23, b.bottom = 24, b.lid = 25;
+        const Selection s = Row({a, b});
+        merge.Refresh(*grid, s);
+        Faces flags{1, 1, 1, 1, 1};
+        flags[size_t(p)] = 0;
+        Block working = merge.PreviewBlock();
+        working.left = working.right = working.top = working.bottom = working.lid = 200;
+        merge.Apply(*grid, s, merge.ShownControls(), working, flags);
+
+        const int face = CubeEditMerge::BlockFaceOf(p);
+        const uint8_t* tilesA = &At(0).left;
+        const uint8_t* tilesB = &At(1).left;
+        for (int f = 0; f < 5; ++f) {
+            EXPECT_EQ(tilesA[f], f == face ? 200 : (&a.left)[f]) << "block face " << f;
+            EXPECT_EQ(tilesB[f], f == face ? 200 : (&b.left)[f]) << "block face " << f;
+        }
+    }
+}
+
+TEST_F(CubeEditMergeTest, UnnamedBlockTypesSurviveApply) {
+    Block six = Busy(), seven = Busy();
+    six.SetBlockType(6);
+    seven.SetBlockType(7);
+    for (const Block& b : {six, seven}) {
+        const Selection s = Row({b, b});
+        merge.Refresh(*grid, s);
+        Controls c = merge.ShownControls();
+        c.flat = Check::Clear;
+        merge.Apply(*grid, s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        EXPECT_EQ(At(0).BlockType(), b.BlockType());
+        EXPECT_EQ(At(1).BlockType(), b.BlockType());
+        EXPECT_FALSE(At(1).IsFlat()) << "the other properties are still written";
+    }
+}
+
+TEST_F(CubeEditMergeTest, EmptySelectionShowsAZeroBlockAndApplyChangesNothing) {
+    grid->Fill(Busy());
+    const MapGrid before = *grid;
+    for (const Selection& s : {Selection{5, 5, 0, 4, 5, 0}, Selection{5, 5, 3, 5, 5, 2},
+                               Selection{5, 9, 0, 5, 8, 5}, Selection{256, 0, 0, 300, 3, 3}}) {
+        merge.Refresh(*grid, s);
+        EXPECT_EQ(merge.referenceBlock, Block{});
+        EXPECT_EQ(merge.typeMixed, 0);
+        EXPECT_EQ(merge.extMixed, 0);
+        EXPECT_EQ(merge.faceMixed, (Faces{}));
+        Controls zero;
+        zero.lidRotation = 1;  // "0"
+        zero.blockType = 1;    // "Air"
+        zero.trafficLight = 1; // "0: 000"
+        zero.slope = "0";
+        zero.remap = 1; // "0"
+        EXPECT_EQ(merge.ShownControls(), zero);
+        EXPECT_EQ(merge.PreviewBlock(), Block{});
+
+        Controls c = BusyControls();
+        c.blockType = 6;
+        merge.Apply(*grid, s, c, Busy(), Faces{});
+        EXPECT_TRUE(*grid == before);
+    }
+}
+
+TEST_F(CubeEditMergeTest, SelectionReachingPastTheGridEditsOnlyTheCubesInside) {
+    Block b = Busy();
+    grid->At(255, 255, 5) = b;
+    grid->At(254, 255, 5) = b;
+    const Selection s{254, 255, 5, 400, 300, 9};
+    merge.Refresh(*grid, s);
+    EXPECT_EQ(merge.ShownControls(), BusyControls());
+    Controls c = merge.ShownControls();
+    c.remap = 2;
+    merge.Apply(*grid, s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
+    EXPECT_EQ(grid->At(255, 255, 5).Remap(), 1);
+    EXPECT_EQ(grid->At(254, 255, 5).Remap(), 1);
+    EXPECT_EQ(grid->At(253, 255, 5), Block{});
+}
+
+} // namespace
+} // namespace t7

@@ -1,0 +1,124 @@
+#include "core/edit/ObjectList.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <vector>
+
+namespace t7 {
+namespace {
+
+struct DegreeCase {
+    double degrees;
+    uint16_t units;
+};
+
+void PrintTo(const DegreeCase& c, std::ostream* os) {
+    *os << c.degrees << " degrees";
+}
+
+class ObjectListDegrees : public ::testing::TestWithParam<DegreeCase> {};
+
+TEST_P(ObjectListDegrees, TruncatesTowardsZero) {
+    EXPECT_EQ(ObjectList::DegreesToUnits(GetParam().degrees), GetParam().units);
+}
+
+INSTANTIATE_TEST_SUITE_P(Conversions, ObjectListDegrees,
+                         ::testing::Values(DegreeCase{0.0, 0}, DegreeCase{0.35, 0},
+                                           DegreeCase{0.36, 1}, DegreeCase{90.0, 256},
+                                           DegreeCase{359.0, 1021}, DegreeCase{359.99, 1023},
+                                           DegreeCase{360.0, 1024}));
+
+TEST(ObjectListUnits, EveryStoredRotationSurvivesTheDialogUnchanged) {
+    for (int u = 0; u <= 65535; ++u)
+        ASSERT_EQ(ObjectList::DegreesToUnits(ObjectList::UnitsToDegrees(uint16_t(u))), u) << u;
+    EXPECT_DOUBLE_EQ(ObjectList::UnitsToDegrees(1021), 358.9453125);
+    EXPECT_GT(ObjectList::UnitsToDegrees(1100), 360.0);
+}
+
+TEST(ObjectListRecords, ANewRecordOnLayerZeroSitsJustAboveIt) {
+    const ObjectFields start = ObjectList::NewOnCube(3, 4, 0);
+    EXPECT_EQ(start, (ObjectFields{0, 3 * 64 + 32, 4 * 64 + 32, -1, 0, 0.0, 0, 0}));
+    EXPECT_EQ(ObjectList::NewOnCube(255, 0, 5).z, 319);
+
+    const MapObject car = ObjectList::MakeRecord(start, true);
+    EXPECT_EQ(car.z, 65535);
+    EXPECT_EQ(car.remap, 128);
+    EXPECT_TRUE(car.IsCar());
+    const MapObject object = ObjectList::MakeRecord(start, false);
+    EXPECT_EQ(object.z, 65535);
+    EXPECT_EQ(object.remap, 0);
+    EXPECT_FALSE(object.IsCar());
+}
+
+TEST(ObjectListRecords, MakeRecordKeepsTheLowBits) {
+    const ObjectFields f{1, 70000, -2, 65536 + 7, 5, 359.0, 65537, -1};
+    const MapObject car = ObjectList::MakeRecord(f, true);
+    EXPECT_EQ(car, (MapObject{4464, 65534, 7, 1, 133, 1021, 0, 0}));
+    const MapObject object = ObjectList::MakeRecord(f, false);
+    EXPECT_EQ(object, (MapObject{4464, 65534, 7, 1, 5, 1021, 1, 65535}));
+
+    ObjectFields big = f;
+    big.remap = 200; // 200 + 128 keeps only 72: the car mark is gone
+    EXPECT_EQ(ObjectList::MakeRecord(big, true).remap, 72);
+    big.remap = 130; // typed into the Object dialog, it sets the car mark
+    EXPECT_TRUE(ObjectList::MakeRecord(big, false).IsCar());
+}
+
+TEST(ObjectListRecords, ACarShowsItsRemapWithoutTheMarkAndKeepsPitchAndRoll) {
+    MapObject car{100, 200, 300, 1, 128 + 9, 1100, 11, 12};
+    const ObjectFields shown = ObjectList::FieldsOf(car);
+    EXPECT_EQ(shown.remap, 9);
+    EXPECT_EQ(shown.type, 1);
+    EXPECT_GT(shown.rotation, 360.0);
+
+    ObjectFields edited = shown;
+    edited.x = 5;
+    edited.remap = 3;
+    edited.rotation = 90.0;
+    edited.pitch = 99; // a car dialog has no pitch or roll: the stored ones stay
+    edited.roll = 98;
+    ObjectList::WriteBack(car, edited);
+    EXPECT_EQ(car, (MapObject{5, 200, 300, 1, 131, 256, 11, 12}));
+}
+
+TEST(ObjectListRecords, AnObjectTakesEveryValueAndMayBecomeACar) {
+    MapObject object{100, 200, 300, 2, 4, 0, 11, 12};
+    ObjectFields edited = ObjectList::FieldsOf(object);
+    EXPECT_EQ(edited, (ObjectFields{2, 100, 200, 300, 4, 0.0, 11, 12}));
+    edited.pitch = 21;
+    edited.roll = 22;
+    edited.remap = 130;
+    ObjectList::WriteBack(object, edited);
+    EXPECT_EQ(object, (MapObject{100, 200, 300, 2, 130, 0, 21, 22}));
+    ASSERT_TRUE(object.IsCar());
+    EXPECT_EQ(ObjectList::FieldsOf(object).remap, 2);
+}
+
+TEST(ObjectListEdits, AppendAddsAtTheEndAndRemoveKeepsTheOrder) {
+    std::vector<MapObject> objects;
+    for (uint8_t type : {10, 11, 12}) {
+        MapObject o;
+        o.type = type;
+        ASSERT_TRUE(ObjectList::Append(objects, o));
+    }
+    ASSERT_EQ(objects.size(), 3u);
+    EXPECT_EQ(objects[2].type, 12);
+
+    for (int bad : {-1, 3})
+        EXPECT_FALSE(ObjectList::Remove(objects, bad));
+    EXPECT_EQ(objects.size(), 3u);
+
+    ASSERT_TRUE(ObjectList::Remove(objects, 0));
+    ASSERT_EQ(objects.size(), 2u);
+    EXPECT_EQ(objects[0].type, 11);
+    EXPECT_EQ(objects[1].type, 12);
+
+    ASSERT_TRUE(ObjectList::Remove(objects, 1));
+    ASSERT_TRUE(ObjectList::Remove(objects, 0));
+    EXPECT_TRUE(objects.empty());
+    EXPECT_FALSE(ObjectList::Remove(objects, 0));
+}
+
+} // namespace
+} // namespace t7

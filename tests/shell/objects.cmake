@@ -1,4 +1,0 @@
-target_sources(t7shell_tests PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/ObjectDialogsTest.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/ObjectEditorTest.cpp
-)

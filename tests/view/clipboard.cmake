@@ -1,1 +1,0 @@
-target_sources(t7core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ClipboardBlockTest.cpp)
