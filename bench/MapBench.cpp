@@ -2,13 +2,13 @@
 // file's bytes. Each benchmark reports its ratio as a counter; the program exits with status 1
 // when the two compressed writers disagree.
 
-#include "fixtures/MapFixtures.h"
-#include "fixtures/ReferenceCompressedWriter.h"
-#include "core/map/CityMap.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapFileWriter.h"
 #include "core/format/MapReader.h"
+#include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
+#include "fixtures/MapFixtures.h"
+#include "fixtures/ReferenceCompressedWriter.h"
 
 #include <benchmark/benchmark.h>
 

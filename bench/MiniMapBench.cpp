@@ -1,13 +1,13 @@
 // Rebuilding the mini-map's picture of the sample city against copying the map's grid, the two
 // alternated in each iteration; the ratio is reported as a counter.
 
+#include "core/edit/MiniMapImage.h"
 #include "core/map/CityMap.h"
-#include "sample/SampleCity.h"
-#include "sample/SampleStyle.h"
 #include "core/style/CDibImage24.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
-#include "core/edit/MiniMapImage.h"
+#include "sample/SampleCity.h"
+#include "sample/SampleStyle.h"
 
 #include <benchmark/benchmark.h>
 

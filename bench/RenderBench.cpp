@@ -2,6 +2,8 @@
 // the region) on a frame of the whole sample city at 1024 x 768 under the software renderer,
 // and a pick in that view. Each run first checks that both draw identical pixels.
 
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 #include "fixtures/ReferenceMapRenderer.h"
 #include "render/FrameImage.h"
 #include "render/MapCamera.h"
@@ -10,8 +12,6 @@
 #include "render/OffscreenGLContext.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
-#include "core/style/CZantStyle.h"
-#include "core/style/MessageSink.h"
 
 #include <benchmark/benchmark.h>
 

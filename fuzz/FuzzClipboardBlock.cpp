@@ -1,7 +1,7 @@
 // libFuzzer target: pastes arbitrary bytes as clipboard map data at a one-cube and at a larger
 // selection, and checks that only the cubes the header names change, to what the data holds.
-#include "core/map/MapGrid.h"
 #include "core/format/ClipboardBlock.h"
+#include "core/map/MapGrid.h"
 
 #include <cstddef>
 #include <cstdint>

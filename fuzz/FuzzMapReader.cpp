@@ -3,10 +3,10 @@
 
 #include "MapFuzzInput.h"
 
-#include "core/map/CityMap.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapFileWriter.h"
 #include "core/format/MapReader.h"
+#include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
 
 #include <cstdlib>

@@ -3,9 +3,9 @@
 
 #include "MapFuzzInput.h"
 
-#include "core/map/CityMap.h"
 #include "core/format/MapFileFormat.h"
 #include "core/format/MapReader.h"
+#include "core/map/CityMap.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,15 +1,15 @@
 #include "cli/MapCommands.h"
 
 #include "cli/TerminalProgress.h"
-#include "core/map/CityMap.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapFileFormat.h"
+#include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
-#include "sample/SampleCity.h"
-#include "sample/SampleStyle.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
+#include "sample/SampleCity.h"
+#include "sample/SampleStyle.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,15 +1,15 @@
 #include "cli/RenderCommand.h"
 
+#include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 #include "render/FrameImage.h"
 #include "render/MapCamera.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
 #include "render/PngWriter.h"
-#include "core/style/CZantStyle.h"
-#include "core/style/MessageSink.h"
-#include "core/edit/ViewState.h"
 
 #include <charconv>
 #include <cmath>

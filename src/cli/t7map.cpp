@@ -1,9 +1,9 @@
 // t7map: batch work on city maps without a window: information, conversion between the two
 // map formats, offscreen drawing of the map view, and the bundled sample city.
 
-#include "core/document/Version.h"
 #include "cli/MapCommands.h"
 #include "cli/RenderCommand.h"
+#include "core/document/Version.h"
 
 #include <exception>
 #include <iostream>

@@ -1,14 +1,14 @@
 #include "render/MapPicker.h"
 
+#include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
+#include "core/style/CZantStyle.h"
 #include "render/CCubeGeometry.h"
 #include "render/CGLContext.h"
 #include "render/ClipVolume.h"
 #include "render/MapCamera.h"
 #include "render/MapRegion.h"
 #include "render/MapRenderer.h"
-#include "core/style/CZantStyle.h"
-#include "core/edit/ViewState.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

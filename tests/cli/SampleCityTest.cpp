@@ -1,8 +1,8 @@
 #include "sample/SampleCity.h"
 #include "core/map/CityMap.h"
-#include "sample/SampleStyle.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
+#include "sample/SampleStyle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
+#include "core/style/CDibImage24.h"
+#include "core/style/CDibImage32.h"
 #include "render/CGLContext.h"
 #include "render/FrameImage.h"
 #include "render/OffscreenGLContext.h"
 #include "render/UploadTexture.h"
-#include "core/style/CDibImage24.h"
-#include "core/style/CDibImage32.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "fixtures/TestView.h"
 
+#include "core/style/CZantStyle.h"
 #include "fixtures/RenderFixtures.h"
 #include "render/MapPicker.h"
-#include "core/style/CZantStyle.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 #include "fixtures/TestView.h"
 
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 #include "fixtures/ReferenceMapRenderer.h"
 #include "fixtures/RenderFixtures.h"
 #include "render/MapRenderer.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
-#include "core/style/CZantStyle.h"
-#include "core/style/MessageSink.h"
 
 #include <GL/gl.h>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "FrameTestSupport.h"
 
 #include "shell/app/CMainFrame.h"
-#include "shell/dialogs/CSplashWnd.h"
 #include "shell/app/CT7WinApp.h"
 #include "shell/app/CommandTable.h"
+#include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "shell/cubeedit/CCubePreviewWnd.h"
 
+#include "core/style/CZantStyle.h"
+#include "fixtures/StyleFixtures.h"
+#include "shell/cubeedit/MultipleTexturesPicture.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CTextureListBox.h"
-#include "shell/cubeedit/MultipleTexturesPicture.h"
-#include "fixtures/StyleFixtures.h"
-#include "core/style/CZantStyle.h"
 
 #include "ModalWatcher.h"
 

@@ -1,8 +1,8 @@
 #include "shell/dialogs/CInfoDlg.h"
 
 #include "ModalWatcher.h"
-#include "shell/app/AppSettings.h"
 #include "core/document/InfoTexts.h"
+#include "shell/app/AppSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,12 +1,12 @@
 #include "shell/dialogs/CNewMapDlg.h"
 
 #include "ModalWatcher.h"
+#include "core/document/NewMapFill.h"
+#include "core/style/CZantStyle.h"
+#include "fixtures/StyleFixtures.h"
 #include "shell/app/AppSettings.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CTextureListBox.h"
-#include "core/document/NewMapFill.h"
-#include "fixtures/StyleFixtures.h"
-#include "core/style/CZantStyle.h"
 
 #include <QApplication>
 #include <QComboBox>

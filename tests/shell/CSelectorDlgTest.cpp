@@ -1,10 +1,10 @@
 #include "shell/view/CSelectorDlg.h"
 
+#include "core/edit/SelectorRules.h"
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
-#include "core/edit/SelectorRules.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,11 +1,11 @@
 #include "shell/document/CT7WinDoc.h"
-#include "shell/dialogs/CWorkingDialog.h"
-#include "shell/app/CommandTable.h"
-#include "fixtures/MapFixtures.h"
-#include "fixtures/StyleFixtures.h"
 #include "core/document/MapDocument.h"
 #include "core/format/MapFileFormat.h"
 #include "core/map/ProgressSink.h"
+#include "fixtures/MapFixtures.h"
+#include "fixtures/StyleFixtures.h"
+#include "shell/app/CommandTable.h"
+#include "shell/dialogs/CWorkingDialog.h"
 #include "shell/document/QtDocumentUi.h"
 
 #include <QAbstractButton>

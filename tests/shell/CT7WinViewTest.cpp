@@ -1,12 +1,12 @@
 #include "shell/view/CT7WinView.h"
 
+#include "core/document/InfoTexts.h"
+#include "core/style/MessageSink.h"
+#include "fixtures/StyleFixtures.h"
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
-#include "core/document/InfoTexts.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
-#include "fixtures/StyleFixtures.h"
 #include "shell/document/CT7WinDoc.h"
-#include "core/style/MessageSink.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 

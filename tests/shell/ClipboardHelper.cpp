@@ -1,9 +1,9 @@
 // A second editor process for the clipboard window tests: copies the box given on its command
 // line (x0 y0 z0 x1 y1 z1) of the test pattern grid, prints "copied", and keeps serving the
 // clipboard until it loses it, its standard input closes, or a minute has passed.
+#include "core/edit/Selection.h"
 #include "core/map/MapGrid.h"
 #include "shell/view/MapClipboard.h"
-#include "core/edit/Selection.h"
 
 #include "ClipboardTestPattern.h"
 

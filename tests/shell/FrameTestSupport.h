@@ -1,12 +1,12 @@
 #pragma once
 
-#include "shell/app/AppSettings.h"
-#include "core/map/CityMap.h"
 #include "core/document/DocumentUi.h"
+#include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
-#include "sample/SampleStyle.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
+#include "sample/SampleStyle.h"
+#include "shell/app/AppSettings.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,10 +1,10 @@
 #include "shell/view/MapClipboard.h"
 
+#include "core/format/ClipboardBlock.h"
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
-#include "core/format/ClipboardBlock.h"
 
 #include "ClipboardTestPattern.h"
 #include "ModalWatcher.h"

@@ -2,9 +2,9 @@
 #include "shell/dialogs/CObjectDlg.h"
 
 #include "ModalWatcher.h"
-#include "fixtures/StyleFixtures.h"
-#include "core/style/CZantStyle.h"
 #include "core/edit/ObjectList.h"
+#include "core/style/CZantStyle.h"
+#include "fixtures/StyleFixtures.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,13 +1,13 @@
 #include "shell/view/CObjectEditor.h"
 
+#include "core/edit/ObjectList.h"
+#include "fixtures/StyleFixtures.h"
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
-#include "fixtures/StyleFixtures.h"
-#include "shell/document/CT7WinDoc.h"
 #include "shell/dialogs/CCarDlg.h"
 #include "shell/dialogs/CObjectDlg.h"
+#include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
-#include "core/edit/ObjectList.h"
 
 #include <QCursor>
 #include <QMenu>

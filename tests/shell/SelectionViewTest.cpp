@@ -1,8 +1,8 @@
 #include "shell/view/CT7WinView.h"
 
+#include "fixtures/StyleFixtures.h"
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
-#include "fixtures/StyleFixtures.h"
 #include "shell/document/CT7WinDoc.h"
 
 #include <QRubberBand>

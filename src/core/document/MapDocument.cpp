@@ -1,9 +1,9 @@
 #include "core/document/MapDocument.h"
 
-#include "core/document/NewMapFill.h"
-#include "core/map/CityMap.h"
 #include "core/document/DocumentEvents.h"
 #include "core/document/DocumentUi.h"
+#include "core/document/NewMapFill.h"
+#include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/map/Block.h"
 #include "core/edit/Selection.h"
+#include "core/map/Block.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/map/MapObject.h"
 #include "core/edit/ObjectFields.h"
+#include "core/map/MapObject.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/map/MapGrid.h"
 #include "core/edit/Selection.h"
+#include "core/map/MapGrid.h"
 
 #include <cstddef>
 #include <cstdint>

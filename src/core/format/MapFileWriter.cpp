@@ -1,8 +1,8 @@
 #include "core/format/MapFileWriter.h"
 
-#include "core/map/CityMap.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapFileFormat.h"
+#include "core/map/CityMap.h"
 
 #include <cstring>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "core/format/MapReader.h"
 
-#include "core/map/CityMap.h"
 #include "core/format/MapFileFormat.h"
+#include "core/map/CityMap.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -11,8 +11,10 @@ static_assert(std::endian::native == std::endian::little,
 
 // One cube of the map: the 8-byte record exactly as it is stored in files and on the clipboard.
 struct Block {
-    uint16_t type = 0;  // bits 0-3 directions, 4-6 block type, 7 flat, 8-13 slope, 14-15 lid rotation
-    uint8_t ext = 0;    // bits 0-2 traffic light, 3-4 remap, 5 flip top/bottom, 6 flip left/right, 7 railway
+    // Bits 0-3 directions, 4-6 block type, 7 flat, 8-13 slope, 14-15 lid rotation.
+    uint16_t type = 0;
+    // Bits 0-2 traffic light, 3-4 remap, 5 flip top/bottom, 6 flip left/right, 7 railway.
+    uint8_t ext = 0;
     uint8_t left = 0;   // side tile of the face towards smaller x; 0 = no face
     uint8_t right = 0;  // side tile of the face towards larger x
     uint8_t top = 0;    // side tile of the face towards smaller y

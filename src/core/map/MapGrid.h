@@ -20,7 +20,9 @@ public:
     MapGrid() : m_blocks(CubeCount) {}
 
     // Precondition: 0 <= x, y < 256 and 0 <= z < 6.
-    static size_t Index(int x, int y, int z) { return size_t(z) * 65536 + size_t(y) * 256 + size_t(x); }
+    static size_t Index(int x, int y, int z) {
+        return size_t(z) * 65536 + size_t(y) * 256 + size_t(x);
+    }
     static bool Contains(int x, int y, int z) {
         return x >= 0 && x < Width && y >= 0 && y < Height && z >= 0 && z < Layers;
     }

@@ -1,9 +1,9 @@
 #include "shell/app/CMainFrame.h"
 
 #include "shell/app/AppSettings.h"
-#include "shell/dialogs/CSplashWnd.h"
 #include "shell/app/CommandTable.h"
 #include "shell/app/HelpWindow.h"
+#include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 

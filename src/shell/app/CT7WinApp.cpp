@@ -1,12 +1,12 @@
 #include "shell/app/CT7WinApp.h"
 
 #include "shell/app/AppSettings.h"
-#include "shell/dialogs/CAboutDlg.h"
-#include "shell/dialogs/CInfoDlg.h"
 #include "shell/app/CMainFrame.h"
-#include "shell/dialogs/CSplashWnd.h"
 #include "shell/app/CommandSpecs.h"
 #include "shell/app/CommandTable.h"
+#include "shell/dialogs/CAboutDlg.h"
+#include "shell/dialogs/CInfoDlg.h"
+#include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
 
 #include <QApplication>

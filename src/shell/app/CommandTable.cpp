@@ -53,8 +53,12 @@ void CommandTable::Update(CommandId id) {
     }
 }
 
-QString CommandTable::Prompt(CommandId id) const { return Action(id)->statusTip(); }
+QString CommandTable::Prompt(CommandId id) const {
+    return Action(id)->statusTip();
+}
 
-QString CommandTable::ToolTip(CommandId id) const { return Action(id)->toolTip(); }
+QString CommandTable::ToolTip(CommandId id) const {
+    return Action(id)->toolTip();
+}
 
 } // namespace t7

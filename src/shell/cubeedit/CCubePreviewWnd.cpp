@@ -1,10 +1,10 @@
 #include "shell/cubeedit/CCubePreviewWnd.h"
 
-#include "shell/dialogs/CTextureDlg.h"
-#include "shell/cubeedit/MultipleTexturesPicture.h"
+#include "core/style/CZantStyle.h"
 #include "render/CCubeGeometry.h"
 #include "render/UploadTexture.h"
-#include "core/style/CZantStyle.h"
+#include "shell/cubeedit/MultipleTexturesPicture.h"
+#include "shell/dialogs/CTextureDlg.h"
 
 #include <QCursor>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "shell/dialogs/CInfoDlg.h"
 
-#include "shell/app/AppSettings.h"
 #include "core/document/InfoTexts.h"
+#include "shell/app/AppSettings.h"
 
 #include "ui_CInfoDlg.h"
 

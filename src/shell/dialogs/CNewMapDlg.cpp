@@ -1,7 +1,7 @@
 #include "shell/dialogs/CNewMapDlg.h"
 
-#include "shell/dialogs/CTextureDlg.h"
 #include "core/style/CZantStyle.h"
+#include "shell/dialogs/CTextureDlg.h"
 
 #include "ui_CNewMapDlg.h"
 

@@ -1,7 +1,7 @@
 #include "shell/dialogs/ObjectDlgBase.h"
 
-#include "shell/dialogs/CTextureListBox.h"
 #include "core/style/CDibImage32.h"
+#include "shell/dialogs/CTextureListBox.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "shell/document/CT7WinDoc.h"
 
+#include "core/document/DocumentEvents.h"
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
-#include "core/document/DocumentEvents.h"
 #include "shell/document/QtDocumentUi.h"
 
 #include <QFile>

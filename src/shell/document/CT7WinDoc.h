@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/map/CityMap.h"
 #include "core/document/DocumentUi.h"
 #include "core/document/MapDocument.h"
+#include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 
 #include <QObject>

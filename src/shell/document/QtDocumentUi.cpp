@@ -1,8 +1,8 @@
 #include "shell/document/QtDocumentUi.h"
 
 #include "shell/dialogs/CInfoDlg.h"
-#include "shell/dialogs/CWorkingDialog.h"
 #include "shell/dialogs/CNewMapDlg.h"
+#include "shell/dialogs/CWorkingDialog.h"
 
 #include <QApplication>
 #include <QFile>

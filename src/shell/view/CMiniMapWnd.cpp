@@ -1,8 +1,8 @@
 #include "shell/view/CMiniMapWnd.h"
 
+#include "core/edit/MiniMapImage.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
-#include "core/edit/MiniMapImage.h"
 
 #include <QImage>
 #include <QMouseEvent>

@@ -1,12 +1,12 @@
 #include "shell/view/CObjectEditor.h"
 
-#include "shell/app/CommandTable.h"
-#include "shell/document/CT7WinDoc.h"
-#include "shell/dialogs/CCarDlg.h"
-#include "shell/dialogs/CObjectDlg.h"
-#include "shell/view/CT7WinView.h"
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
+#include "shell/app/CommandTable.h"
+#include "shell/dialogs/CCarDlg.h"
+#include "shell/dialogs/CObjectDlg.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -1,18 +1,18 @@
 #include "shell/view/CT7WinView.h"
 
-#include "shell/dialogs/CInfoDlg.h"
+#include "core/edit/FaceTile.h"
+#include "core/edit/ViewCommands.h"
+#include "render/MapCamera.h"
 #include "shell/app/CT7WinApp.h"
 #include "shell/app/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
+#include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/document/CT7WinDoc.h"
-#include "render/MapCamera.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CObjectEditor.h"
 #include "shell/view/CSelectorDlg.h"
-#include "core/edit/FaceTile.h"
 #include "shell/view/MapClipboard.h"
-#include "core/edit/ViewCommands.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

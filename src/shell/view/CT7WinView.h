@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/document/CommandIds.h"
+#include "core/edit/ViewState.h"
+#include "core/style/CDibImage32.h"
 #include "render/MapPicker.h"
 #include "render/MapRenderer.h"
-#include "core/style/CDibImage32.h"
-#include "core/edit/ViewState.h"
 #include "shell/view/WidgetGLContext.h"
 
 #include <QMetaObject>

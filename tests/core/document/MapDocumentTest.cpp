@@ -1,14 +1,14 @@
 #include "core/document/MapDocument.h"
 
-#include "fixtures/MapFixtures.h"
-#include "fixtures/StyleFixtures.h"
-#include "core/map/CityMap.h"
 #include "core/document/DocumentEvents.h"
 #include "core/document/DocumentUi.h"
 #include "core/format/MapFileFormat.h"
+#include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
-#include "fixtures/TempFolder.h"
 #include "core/style/CZantStyle.h"
+#include "fixtures/MapFixtures.h"
+#include "fixtures/StyleFixtures.h"
+#include "fixtures/TempFolder.h"
 
 #include <gtest/gtest.h>
 

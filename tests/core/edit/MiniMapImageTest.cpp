@@ -1,9 +1,9 @@
 #include "core/edit/MiniMapImage.h"
 
-#include "fixtures/StyleFixtures.h"
 #include "core/map/CityMap.h"
 #include "core/style/CDibImage24.h"
 #include "core/style/CZantStyle.h"
+#include "fixtures/StyleFixtures.h"
 
 #include <gtest/gtest.h>
 

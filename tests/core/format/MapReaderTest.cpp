@@ -1,11 +1,11 @@
 #include "core/format/MapReader.h"
 
-#include "fixtures/MapFileBuilder.h"
-#include "fixtures/MapFixtures.h"
-#include "core/map/CityMap.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapFileWriter.h"
+#include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
+#include "fixtures/MapFileBuilder.h"
+#include "fixtures/MapFixtures.h"
 
 #include "fixtures/TempFolder.h"
 

@@ -1,9 +1,9 @@
 #include "core/format/AtomicFile.h"
 
-#include "fixtures/MapFixtures.h"
 #include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
+#include "fixtures/MapFixtures.h"
 
 #include "fixtures/TempFolder.h"
 

@@ -1,12 +1,12 @@
 #include "core/format/MapFileWriter.h"
 
-#include "fixtures/MapFixtures.h"
-#include "fixtures/ReferenceCompressedWriter.h"
-#include "core/map/CityMap.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapReader.h"
+#include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
+#include "fixtures/MapFixtures.h"
+#include "fixtures/ReferenceCompressedWriter.h"
 
 #include "fixtures/TempFolder.h"
 

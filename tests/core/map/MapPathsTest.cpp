@@ -32,11 +32,20 @@ TEST(MapPaths, StylePathIsBesideTheMapWithThreeDigits) {
 
 TEST(MapPaths, OnlyADotT7ExtensionChoosesTheQuickFormat) {
     const std::pair<const char*, bool> cases[] = {
-        {"city.T7", true},          {"city.t7", true},         {"CITY.T7", true},
-        {"/x/y/city.t7", true},     {"city.cmp", false},       {"city.map", false},
-        {"city", false},            {"C:\\maps.t7\\city", false}, {"C:\\maps.old\\city", false},
-        {"city.t77", false},        {"city.xt7", false},       {"t7", false},
-        {"city.t7.cmp", false},     {".t7", true},
+        {"city.T7", true},
+        {"city.t7", true},
+        {"CITY.T7", true},
+        {"/x/y/city.t7", true},
+        {"city.cmp", false},
+        {"city.map", false},
+        {"city", false},
+        {"C:\\maps.t7\\city", false},
+        {"C:\\maps.old\\city", false},
+        {"city.t77", false},
+        {"city.xt7", false},
+        {"t7", false},
+        {"city.t7.cmp", false},
+        {".t7", true},
     };
     for (const auto& [path, quick] : cases)
         EXPECT_EQ(IsQuickFormatName(path), quick) << path;

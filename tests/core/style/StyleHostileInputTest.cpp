@@ -1,8 +1,8 @@
 #include "core/style/CZantStyle.h"
 
+#include "core/style/MessageSink.h"
 #include "fixtures/StyleFileBytes.h"
 #include "fixtures/StyleFixtures.h"
-#include "core/style/MessageSink.h"
 
 #include <gtest/gtest.h>
 
