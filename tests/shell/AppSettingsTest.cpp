@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
             "TooFewNumbersIgnored", "10,20,300,400", true, false, {50, 60}, {150, 120}, false},
         RestoreCase{"GarbageIgnored", "left=10", false, false, {50, 60}, {200, 100}, false},
         RestoreCase{"EmptyIgnored", "", true, false, {50, 60}, {150, 120}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SaveWindowState, WritesPlaceSizeAndVisibilityAndRestoresToTheSame) {
     test::ResetSettings();

@@ -80,14 +80,16 @@ TEST_P(InfoDlgClose, OnlyOkWithTheBoxTickedSuppressesTheText) {
     EXPECT_EQ(watcher.Seen(), c.stores ? 1 : 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InfoDlgClose,
-    ::testing::Values(CloseCase{"OkTicked", Close::Ok, true, true},
-                      CloseCase{"EnterTicked", Close::EnterKey, true, true},
-                      CloseCase{"OkUnticked", Close::Ok, false, false},
-                      CloseCase{"CloseBoxTicked", Close::CloseBox, true, false},
-                      CloseCase{"EscapeTicked", Close::Escape, true, false}),
-    [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InfoDlgClose,
+                         ::testing::Values(CloseCase{"OkTicked", Close::Ok, true, true},
+                                           CloseCase{"EnterTicked", Close::EnterKey, true, true},
+                                           CloseCase{"OkUnticked", Close::Ok, false, false},
+                                           CloseCase{"CloseBoxTicked", Close::CloseBox, true,
+                                                     false},
+                                           CloseCase{"EscapeTicked", Close::Escape, true, false}),
+                         [](const ::testing::TestParamInfo<CloseCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST_F(InfoDlgTest, AnyStoredValueSuppressesOnlyItsOwnText) {
     int shown = 0;

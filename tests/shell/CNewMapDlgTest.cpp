@@ -157,7 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                       InvalidCase{"TileTooLarge", "3", "99999999999", "tile", NeedInteger},
                       // The floor is checked before the tile.
                       InvalidCase{"BothBad", "9", "x", "floorLevel", NeedFloor}),
-    [](const ::testing::TestParamInfo<InvalidCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<InvalidCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 struct BrowseCase {
     const char* name;
@@ -210,7 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BrowseCase{"PastTheLastTileSelectsNothing", "99", -1, -1, true, "-1"},
                       BrowseCase{"NegativeSelectsNothing", "-7", -1, 1, true, "1"},
                       BrowseCase{"CancelLeavesTheText", "4abc", 4, 2, false, "4abc"}),
-    [](const ::testing::TestParamInfo<BrowseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<BrowseCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 } // namespace
 } // namespace t7

@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"EmptyEndUpRefused", EmptyX, "endX", Qt::Key_Up, EmptyX},
         StepCase{"EmptyEndDownRefused", EmptyX, "endX", Qt::Key_Down, EmptyX},
         StepCase{"EmptyXLeavesYFree", EmptyX, "endY", Qt::Key_Up, {13, 20, 3, 10, 21, 3}}),
-    [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StepCase>& testInfo) { return testInfo.param.name; });
 
 // Clicks the up or down arrow of a spin box.
 void ClickArrow(QSpinBox* field, bool up) {

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"MainShiftPlusDoesNothing", Qt::Key_Plus, Qt::ShiftModifier, 0, 0, 0},
                       KeyCase{"MainMinusDoesNothing", Qt::Key_Minus, Qt::NoModifier, 0, 0, 0},
                       KeyCase{"OtherKeyDoesNothing", Qt::Key_PageUp, Qt::NoModifier, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ViewTest, AutoRepeatCountsAndReleasesDoNothing) {
     CT7WinView& v = MakeView();
@@ -369,7 +369,7 @@ TEST_P(ToolWindowTest, KeepsItsVisibilityWhenTheApplicationClosesEveryWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ToolWindowTest, ::testing::ValuesIn(kToolWindows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ViewTest, MiniMapClientAreaIs256Square) {
     CT7WinView& v = MakeView();
@@ -445,8 +445,8 @@ TEST_F(ViewFrameTest, ReloadedStyleIsDrawnAfterTheViewsAreUpdated) {
 
     StyleBuilder builder = StyleFixtures::Builder();
     builder.lidTiles[StyleFixtures::LidYellow] = StyleFixtures::SolidTile(StyleFixtures::Green);
-    CollectingMessages messages;
-    doc.style.LoadBytes(builder.Build(), messages);
+    CollectingMessages styleMessages;
+    doc.style.LoadBytes(builder.Build(), styleMessages);
     doc.UpdateAllViews();
     EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Green))) << Centre().name().toStdString();
 }
@@ -535,7 +535,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PageCase{"SmallFrameGrows", {4, 3}, {10, 10, 80, 100}, {10, 30, 80, 60}},
                       PageCase{
                           "LargeFrameShrinks", {800, 400}, {10, 10, 100, 80}, {10, 25, 100, 50}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace
 } // namespace t7

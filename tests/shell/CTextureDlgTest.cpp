@@ -145,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ChooseCase{"ClickChooses", 3, 3, 5, false, true, 5},
                       ChooseCase{"DoubleClickOnlySelects", 3, 3, 7, true, true, 7},
                       ChooseCase{"CancelLeavesTheSelection", 3, 3, 5, false, false, 3}),
-    [](const ::testing::TestParamInfo<ChooseCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<ChooseCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST_F(TextureDlgTest, ScrollsToTheInitialSelection) {
     const Images images = SolidTiles(300);

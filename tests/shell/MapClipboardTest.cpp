@@ -254,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   Row3x1x1,
                                   "Selected area is not the same shape as the clipboard blocks!",
                                   false}),
-    [](const ::testing::TestParamInfo<FailureCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FailureCase>& testInfo) { return testInfo.param.name; });
 
 TEST_F(MapClipboardTest, CommandsAreAlwaysEnabledUntilUnregistered) {
     PutText(QStringLiteral("no map here"));

@@ -210,7 +210,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Please enter a number between 0 and 360."},
                       RefusalCase{"RotationBeyondATurn", "rotation", "360.01",
                                   "Please enter a number between 0 and 360."}),
-    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RefusalCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 TEST_F(ObjectDialogsTest, AStoredRotationBeyondATurnIsRefusedUntilCorrected) {
     CCarDlg dialog(style);

@@ -188,15 +188,17 @@ TEST_P(ObjectMenuGreying, FollowsWhatIsUnderThePointer) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ObjectMenuGreying,
-    ::testing::Values(MenuCase{"Lid", false, 0, true, true, false},
-                      MenuCase{"SideOnly", false, 3, false, false, false},
-                      MenuCase{"ObjectOverSide", true, 1, true, false, true},
-                      MenuCase{"ObjectOverLid", true, 0, true, true, true},
-                      MenuCase{"ObjectOverNothing", true, -1, true, false, true},
-                      MenuCase{"Nothing", false, -1, false, false, false}),
-    [](const ::testing::TestParamInfo<MenuCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ObjectMenuGreying,
+                         ::testing::Values(MenuCase{"Lid", false, 0, true, true, false},
+                                           MenuCase{"SideOnly", false, 3, false, false, false},
+                                           MenuCase{"ObjectOverSide", true, 1, true, false, true},
+                                           MenuCase{"ObjectOverLid", true, 0, true, true, true},
+                                           MenuCase{"ObjectOverNothing", true, -1, true, false,
+                                                    true},
+                                           MenuCase{"Nothing", false, -1, false, false, false}),
+                         [](const ::testing::TestParamInfo<MenuCase>& testInfo) {
+                             return std::string(testInfo.param.name);
+                         });
 
 TEST_F(ObjectEditorTest, ANewMenuOnASideKeepsTheLastLidButGreysTheAddItems) {
     cubeHit = CubeHit{7, 8, 2, 0};

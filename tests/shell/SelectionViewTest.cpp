@@ -196,7 +196,7 @@ const DragCase kDrags[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Drags, SelectionDragTest, ::testing::ValuesIn(kDrags),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SelectionViewTest, DragWithACornerOverBackgroundChangesNothing) {
     const Selection before{1, 2, 3, 4, 5, 4};
@@ -362,7 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   BuildingY, 0, &Block::lid, true},
                       TextureCase{"BuildingEastSide", BuildingRightSide(), BuildingX, BuildingY, 0,
                                   &Block::right, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(SelectionViewTest, RightClickOutsideEveryCubeOrInRouteModeOpensNoPicker) {
     int calls = 0;

@@ -323,8 +323,8 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (data->hasUrls() && !data->urls().isEmpty() && data->urls().first().isLocalFile())
+    const QMimeData* mime = event->mimeData();
+    if (mime->hasUrls() && !mime->urls().isEmpty() && mime->urls().first().isLocalFile())
         event->acceptProposedAction();
 }
 
@@ -366,13 +366,15 @@ void CMainFrame::UpdateLockIndicators() {
 }
 
 void CMainFrame::ShowHelp() {
-    if (!m_help) {
-        m_help = new HelpWindow(this);
-        m_help->move(geometry().center() - m_help->rect().center());
+    HelpWindow* help = m_help;
+    if (!help) {
+        help = new HelpWindow(this);
+        help->move(geometry().center() - help->rect().center());
+        m_help = help;
     }
-    m_help->show();
-    m_help->raise();
-    m_help->activateWindow();
+    help->show();
+    help->raise();
+    help->activateWindow();
 }
 
 void CMainFrame::FocusView() {

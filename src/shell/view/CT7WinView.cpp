@@ -400,7 +400,8 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
         return;
     // The dialog ran its own event loop, in which the map may have been replaced: look the
     // block up again.
-    *FaceTile::Byte(m_doc.map.grid.At(x, y, z), face) = uint8_t(selection & 0xFF);
+    if (uint8_t* target = FaceTile::Byte(m_doc.map.grid.At(x, y, z), face))
+        *target = uint8_t(selection & 0xFF);
     m_doc.SetModified(true);
     m_doc.UpdateAllViews();
 }

@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FillNewMapTest,
                              // Out of the dialog's range: only the layers that exist are filled.
                              FillCase{"FloorBelowTheMap", 4, 6, 8, 5, -1, 4, 0},
                              FillCase{"FloorAboveTheMap", 4, 0, 8, -1, 0, 0, 8}),
-                         [](const ::testing::TestParamInfo<FillCase>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<FillCase>& testInfo) {
+                             return std::string(testInfo.param.name);
                          });
 
 } // namespace

@@ -23,7 +23,10 @@ constexpr int Side = 256;
 
 // Red, green, blue of picture pixel (x, y), y counted from the top, read from the stored bytes.
 std::array<uint8_t, 3> PixelRgb(const CDibImage24& image, int x, int y) {
-    const uint8_t* p = image.Bits() + size_t(Side - 1 - y) * size_t(image.Stride()) + 3 * x;
+    const uint8_t* bits = image.Bits();
+    if (!bits)
+        return {};
+    const uint8_t* p = bits + size_t(Side - 1 - y) * size_t(image.Stride()) + 3 * x;
     return {p[2], p[1], p[0]};
 }
 

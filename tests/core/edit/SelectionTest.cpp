@@ -111,7 +111,7 @@ TEST_P(SelectionMoveTest, MovesBothEndsExactlyWhenTheLeadingEndStaysInside) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, SelectionMoveTest, ::testing::ValuesIn(kMoves),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(SelectionTest, SetStartAndEndChangeOneAxisUnchecked) {
     Selection s = Middle;

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No such axis.
         StepCase{"AxisThree", Whole, Row::Start, 3, 0, false},
         StepCase{"AxisNegative", Whole, Row::End, -1, 0, false}),
-    [](const ::testing::TestParamInfo<StepCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StepCase>& testInfo) { return testInfo.param.name; });
 
 TEST(SelectorRulesTest, CoordinateNamesEachOfTheSixFields) {
     const Selection s{1, 2, 3, 4, 5, 6};

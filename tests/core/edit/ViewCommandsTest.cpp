@@ -169,7 +169,7 @@ std::vector<CommandCase> CommandCases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ViewCommandEffectTest, ::testing::ValuesIn(CommandCases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 TEST(ViewCommandsTest, RotationStepsStayInsideZeroTo360) {
     for (CommandId id : {CommandId::RotateXPlus, CommandId::RotateXMinus}) {
@@ -242,7 +242,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"ShowAllLayersHasNoMark", CommandId::ShowAllLayers,
          [](ViewState& v) { v.layerHidden.fill(0); }, std::nullopt},
     }),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testInfo) { return testInfo.param.name; });
 
 } // namespace
 } // namespace t7

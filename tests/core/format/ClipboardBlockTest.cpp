@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
             "OneCubeIntoLargerSelection", {1, 1, 1}, {4, 4, 0, 5, 4, 0}, Result::WrongShape},
         PlacementCase{"SameShapeButDeeper", {2, 2, 1}, {30, 40, 3, 31, 41, 4}, Result::WrongShape},
         PlacementCase{"EmptySelection", {1, 1, 1}, {5, 5, 0, 4, 5, 0}, Result::NoSelection}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<PlacementCase>& testInfo) { return testInfo.param.name; });
 
 TEST(ClipboardBlockPaste, CopyThenPasteElsewhereMovesTheBlocks) {
     const auto source = MarkedGrid();
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ProductWrapsTo32Bits", Data(65536, 65536, 1, 4)},
         HostileCase{"ProductOverflows64Bits", Data(INT32_MAX, INT32_MAX, 4, 4)},
         HostileCase{"HugeLayers", Data(1, 1, INT32_MAX, 4)}),
-    [](const ::testing::TestParamInfo<HostileCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<HostileCase>& testInfo) { return testInfo.param.name; });
 
 TEST(ClipboardBlockPaste, LongerDataUsesWhatTheHeaderSays) {
     const auto data = Data(1, 1, 1, 3); // two records more than the header names

@@ -74,10 +74,10 @@ TEST(MapReader, DecodesColumnRecordsOfEveryShape) {
         {3, 0, {e, e, e, e, e, e}},     {4, 0, {e, e, e, e, e, e}}, {100, 100, {e, e, e, e, e, e}},
         {255, 255, {e, e, e, e, e, c}},
     };
-    for (const Expect& e : expected) {
+    for (const Expect& want : expected) {
         for (int z = 0; z < 6; ++z)
-            EXPECT_EQ(map.grid.At(e.x, e.y, z), e.layers[size_t(z)])
-                << "x " << e.x << " y " << e.y << " z " << z;
+            EXPECT_EQ(map.grid.At(want.x, want.y, z), want.layers[size_t(z)])
+                << "x " << want.x << " y " << want.y << " z " << z;
     }
 }
 

@@ -93,7 +93,9 @@ TEST_P(CDibImageKinds, ImpossibleSizesLeaveTheImageAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Depths, CDibImageKinds, ::testing::Values(24, 32),
-                         [](const auto& info) { return "Bits" + std::to_string(info.param); });
+                         [](const auto& testInfo) {
+                             return "Bits" + std::to_string(testInfo.param);
+                         });
 
 TEST(CDibImage24, ThreeWideRowHasThreePaddingBytes) {
     CDibImage24 image(3, 2);
