@@ -1,5 +1,8 @@
 #include "render/CCubeGeometry.h"
 
+#include "core/edit/FaceTile.h"
+#include "core/map/Block.h"
+
 #include <GL/gl.h>
 
 #include <cmath>
@@ -131,6 +134,28 @@ FaceQuad CCubeGeometry::TopSideQuad(int flip, int slope, float X, float Y, float
 
 FaceQuad CCubeGeometry::BottomSideQuad(int flip, int slope, float X, float Y, float Z) const {
     return Assemble(BottomPlaces, TopBottomTex[size_t(flip & 1)], Drops(slope), X, Y, Z);
+}
+
+FaceQuad CCubeGeometry::CubeFaceQuad(CubeFace face, int turn, int slope, float X, float Y,
+                                     float Z) const {
+    switch (face) {
+    case CubeFace::Lid:
+        return LidQuad(turn, slope, X, Y, Z);
+    case CubeFace::TopSide:
+        return TopSideQuad(turn, slope, X, Y, Z);
+    case CubeFace::BottomSide:
+        return BottomSideQuad(turn, slope, X, Y, Z);
+    case CubeFace::LeftSide:
+        return LeftSideQuad(turn, slope, X, Y, Z);
+    case CubeFace::RightSide:
+        return RightSideQuad(turn, slope, X, Y, Z);
+    }
+    return {};
+}
+
+FaceQuad CCubeGeometry::BlockFaceQuad(const Block& block, CubeFace face, float X, float Y,
+                                      float Z) const {
+    return CubeFaceQuad(face, FaceTile::Turn(block, face), block.Slope(), X, Y, Z);
 }
 
 FaceQuad CCubeGeometry::SpriteQuad(float X, float Y, float Z, float angle, int width,

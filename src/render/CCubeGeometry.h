@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/edit/CubeFace.h"
+
 #include <array>
 
 namespace t7 {
+
+struct Block;
 
 // One vertex of an emitted quad: texture coordinate then position, laid out as GL_T2F_V3F.
 struct FaceVertex {
@@ -42,6 +46,11 @@ public:
     FaceQuad RightSideQuad(int flip, int slope, float X, float Y, float Z) const;
     FaceQuad TopSideQuad(int flip, int slope, float X, float Y, float Z) const;
     FaceQuad BottomSideQuad(int flip, int slope, float X, float Y, float Z) const;
+    // The quad of one of the five faces; turn is the lid's rotation or the side's flip. A code
+    // outside the five faces gives an all-zero quad.
+    FaceQuad CubeFaceQuad(CubeFace face, int turn, int slope, float X, float Y, float Z) const;
+    // The quad of a face as the map draws block: turned as FaceTile::Turn says, at its slope.
+    FaceQuad BlockFaceQuad(const Block& block, CubeFace face, float X, float Y, float Z) const;
     // A horizontal sprite quad at height Z around anchor (X - 0.5, Y + 0.5), turned by angle
     // degrees counter-clockwise seen from above; width and height in sprite pixels (64 a cube).
     FaceQuad SpriteQuad(float X, float Y, float Z, float angle, int width, int height) const;

@@ -1,5 +1,6 @@
 #include "render/MapPicker.h"
 
+#include "core/edit/FaceTile.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr size_t FirstBufferSize = 100;
 constexpr size_t EntriesPerHit = 4;
 
-uint32_t CubeName(int x, int y, int z, int face) {
+uint32_t CubeName(int x, int y, int z, CubeFace face) {
     return uint32_t(x) | uint32_t(y) << 8 | uint32_t(z) << 16 | uint32_t(face) << 24;
 }
 
@@ -104,7 +105,7 @@ bool MapPicker::PickCube(CGLContext& context, const CityMap& map, const ViewStat
     const CCubeGeometry& geometry = CCubeGeometry::Instance();
     auto draw = [&](const ClipVolume& clip, bool) {
         size_t names = 0;
-        auto face = [&](uint32_t name, const FaceQuad& quad) {
+        auto emit = [&](uint32_t name, const FaceQuad& quad) {
             if (clip.QuadOutside(quad))
                 return;
             DrawNamed(name, quad);
@@ -114,36 +115,14 @@ bool MapPicker::PickCube(CGLContext& context, const CityMap& map, const ViewStat
             if (view.layerHidden[size_t(z)] != 0)
                 continue;
             const float Z = -float(z);
-            for (int c = region.FirstColumn(); c < region.EndColumn(); ++c) {
-                const int x = region.x0 + c;
-                const float X = region.CubeX(c);
-                for (int r = region.FirstRow(); r < region.EndRow(); ++r) {
-                    const int y = region.y0 - r;
-                    const Block& b = map.grid.At(x, y, z);
-                    if ((b.lid | b.top | b.bottom | b.left | b.right) == 0)
-                        continue;
-                    const float Y = region.CubeY(r);
-                    if (clip.BoxOutside(X - 0.5f, X + 0.5f, Y - 0.5f, Y + 0.5f, Z - 1.0f, Z))
-                        continue;
-                    const int slope = b.Slope();
-                    const bool flat = b.IsFlat();
-                    if (b.lid != 0)
-                        face(CubeName(x, y, z, Lid),
-                             geometry.LidQuad(b.LidRotation(), slope, X, Y, Z));
-                    if (b.top != 0)
-                        face(CubeName(x, y, z, TopSide),
-                             geometry.TopSideQuad(b.FlipTopBottom(), slope, X, Y, Z));
-                    if (b.bottom != 0 && !flat)
-                        face(CubeName(x, y, z, BottomSide),
-                             geometry.BottomSideQuad(b.FlipTopBottom(), slope, X, Y, Z));
-                    if (b.left != 0)
-                        face(CubeName(x, y, z, LeftSide),
-                             geometry.LeftSideQuad(b.FlipLeftRight(), slope, X, Y, Z));
-                    if (b.right != 0 && !flat)
-                        face(CubeName(x, y, z, RightSide),
-                             geometry.RightSideQuad(b.FlipLeftRight(), slope, X, Y, Z));
-                }
-            }
+            region.ForEachCube(map.grid, z, [&](const Block& b, int x, int y, float X, float Y) {
+                if (!FaceTile::AnyTile(b) ||
+                    clip.BoxOutside(X - 0.5f, X + 0.5f, Y - 0.5f, Y + 0.5f, Z - 1.0f, Z))
+                    return;
+                for (const CubeFace face : AllCubeFaces)
+                    if (FaceTile::Shows(b, face))
+                        emit(CubeName(x, y, z, face), geometry.BlockFaceQuad(b, face, X, Y, Z));
+            });
         }
         return names;
     };
@@ -151,10 +130,10 @@ bool MapPicker::PickCube(CGLContext& context, const CityMap& map, const ViewStat
     if (!RunPick(context, view, pointX, pointY, draw, name))
         return false;
     const int z = int(name >> 16 & 0xFF);
-    const int face = int(name >> 24);
-    if (z > 5 || face > RightSide)
+    const uint32_t face = name >> 24;
+    if (z > 5 || face >= uint32_t(CubeFaceCount))
         return false;
-    hit = {int(name & 0xFF), int(name >> 8 & 0xFF), z, face};
+    hit = {int(name & 0xFF), int(name >> 8 & 0xFF), z, CubeFace(face)};
     return true;
 }
 

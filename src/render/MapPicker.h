@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/edit/CubeFace.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -16,14 +18,11 @@ struct ViewState;
 // upper layer wins over a lower one whatever their depth.
 class MapPicker {
 public:
-    // Face codes of a picked cube face.
-    enum Face { Lid = 0, TopSide = 1, BottomSide = 2, LeftSide = 3, RightSide = 4 };
-
     struct CubeHit {
         int x = 0; // 0..255
         int y = 0; // 0..255
         int z = 0; // 0..5
-        int face = Lid;
+        CubeFace face = CubeFace::Lid;
     };
 
     // Called once for every car in a pick whose index has no car record in the style. May be

@@ -2,6 +2,7 @@
 
 #include "core/edit/Selection.h"
 #include "core/edit/ViewState.h"
+#include "core/map/MapGrid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,6 +43,19 @@ struct MapRegion {
 
     float CubeX(int c) const { return float(c) - halfX; }
     float CubeY(int r) const { return float(r) - halfY; }
+
+    // Calls visit(block, x, y, X, Y) for each cube of layer z (0..5) in both the region and the
+    // map, column by column and down each column's rows; (X, Y) is the cube's centre.
+    template <typename Visit> void ForEachCube(const MapGrid& grid, int z, Visit&& visit) const {
+        for (int c = FirstColumn(); c < EndColumn(); ++c) {
+            const int x = x0 + c;
+            const float X = CubeX(c);
+            for (int r = FirstRow(); r < EndRow(); ++r) {
+                const int y = y0 - r;
+                visit(grid.At(x, y, z), x, y, X, CubeY(r));
+            }
+        }
+    }
 
     // Where a map object with raw position (px, py, pz), in 1/64 cube units, is drawn.
     float ObjectX(uint16_t px) const { return float(px) / 64.0f - float(x0) - halfX; }

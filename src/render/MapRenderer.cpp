@@ -1,5 +1,6 @@
 #include "render/MapRenderer.h"
 
+#include "core/edit/FaceTile.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
@@ -113,27 +114,20 @@ void MapRenderer::LidPass(const CityMap& map, const CZantStyle& style, const Vie
     m_batchOfTile.fill(-1);
     m_batches.clear();
     const float Z = -float(z);
-    for (int c = region.FirstColumn(); c < region.EndColumn(); ++c) {
-        const int x = region.x0 + c;
-        const float X = region.CubeX(c);
-        for (int r = region.FirstRow(); r < region.EndRow(); ++r) {
-            const int y = region.y0 - r;
-            const Block& b = map.grid.At(x, y, z);
-            const int tile = b.lid;
-            if (tile == 0 || !LidImage(style, tile))
-                continue;
-            if (m_batchOfTile[size_t(tile)] < 0) {
-                m_batchOfTile[size_t(tile)] = int(m_batches.size());
-                m_batches.push_back({tile, b.IsFlat(), 0, 0});
-                m_facesOfTile[size_t(tile)].clear();
-            }
-            const FaceQuad quad =
-                geometry.LidQuad(b.LidRotation(), b.Slope(), X, region.CubeY(r), Z);
-            if (clip.QuadOutside(quad))
-                continue;
-            m_facesOfTile[size_t(tile)].push_back({quad, view.selection.Contains(x, y, z), false});
+    region.ForEachCube(map.grid, z, [&](const Block& b, int x, int y, float X, float Y) {
+        const int tile = b.lid;
+        if (!FaceTile::Shows(b, CubeFace::Lid) || !LidImage(style, tile))
+            return;
+        if (m_batchOfTile[size_t(tile)] < 0) {
+            m_batchOfTile[size_t(tile)] = int(m_batches.size());
+            m_batches.push_back({tile, b.IsFlat(), 0, 0});
+            m_facesOfTile[size_t(tile)].clear();
         }
-    }
+        const FaceQuad quad = geometry.BlockFaceQuad(b, CubeFace::Lid, X, Y, Z);
+        if (clip.QuadOutside(quad))
+            return;
+        m_facesOfTile[size_t(tile)].push_back({quad, view.selection.Contains(x, y, z), false});
+    });
     BuildRuns();
     DrawRuns(TileTextureCache::Kind::Lid, style, false);
 }
@@ -154,38 +148,26 @@ void MapRenderer::SidePass(const CityMap& map, const CZantStyle& style, const Vi
         m_batches.push_back({tile, false, 0, 0});
         m_facesOfTile[size_t(tile)].clear();
     };
-    for (int c = region.FirstColumn(); c < region.EndColumn(); ++c) {
-        const int x = region.x0 + c;
-        const float X = region.CubeX(c);
-        for (int r = region.FirstRow(); r < region.EndRow(); ++r) {
-            const int y = region.y0 - r;
-            const Block& b = map.grid.At(x, y, z);
-            if ((b.top | b.bottom | b.left | b.right) == 0)
+    region.ForEachCube(map.grid, z, [&](const Block& b, int x, int y, float X, float Y) {
+        if ((b.top | b.bottom | b.left | b.right) == 0)
+            return;
+        startBatch(b.top);
+        startBatch(b.bottom);
+        startBatch(b.right);
+        startBatch(b.left);
+        if (clip.BoxOutside(X - 0.5f, X + 0.5f, Y - 0.5f, Y + 0.5f, Z - 1.0f, Z))
+            return;
+        const bool flat = b.IsFlat();
+        const bool selected = view.selection.Contains(x, y, z);
+        for (const CubeFace face : SideCubeFaces) {
+            if (!FaceTile::Shows(b, face))
                 continue;
-            startBatch(b.top);
-            startBatch(b.bottom);
-            startBatch(b.right);
-            startBatch(b.left);
-            const float Y = region.CubeY(r);
-            if (clip.BoxOutside(X - 0.5f, X + 0.5f, Y - 0.5f, Y + 0.5f, Z - 1.0f, Z))
-                continue;
-            const bool flat = b.IsFlat();
-            const bool selected = view.selection.Contains(x, y, z);
-            const int slope = b.Slope();
-            auto add = [&](int tile, const FaceQuad& quad) {
-                if (m_batchOfTile[size_t(tile)] >= 0 && !clip.QuadOutside(quad))
-                    m_facesOfTile[size_t(tile)].push_back({quad, selected, flat});
-            };
-            if (b.top != 0)
-                add(b.top, geometry.TopSideQuad(b.FlipTopBottom(), slope, X, Y, Z));
-            if (b.bottom != 0 && !flat)
-                add(b.bottom, geometry.BottomSideQuad(b.FlipTopBottom(), slope, X, Y, Z));
-            if (b.left != 0)
-                add(b.left, geometry.LeftSideQuad(b.FlipLeftRight(), slope, X, Y, Z));
-            if (b.right != 0 && !flat)
-                add(b.right, geometry.RightSideQuad(b.FlipLeftRight(), slope, X, Y, Z));
+            const int tile = FaceTile::Tile(b, face);
+            const FaceQuad quad = geometry.BlockFaceQuad(b, face, X, Y, Z);
+            if (m_batchOfTile[size_t(tile)] >= 0 && !clip.QuadOutside(quad))
+                m_facesOfTile[size_t(tile)].push_back({quad, selected, flat});
         }
-    }
+    });
     BuildRuns();
     DrawRuns(TileTextureCache::Kind::Side, style, true);
 }

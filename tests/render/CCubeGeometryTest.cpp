@@ -1,8 +1,11 @@
 #include "render/CCubeGeometry.h"
 
+#include "core/map/Block.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -237,6 +240,45 @@ TEST(CubeFaces, OneCubeSlopeRisingNorth) {
             for (size_t j = i + 1; j < 4; ++j)
                 coincident += q[i].x == q[j].x && q[i].y == q[j].y && q[i].z == q[j].z;
         EXPECT_EQ(coincident, 1);
+    }
+}
+
+// The face-code quad is the named face's quad, and a block's face takes the block's slope and
+// the turn of that face: rotation for the lid, its own axis's flip for a side. The block's turns
+// differ between the two axes so that a side given the other axis's flip shows.
+TEST(CubeFaces, FaceCodeGivesTheNamedQuadTurnedAsTheBlockSays) {
+    struct Case {
+        CubeFace face;
+        FaceKind kind;
+        int turn; // what the block below gives this face
+    };
+    const Case cases[] = {
+        {CubeFace::Lid, Lid, 3},           {CubeFace::TopSide, Top, 1},
+        {CubeFace::BottomSide, Bottom, 1}, {CubeFace::LeftSide, Left, 0},
+        {CubeFace::RightSide, Right, 0},
+    };
+    Block block;
+    block.SetLidRotation(3);
+    block.SetFlipTopBottom(true);
+    block.SetSlope(13);
+    const float X = 2, Y = -3, Z = -1;
+    const auto same = [](const FaceQuad& a, const FaceQuad& b) {
+        return std::memcmp(a.data(), b.data(), sizeof(FaceQuad)) == 0;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.face));
+        for (int turn = 0; turn < 2; ++turn)
+            EXPECT_TRUE(same(Geometry().CubeFaceQuad(c.face, turn, 9, X, Y, Z),
+                             Quad(c.kind, turn, 9, X, Y, Z)));
+        EXPECT_TRUE(same(Geometry().BlockFaceQuad(block, c.face, X, Y, Z),
+                         Quad(c.kind, c.turn, 13, X, Y, Z)));
+        EXPECT_FALSE(same(Geometry().BlockFaceQuad(block, c.face, X, Y, Z),
+                          Quad(c.kind, c.turn ^ 1, 13, X, Y, Z)))
+            << "the turn is visible in the quad";
+    }
+    for (const uint8_t code : {5, 255}) {
+        const FaceQuad none = Geometry().CubeFaceQuad(CubeFace(code), 0, 0, X, Y, Z);
+        EXPECT_TRUE(same(none, FaceQuad{})) << int(code);
     }
 }
 

@@ -20,7 +20,7 @@ std::string Describe(const std::optional<Hit>& hit) {
     if (!hit)
         return "nothing";
     return "(" + std::to_string(hit->x) + ", " + std::to_string(hit->y) + ", " +
-           std::to_string(hit->z) + ") face " + std::to_string(hit->face);
+           std::to_string(hit->z) + ") face " + std::to_string(int(hit->face));
 }
 
 Block FullCube() {
@@ -71,23 +71,23 @@ TEST_F(MapPickerTest, TheLastFaceDrawnUnderThePointerWins) {
         {"one cube: its south side is drawn after its north side",
          {{128, 123, 0}},
          320,
-         Hit{128, 123, 0, MapPicker::BottomSide}},
+         Hit{128, 123, 0, CubeFace::BottomSide}},
         {"three cubes in a row: the farthest, smallest row number",
          {{128, 123, 0}, {128, 120, 0}, {128, 117, 0}},
          320,
-         Hit{128, 117, 0, MapPicker::BottomSide}},
+         Hit{128, 117, 0, CubeFace::BottomSide}},
         {"the farthest is flat: it has no south side",
          {{128, 123, 0}, {128, 117, 1}},
          320,
-         Hit{128, 117, 0, MapPicker::TopSide}},
+         Hit{128, 117, 0, CubeFace::TopSide}},
         {"a far cube in the next column beats a near one",
          {{128, 123, 0}, {129, 114, 0}},
          380,
-         Hit{129, 114, 0, MapPicker::BottomSide}},
+         Hit{129, 114, 0, CubeFace::BottomSide}},
         {"the same pointer without the far cube",
          {{128, 123, 0}},
          380,
-         Hit{128, 123, 0, MapPicker::BottomSide}},
+         Hit{128, 123, 0, CubeFace::BottomSide}},
         {"nothing under the pointer", {{126, 123, 0}}, 320, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -114,9 +114,9 @@ TEST_F(MapPickerTest, AnUpperLayerWinsAndHiddenLayersAreNeverPicked) {
         std::optional<Hit> expected;
     };
     const Case cases[] = {
-        {"from above", 0, {}, Hit{128, 118, 0, MapPicker::Lid}},
-        {"from below, layer 1 nearer", 180, {}, Hit{128, 118, 0, MapPicker::Lid}},
-        {"layer 0 hidden", 0, {1, 0, 0, 0, 0, 0}, Hit{128, 118, 1, MapPicker::Lid}},
+        {"from above", 0, {}, Hit{128, 118, 0, CubeFace::Lid}},
+        {"from below, layer 1 nearer", 180, {}, Hit{128, 118, 0, CubeFace::Lid}},
+        {"layer 0 hidden", 0, {1, 0, 0, 0, 0, 0}, Hit{128, 118, 1, CubeFace::Lid}},
         {"layers 0 and 1 hidden", 0, {1, 1, 0, 0, 0, 0}, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -145,7 +145,7 @@ TEST_F(MapPickerTest, MoreHitsThanTheBufferHoldsStillGiveTheLastHit) {
     state.columnsDrawn = state.rowsDrawn = 18; // columns 119..136, rows 119 down to 102
     for (int y = 102; y <= 119; ++y)
         map.grid.At(128, y, 0) = FullCube();
-    EXPECT_EQ(Describe(Pick()), Describe(Hit{128, 102, 0, MapPicker::BottomSide}));
+    EXPECT_EQ(Describe(Pick()), Describe(Hit{128, 102, 0, CubeFace::BottomSide}));
 }
 
 TEST_F(MapPickerTest, PickingRestoresMatricesCullingAndRenderMode) {
@@ -195,7 +195,7 @@ TEST_F(MapPickerTest, PicksAgreeWithTheDrawnFrame) {
     for (int py = 20; py < 480; py += 37)
         for (int px = 20; px < 640; px += 41) {
             const auto hit = Pick(px, py);
-            if (!hit || hit->face != MapPicker::Lid)
+            if (!hit || hit->face != CubeFace::Lid)
                 continue;
             // The pick window (2 x 2 pixels, centred on a pixel corner) may just touch a lid
             // whose pixels start beside it; look for the hit's colour within 2 pixels.

@@ -136,7 +136,7 @@ struct FrontFaceCase {
     double angleX;
     double angleY;
     int slope;
-    int face;
+    CubeFace face;
     uint8_t Block::*tile;
 };
 
@@ -144,13 +144,13 @@ struct FrontFaceCase {
 // other face carries a different tile, so a face read from the wrong byte shows.
 TEST_F(CubePreviewTest, FaceTurnedToTheFrontShowsItsTileAndIsPicked) {
     const FrontFaceCase cases[] = {
-        {"lid", 0, 0, 0, CCubePreviewWnd::Lid, &Block::lid},
-        {"left", 0, 90, 0, CCubePreviewWnd::LeftSide, &Block::left},
-        {"right", 0, -90, 0, CCubePreviewWnd::RightSide, &Block::right},
-        {"top", 90, 0, 0, CCubePreviewWnd::TopSide, &Block::top},
-        {"bottom", -90, 0, 0, CCubePreviewWnd::BottomSide, &Block::bottom},
+        {"lid", 0, 0, 0, CubeFace::Lid, &Block::lid},
+        {"left", 0, 90, 0, CubeFace::LeftSide, &Block::left},
+        {"right", 0, -90, 0, CubeFace::RightSide, &Block::right},
+        {"top", 90, 0, 0, CubeFace::TopSide, &Block::top},
+        {"bottom", -90, 0, 0, CubeFace::BottomSide, &Block::bottom},
         // Rising north over the one cube, the south side has no height and the lid faces south.
-        {"lid sloped towards the south", -90, 0, 41, CCubePreviewWnd::Lid, &Block::lid},
+        {"lid sloped towards the south", -90, 0, 41, CubeFace::Lid, &Block::lid},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,7 +158,7 @@ TEST_F(CubePreviewTest, FaceTurnedToTheFrontShowsItsTileAndIsPicked) {
         block.lid = F::LidCyan;
         block.left = block.right = block.top = block.bottom = F::SideBlue;
         block.SetSlope(c.slope);
-        const bool lid = c.face == CCubePreviewWnd::Lid;
+        const bool lid = c.face == CubeFace::Lid;
         block.*c.tile = lid ? uint8_t(F::LidYellow) : uint8_t(F::SideRed);
         preview->workingBlock = block;
         preview->SetAngles(c.angleX, c.angleY);
@@ -222,10 +222,10 @@ TEST_F(CubePreviewTest, MixedLidShowsMultipleTexturesPictureFlatAndUpright) {
     block.SetSlope(41);
     block.SetLidRotation(2);
     preview->workingBlock = block;
-    preview->previewFaceMixed[CCubePreviewWnd::Lid] = 1;
+    preview->previewFaceMixed[size_t(CubeFace::Lid)] = 1;
     EXPECT_GT(ShareShowingImage(Frame(), picture), 0.9);
 
-    preview->previewFaceMixed[CCubePreviewWnd::Lid] = 0;
+    preview->previewFaceMixed[size_t(CubeFace::Lid)] = 0;
     block.SetSlope(0);
     block.SetLidRotation(0);
     block.lid = F::LidQuadrants;
@@ -248,7 +248,7 @@ TEST_F(CubePreviewTest, MixedSideShowsTheMultipleTexturesPicture) {
     preview->workingBlock.left = F::SideQuadrants;
     EXPECT_GT(ShareShowingImage(Frame(), *style.SideTile(F::SideQuadrants), leftFace), 0.9);
 
-    preview->previewFaceMixed[CCubePreviewWnd::LeftSide] = 1;
+    preview->previewFaceMixed[size_t(CubeFace::LeftSide)] = 1;
     EXPECT_GT(ShareShowingImage(Frame(), picture, leftFace), 0.9);
     preview->workingBlock.SetFlipLeftRight(true);
     EXPECT_GT(ShareShowingImage(Frame(), picture, leftFaceFlipped), 0.9);
@@ -280,17 +280,17 @@ TEST_F(CubePreviewTest, RightClickOnFaceStoresPickedTileAndClearsMixedFlag) {
         const char* name;
         double angleX;
         double angleY;
-        int face;
+        CubeFace face;
         uint8_t Block::*tile;
         int chosen;
         uint8_t stored;
     };
     const Case cases[] = {
-        {"lid", 0, 0, CCubePreviewWnd::Lid, &Block::lid, 3, 3},
-        {"left, low 8 bits", 0, 90, CCubePreviewWnd::LeftSide, &Block::left, 300, 44},
-        {"top, nothing chosen", 90, 0, CCubePreviewWnd::TopSide, &Block::top, -1, 255},
-        {"bottom", -90, 0, CCubePreviewWnd::BottomSide, &Block::bottom, 2, 2},
-        {"right", 0, -90, CCubePreviewWnd::RightSide, &Block::right, 5, 5},
+        {"lid", 0, 0, CubeFace::Lid, &Block::lid, 3, 3},
+        {"left, low 8 bits", 0, 90, CubeFace::LeftSide, &Block::left, 300, 44},
+        {"top, nothing chosen", 90, 0, CubeFace::TopSide, &Block::top, -1, 255},
+        {"bottom", -90, 0, CubeFace::BottomSide, &Block::bottom, 2, 2},
+        {"right", 0, -90, CubeFace::RightSide, &Block::right, 5, 5},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -309,15 +309,15 @@ TEST_F(CubePreviewTest, RightClickOnFaceStoresPickedTileAndClearsMixedFlag) {
         RightClick(OnFrontFace);
 
         ASSERT_EQ(calls.size(), 1u);
-        const bool lid = c.face == CCubePreviewWnd::Lid;
+        const bool lid = c.face == CubeFace::Lid;
         EXPECT_EQ(calls[0].images, lid ? &style.lidTiles : &style.sideTiles);
         EXPECT_EQ(calls[0].count, lid ? style.lidTileCount : style.sideTileCount);
         EXPECT_EQ(calls[0].current, block.*c.tile);
         Block expected = block;
         expected.*c.tile = c.stored;
         EXPECT_EQ(preview->workingBlock, expected);
-        for (int f = 0; f < CCubePreviewWnd::FaceCount; ++f)
-            EXPECT_EQ(preview->previewFaceMixed[size_t(f)], f == c.face ? 0 : 1) << f;
+        for (const CubeFace f : AllCubeFaces)
+            EXPECT_EQ(preview->previewFaceMixed[size_t(f)], f == c.face ? 0 : 1) << int(f);
     }
 }
 
@@ -325,18 +325,18 @@ TEST_F(CubePreviewTest, CancelledPickerChangesNothing) {
     Block block;
     block.lid = F::LidCyan;
     preview->workingBlock = block;
-    preview->previewFaceMixed[CCubePreviewWnd::Lid] = 1;
+    preview->previewFaceMixed[size_t(CubeFace::Lid)] = 1;
     answer.reset();
     RightClick(OnFrontFace);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(preview->workingBlock, block);
-    EXPECT_EQ(preview->previewFaceMixed[CCubePreviewWnd::Lid], 1);
+    EXPECT_EQ(preview->previewFaceMixed[size_t(CubeFace::Lid)], 1);
 }
 
 TEST_F(CubePreviewTest, RightClickOutsideTheCubeOpensNothing) {
     preview->workingBlock.lid = F::LidCyan;
     for (const QPoint p : {QPoint(5, 5), QPoint(Side - 3, Side / 2 + 30), QPoint(Side / 2, 3)}) {
-        EXPECT_EQ(preview->PickFace(p), -1);
+        EXPECT_EQ(preview->PickFace(p), std::nullopt);
         RightClick(p);
     }
     EXPECT_TRUE(calls.empty());
@@ -425,7 +425,7 @@ TEST_F(CubePreviewTest, DragTurnsWhatIsDrawn) {
     QTest::mouseRelease(preview.get(), Qt::LeftButton, {}, Centre - QPoint(90, 0));
     EXPECT_DOUBLE_EQ(preview->AngleY(), 90.0);
     EXPECT_TRUE(Near(Frame().pixelColor(OnFrontFace), Colour(F::Red)));
-    EXPECT_EQ(preview->PickFace(OnFrontFace), CCubePreviewWnd::LeftSide);
+    EXPECT_EQ(preview->PickFace(OnFrontFace), CubeFace::LeftSide);
 }
 
 } // namespace

@@ -67,13 +67,13 @@ protected:
                 index = objectHit;
                 return true;
             },
-            [this](QPoint, int& x, int& y, int& z, int& face) {
+            [this](QPoint, int& x, int& y, int& z, CubeFace& face) {
                 if (!cubeHit)
                     return false;
                 x = cubeHit->x;
                 y = cubeHit->y;
                 z = cubeHit->z;
-                face = cubeHit->face;
+                face = CubeFace(cubeHit->face);
                 return true;
             });
         editor->SetMenuHook([this](QMenu& menu, QPoint) {

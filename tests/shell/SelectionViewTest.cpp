@@ -99,25 +99,28 @@ TEST_F(SelectionViewTest, PickCubeFindsTheFaceUnderAClientPoint) {
     struct Case {
         const char* name;
         QPoint point;
-        int x, y, z, face;
+        int x, y, z;
+        CubeFace face;
     };
     const Case cases[] = {
-        {"GroundLid", LidPoint(126, 116, 1), 126, 116, 1, 0},
-        {"OtherGroundLid", LidPoint(130, 122, 1), 130, 122, 1, 0},
+        {"GroundLid", LidPoint(126, 116, 1), 126, 116, 1, CubeFace::Lid},
+        {"OtherGroundLid", LidPoint(130, 122, 1), 130, 122, 1, CubeFace::Lid},
         {"BuildingLidHidesTheGroundBelow", LidPoint(BuildingX, BuildingY, 0), BuildingX, BuildingY,
-         0, 0},
-        {"BuildingEastSide", BuildingRightSide(), BuildingX, BuildingY, 0, 4},
+         0, CubeFace::Lid},
+        {"BuildingEastSide", BuildingRightSide(), BuildingX, BuildingY, 0, CubeFace::RightSide},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int x = -1, y = -1, z = -1, face = -1;
+        int x = -1, y = -1, z = -1;
+        CubeFace face = CubeFace(255); // no face: the pick must set it
         ASSERT_TRUE(view->PickCube(c.point, x, y, z, face));
         EXPECT_EQ(x, c.x);
         EXPECT_EQ(y, c.y);
         EXPECT_EQ(z, c.z);
         EXPECT_EQ(face, c.face);
     }
-    int x, y, z, face;
+    int x, y, z;
+    CubeFace face;
     EXPECT_FALSE(view->PickCube(LidPoint(HoleX, HoleY, 1), x, y, z, face));
     EXPECT_FALSE(view->PickCube(QPoint(1, 1), x, y, z, face));
 }

@@ -1,5 +1,6 @@
 #include "core/edit/CubeEditMerge.h"
 
+#include "core/edit/FaceTile.h"
 #include "core/map/MapGrid.h"
 
 #include <algorithm>
@@ -17,12 +18,15 @@ constexpr const char* TrafficLightList[] = {"[Unchanged]", "0: 000", "1: 001", "
 constexpr const char* RemapList[] = {"[Unchanged]", "0", "1", "2", "3"};
 
 // The eight bytes of a block as one little-endian number: type word in bits 0-15, extension
-// byte in 16-23, then the tiles left, right, top, bottom, lid a byte each.
+// byte in 16-23, then the five tiles a byte each.
 constexpr int ExtShift = 16;
-constexpr int FirstTileShift = 24;
 
-uint64_t TileBits(int blockFace) {
-    return uint64_t(0xFF) << (FirstTileShift + 8 * blockFace);
+// The bits of that number that hold the face's tile.
+uint64_t TileBits(CubeFace face) {
+    Block probe;
+    if (uint8_t* tile = FaceTile::Byte(probe, face))
+        *tile = 0xFF;
+    return probe.Bits();
 }
 
 // A property's bit range in the type word or extension byte and the one mask bit that stands
@@ -60,21 +64,6 @@ template <size_t N> unsigned MixedRanges(unsigned mask, const Property (&propert
         if (mask & p.range)
             ranges |= p.range;
     return ranges;
-}
-
-uint8_t& Tile(Block& b, int blockFace) {
-    switch (blockFace) {
-    case CubeEditMerge::FaceLeft:
-        return b.left;
-    case CubeEditMerge::FaceRight:
-        return b.right;
-    case CubeEditMerge::FaceTop:
-        return b.top;
-    case CubeEditMerge::FaceBottom:
-        return b.bottom;
-    default:
-        return b.lid;
-    }
 }
 
 // The selection cut down to the grid; false when no cube of it lies inside.
@@ -130,11 +119,6 @@ std::span<const char* const> CubeEditMerge::RemapEntries() {
     return RemapList;
 }
 
-int CubeEditMerge::BlockFaceOf(int previewFace) {
-    static constexpr int Order[5] = {FaceLid, FaceTop, FaceBottom, FaceLeft, FaceRight};
-    return Order[previewFace];
-}
-
 void CubeEditMerge::Refresh(const MapGrid& grid, const Selection& selection) {
     referenceBlock = Block{};
     typeMixed = 0;
@@ -162,7 +146,7 @@ void CubeEditMerge::Refresh(const MapGrid& grid, const Selection& selection) {
 
     typeMixed = uint16_t(MixedFlags(unsigned(diff & 0xFFFF), TypeProperties));
     extMixed = uint8_t(MixedFlags(unsigned((diff >> ExtShift) & 0xFF), ExtProperties));
-    for (int face = 0; face < 5; ++face)
+    for (const CubeFace face : AllCubeFaces)
         faceMixed[size_t(face)] = (diff & TileBits(face)) != 0;
 }
 
@@ -178,10 +162,7 @@ Block CubeEditMerge::PreviewBlock() const {
 }
 
 CubeEditMerge::FaceFlags CubeEditMerge::PreviewFaceMixed() const {
-    FaceFlags flags{};
-    for (int p = 0; p < 5; ++p)
-        flags[size_t(p)] = faceMixed[size_t(BlockFaceOf(p))];
-    return flags;
+    return faceMixed;
 }
 
 CubeEditMerge::Controls CubeEditMerge::ShownControls() const {
@@ -215,15 +196,12 @@ CubeEditMerge::Controls CubeEditMerge::ShownControls() const {
 void CubeEditMerge::ReadControls(const Controls& c, const Block& workingBlock,
                                  const FaceFlags& previewFaceMixed) {
     Block& r = referenceBlock;
-    Block working = workingBlock;
-    for (int p = 0; p < 5; ++p) {
-        const int face = BlockFaceOf(p);
-        if (previewFaceMixed[size_t(p)]) {
-            faceMixed[size_t(face)] = 1;
-        } else {
-            faceMixed[size_t(face)] = 0;
-            Tile(r, face) = Tile(working, face);
-        }
+    for (const CubeFace face : AllCubeFaces) {
+        const size_t i = size_t(face);
+        faceMixed[i] = previewFaceMixed[i] ? 1 : 0;
+        uint8_t* tile = FaceTile::Byte(r, face);
+        if (!previewFaceMixed[i] && tile)
+            *tile = FaceTile::Tile(workingBlock, face);
     }
 
     const auto typeCheck = [this, &r](Check check, uint16_t bit) {
@@ -274,7 +252,7 @@ void CubeEditMerge::Write(MapGrid& grid, const Selection& selection) const {
     // The bits every block keeps: those of mixed properties and mixed faces.
     uint64_t keep = uint64_t(MixedRanges(typeMixed, TypeProperties)) |
                     (uint64_t(MixedRanges(extMixed, ExtProperties)) << ExtShift);
-    for (int face = 0; face < 5; ++face)
+    for (const CubeFace face : AllCubeFaces)
         if (faceMixed[size_t(face)])
             keep |= TileBits(face);
     const uint64_t written = referenceBlock.Bits() & ~keep;

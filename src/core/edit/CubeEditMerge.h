@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/edit/CubeFace.h"
 #include "core/edit/Selection.h"
 #include "core/map/Block.h"
 
@@ -41,9 +42,8 @@ public:
         friend bool operator==(const Controls&, const Controls&) = default;
     };
 
-    // Face flags in block order (left, right, top, bottom, lid) and in the preview's order
-    // (lid, top, bottom, left, right).
-    using FaceFlags = std::array<uint8_t, 5>;
+    // One flag per face, indexed by CubeFace.
+    using FaceFlags = std::array<uint8_t, CubeFaceCount>;
 
     // The drop-down lists' entries, "[Unchanged]" first.
     static std::span<const char* const> LidRotationEntries();
@@ -57,7 +57,7 @@ public:
     void Refresh(const MapGrid& grid, const Selection& selection);
 
     // The preview's working block and flags after Refresh: the reference block with a mixed
-    // slope and mixed flips cleared, the face flags in preview order.
+    // slope and mixed flips cleared, and faceMixed.
     Block PreviewBlock() const;
     FaceFlags PreviewFaceMixed() const;
     // The control values after Refresh.
@@ -77,18 +77,12 @@ public:
     // no digits follow the blanks and sign.
     static std::optional<int> ScanSlope(std::string_view text);
 
-    // Indices into FaceFlags for both orders.
-    enum BlockFace { FaceLeft, FaceRight, FaceTop, FaceBottom, FaceLid };
-    enum PreviewFace { PreviewLid, PreviewTop, PreviewBottom, PreviewLeft, PreviewRight };
-    // The block-order index of a preview-order face.
-    static int BlockFaceOf(int previewFace);
-
     Block referenceBlock;
     // Laid out like Block::type and Block::ext; a property is mixed when any bit of its range is
     // set. Refresh and ReadControls set only the lowest bit of a range.
     uint16_t typeMixed = 0;
     uint8_t extMixed = 0;
-    // Non-zero where a face's tile differs or is to be left alone; block order.
+    // Non-zero where a face's tile differs or is to be left alone.
     FaceFlags faceMixed{};
 };
 

@@ -1,5 +1,6 @@
 #include "shell/cubeedit/CCubePreviewWnd.h"
 
+#include "core/edit/FaceTile.h"
 #include "core/style/CZantStyle.h"
 #include "render/CCubeGeometry.h"
 #include "render/UploadTexture.h"
@@ -82,21 +83,6 @@ void CCubePreviewWnd::SetAngles(double x, double y) {
     update();
 }
 
-uint8_t& CCubePreviewWnd::FaceTile(Block& block, int face) {
-    switch (face) {
-    case TopSide:
-        return block.top;
-    case BottomSide:
-        return block.bottom;
-    case LeftSide:
-        return block.left;
-    case RightSide:
-        return block.right;
-    default:
-        return block.lid;
-    }
-}
-
 void CCubePreviewWnd::initializeGL() {
     m_glContext.Initialize();
     m_initialized = true;
@@ -121,37 +107,17 @@ void CCubePreviewWnd::ApplyModelView() const {
     glTranslatef(0.0f, 0.0f, 0.5f);
 }
 
-void CCubePreviewWnd::EmitFace(int face, int rotationOrFlip, int slope) const {
-    const CCubeGeometry& geometry = CCubeGeometry::Instance();
-    switch (face) {
-    case Lid:
-        geometry.DrawLid(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
-        break;
-    case TopSide:
-        geometry.DrawTopSide(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
-        break;
-    case BottomSide:
-        geometry.DrawBottomSide(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
-        break;
-    case LeftSide:
-        geometry.DrawLeftSide(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
-        break;
-    case RightSide:
-        geometry.DrawRightSide(rotationOrFlip, slope, 0.0f, 0.0f, 0.0f);
-        break;
-    default:
-        break;
-    }
+void CCubePreviewWnd::EmitFace(CubeFace face, int turn, int slope) const {
+    CCubeGeometry::EmitQuad(CCubeGeometry::Instance().CubeFaceQuad(face, turn, slope, 0, 0, 0));
 }
 
-const CDibImage* CCubePreviewWnd::FaceImage(int face) const {
+const CDibImage* CCubePreviewWnd::FaceImage(CubeFace face) const {
     if (previewFaceMixed[size_t(face)])
         return &m_multipleTextures;
-    Block block = workingBlock;
-    const int tile = FaceTile(block, face);
+    const int tile = FaceTile::Tile(workingBlock, face);
     if (tile == 0 || !m_style)
         return nullptr;
-    return face == Lid ? m_style->LidTile(tile) : m_style->SideTile(tile);
+    return FaceTile::UsesLidTiles(face) ? m_style->LidTile(tile) : m_style->SideTile(tile);
 }
 
 void CCubePreviewWnd::paintGL() {
@@ -164,30 +130,25 @@ void CCubePreviewWnd::paintGL() {
     glEnable(GL_TEXTURE_2D);
 
     const int slope = workingBlock.Slope();
-    static constexpr std::array<int, FaceCount> DrawOrder{Lid, LeftSide, RightSide, TopSide,
-                                                          BottomSide};
-    for (const int face : DrawOrder) {
-        int rotationOrFlip = 0;
+    static constexpr std::array<CubeFace, CubeFaceCount> DrawOrder{
+        CubeFace::Lid, CubeFace::LeftSide, CubeFace::RightSide, CubeFace::TopSide,
+        CubeFace::BottomSide};
+    for (const CubeFace face : DrawOrder) {
+        int turn = FaceTile::Turn(workingBlock, face);
         int faceSlope = slope;
-        if (face == Lid) {
-            // A lid whose tiles differ has no one rotation or slope to show.
-            if (!previewFaceMixed[Lid])
-                rotationOrFlip = workingBlock.LidRotation();
-            else
-                faceSlope = 0;
-        } else if (face == TopSide || face == BottomSide) {
-            rotationOrFlip = workingBlock.FlipTopBottom();
-        } else {
-            rotationOrFlip = workingBlock.FlipLeftRight();
+        // A lid whose tiles differ has no one rotation or slope to show.
+        if (face == CubeFace::Lid && previewFaceMixed[size_t(CubeFace::Lid)]) {
+            turn = 0;
+            faceSlope = 0;
         }
 
         if (const CDibImage* image = FaceImage(face)) {
             UploadTexture(*image);
-            EmitFace(face, rotationOrFlip, faceSlope);
+            EmitFace(face, turn, faceSlope);
         } else {
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);
             glDisable(GL_TEXTURE_2D);
-            EmitFace(face, rotationOrFlip, faceSlope);
+            EmitFace(face, turn, faceSlope);
             glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
             glEnable(GL_TEXTURE_2D);
         }
@@ -195,9 +156,9 @@ void CCubePreviewWnd::paintGL() {
     m_glContext.SwapBuffers();
 }
 
-int CCubePreviewWnd::PickFace(QPoint point) {
+std::optional<CubeFace> CCubePreviewWnd::PickFace(QPoint point) {
     if (!m_glContext.MakeCurrent())
-        return -1;
+        return std::nullopt;
     const int width = m_glContext.ClientWidth();
     const int height = m_glContext.ClientHeight();
     const double ratio = devicePixelRatioF();
@@ -221,7 +182,7 @@ int CCubePreviewWnd::PickFace(QPoint point) {
     glInitNames();
     glPushName(0);
     const int slope = workingBlock.Slope();
-    for (int face = 0; face < FaceCount; ++face) {
+    for (const CubeFace face : AllCubeFaces) {
         glLoadName(GLuint(face));
         EmitFace(face, 0, slope);
     }
@@ -234,18 +195,20 @@ int CCubePreviewWnd::PickFace(QPoint point) {
     glDisable(GL_CULL_FACE);
 
     if (hits <= 0 || buffer[0] == 0)
-        return -1;
+        return std::nullopt;
     // Each record: name count, minimum and maximum depth, then the names.
-    int face = -1;
+    std::optional<GLuint> name;
     size_t at = 0;
     for (GLint i = 0; i < hits && at + 3 <= buffer.size(); ++i) {
         const size_t names = buffer[at];
         if (names == 0 || at + 3 + names > buffer.size())
             break;
-        face = int(buffer[at + 3 + names - 1]);
+        name = buffer[at + 3 + names - 1];
         at += 3 + names;
     }
-    return face >= 0 && face < FaceCount ? face : -1;
+    if (!name || *name >= GLuint(CubeFaceCount))
+        return std::nullopt;
+    return CubeFace(*name);
 }
 
 std::optional<int>
@@ -260,14 +223,17 @@ CCubePreviewWnd::RunPicker(const std::vector<std::unique_ptr<CDibImage32>>& imag
     return dialog.selection;
 }
 
-void CCubePreviewWnd::ChooseTexture(int face) {
-    const bool lid = face == Lid;
+void CCubePreviewWnd::ChooseTexture(CubeFace face) {
+    uint8_t* tile = FaceTile::Byte(workingBlock, face);
+    if (!tile)
+        return;
+    const bool lid = FaceTile::UsesLidTiles(face);
     const auto& images = m_style ? (lid ? m_style->lidTiles : m_style->sideTiles) : NoTiles;
     const int count = m_style ? (lid ? m_style->lidTileCount : m_style->sideTileCount) : 0;
-    const std::optional<int> chosen = RunPicker(images, count, FaceTile(workingBlock, face));
+    const std::optional<int> chosen = RunPicker(images, count, *tile);
     if (!chosen)
         return;
-    FaceTile(workingBlock, face) = uint8_t(*chosen & 0xFF);
+    *tile = uint8_t(*chosen & 0xFF);
     previewFaceMixed[size_t(face)] = 0;
     update();
 }
@@ -326,9 +292,8 @@ void CCubePreviewWnd::mouseReleaseEvent(QMouseEvent* event) {
         QOpenGLWidget::mouseReleaseEvent(event);
         return;
     }
-    const int face = PickFace(event->position().toPoint());
-    if (face >= 0)
-        ChooseTexture(face);
+    if (const std::optional<CubeFace> face = PickFace(event->position().toPoint()))
+        ChooseTexture(*face);
 }
 
 } // namespace t7

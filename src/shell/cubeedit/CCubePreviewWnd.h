@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/edit/CubeFace.h"
 #include "core/map/Block.h"
 #include "core/style/CDibImage24.h"
 #include "core/style/CDibImage32.h"
@@ -24,10 +25,6 @@ class CZantStyle;
 class CCubePreviewWnd : public QOpenGLWidget {
     Q_OBJECT
 public:
-    // Face names, as used for previewFaceMixed and for picking.
-    enum Face { Lid = 0, TopSide = 1, BottomSide = 2, LeftSide = 3, RightSide = 4 };
-    static constexpr int FaceCount = 5;
-
     // Chooses a tile from images[0..count): current is the face's tile; returns the chosen index
     // (-1 for none), or nothing when the choice is cancelled.
     using TexturePicker = std::function<std::optional<int>(
@@ -41,13 +38,13 @@ public:
 
     // The block drawn; the preview changes only its five face tiles.
     Block workingBlock;
-    // Faces whose tiles differ across the selection, in face order lid, top, bottom, left,
-    // right; such a face shows the Multiple Textures picture and Apply leaves it alone.
-    std::array<uint8_t, 5> previewFaceMixed{};
+    // Faces whose tiles differ across the selection, indexed by CubeFace; such a face shows
+    // the Multiple Textures picture and Apply leaves it alone.
+    std::array<uint8_t, CubeFaceCount> previewFaceMixed{};
 
-    // The face under point (widget coordinates), or -1 when the cube is not there or the widget
-    // has no GL context yet.
-    int PickFace(QPoint point);
+    // The face under point (widget coordinates), or none when the cube is not there or the
+    // widget has no GL context yet.
+    std::optional<CubeFace> PickFace(QPoint point);
 
     // Turning angles in degrees about the x, y and z axes.
     double AngleX() const { return m_angleX; }
@@ -57,9 +54,6 @@ public:
 
     // Replaces the texture picker dialog (for tests); an empty function restores the dialog.
     void SetTexturePicker(TexturePicker picker) { m_picker = std::move(picker); }
-
-    // The tile byte of workingBlock that face (0..4) shows.
-    static uint8_t& FaceTile(Block& block, int face);
 
 protected:
     void initializeGL() override;
@@ -71,11 +65,11 @@ protected:
 
 private:
     void ApplyModelView() const;
-    // Emits one face at the origin; the lid takes rotation, a side takes flip.
-    void EmitFace(int face, int rotationOrFlip, int slope) const;
+    // Emits one face at the origin; turn is the lid's rotation or the side's flip.
+    void EmitFace(CubeFace face, int turn, int slope) const;
     // The image face shows, or null when it is drawn as a wire outline.
-    const CDibImage* FaceImage(int face) const;
-    void ChooseTexture(int face);
+    const CDibImage* FaceImage(CubeFace face) const;
+    void ChooseTexture(CubeFace face);
     std::optional<int> RunPicker(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
                                  int current);
 

@@ -78,7 +78,7 @@ bool CObjectEditor::PickObject(QPoint point, int& index) {
     return m_pickObjectHook ? m_pickObjectHook(point, index) : m_view.PickObject(point, index);
 }
 
-bool CObjectEditor::PickCube(QPoint point, int& x, int& y, int& z, int& face) {
+bool CObjectEditor::PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face) {
     return m_pickCubeHook ? m_pickCubeHook(point, x, y, z, face)
                           : m_view.PickCube(point, x, y, z, face);
 }
@@ -171,8 +171,9 @@ void CObjectEditor::ObjectMenu(QPoint point) {
     const bool onObject =
         PickObject(point, index) && ObjectList::IsIndex(m_view.Document().map.objects, index);
     m_menuObject = onObject ? index : -1;
-    int x = 0, y = 0, z = 0, face = -1;
-    m_menuOnLid = PickCube(point, x, y, z, face) && face == 0;
+    int x = 0, y = 0, z = 0;
+    CubeFace face = CubeFace::Lid;
+    m_menuOnLid = PickCube(point, x, y, z, face) && face == CubeFace::Lid;
     if (m_menuOnLid)
         m_menuCube = {x, y, z};
     m_commands.UpdateAll();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/edit/CubeFace.h"
+
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
@@ -42,7 +44,7 @@ public:
     std::array<int, 3> MenuCube() const { return m_menuCube; }
 
     using PickObjectHook = std::function<bool(QPoint point, int& index)>;
-    using PickCubeHook = std::function<bool(QPoint point, int& x, int& y, int& z, int& face)>;
+    using PickCubeHook = std::function<bool(QPoint point, int& x, int& y, int& z, CubeFace& face)>;
     using MenuHook = std::function<void(QMenu& menu, QPoint globalPos)>;
     // Returns whether the dialog was closed with OK (its values then read back).
     using DialogHook = std::function<bool(ObjectDlgBase& dialog)>;
@@ -66,7 +68,7 @@ private:
     bool RunDialog(ObjectDlgBase& dialog);
     void ShowMessage(const QString& text);
     bool PickObject(QPoint point, int& index);
-    bool PickCube(QPoint point, int& x, int& y, int& z, int& face);
+    bool PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face);
     // After an add, edit or delete: the map is modified and every window shows it.
     void MapChanged();
     void EndDrag();

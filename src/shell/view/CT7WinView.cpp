@@ -197,7 +197,7 @@ void CT7WinView::SetTexturePickerHook(TexturePicker hook) {
     m_texturePickerHook = std::move(hook);
 }
 
-bool CT7WinView::PickCube(QPoint point, int& x, int& y, int& z, int& face) {
+bool CT7WinView::PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face) {
     const qreal ratio = devicePixelRatioF();
     MapPicker::CubeHit hit;
     if (!m_picker.PickCube(m_glContext, m_doc.map, state, int(std::floor(point.x() * ratio)),
@@ -369,7 +369,8 @@ void CT7WinView::FinishDrag(QPoint release) {
 
     const QPoint a(std::min(m_lastPoint.x(), release.x()), std::min(m_lastPoint.y(), release.y()));
     const QPoint b(std::max(m_lastPoint.x(), release.x()), std::max(m_lastPoint.y(), release.y()));
-    int ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0, face = 0;
+    int ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
+    CubeFace face = CubeFace::Lid;
     if (!PickCube(a, ax, ay, az, face) || !PickCube(b, bx, by, bz, face))
         return;
     // x and y stay as picked: in a turned view the box can come out empty.
@@ -384,7 +385,8 @@ void CT7WinView::FinishDrag(QPoint release) {
 }
 
 void CT7WinView::ChangeFaceTexture(QPoint point) {
-    int x = 0, y = 0, z = 0, face = 0;
+    int x = 0, y = 0, z = 0;
+    CubeFace face = CubeFace::Lid;
     if (!PickCube(point, x, y, z, face))
         return;
     uint8_t* tile = FaceTile::Byte(m_doc.map.grid.At(x, y, z), face);

@@ -50,9 +50,9 @@ public:
     CCubeEditDlg* CubeEdit() const { return m_cubeEdit.get(); }
     CSelectorDlg* Selector() const { return m_selector.get(); }
 
-    // The cube face under a client point (logical pixels): x, y, z and the face code (0 lid,
-    // 1 top, 2 bottom, 3 left, 4 right); false when nothing is there.
-    bool PickCube(QPoint point, int& x, int& y, int& z, int& face);
+    // The cube face under a client point (logical pixels): x, y, z and the face; false when
+    // nothing is there.
+    bool PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face);
     // The index of the object or car under a client point; false when none is there.
     bool PickObject(QPoint point, int& index);
 

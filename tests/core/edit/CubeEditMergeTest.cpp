@@ -1,5 +1,6 @@
 #include "core/edit/CubeEditMerge.h"
 
+#include "core/edit/CubeFace.h"
 #include "core/map/MapGrid.h"
 
 #include <gtest/gtest.h>
@@ -101,8 +102,7 @@ struct DifferCase {
     std::function<void(Block&)> change; // applied to the second of three Busy() blocks
     uint16_t typeMixed;
     uint8_t extMixed;
-    Faces faceMixed;                      // block order: left, right, top, bottom, lid
-    Faces previewFaceMixed;               // lid, top, bottom, left, right
+    Faces faceMixed;                      // by CubeFace: lid, top, bottom, left, right
     std::function<void(Controls&)> shown; // BusyControls() changed to what is shown
 };
 
@@ -113,20 +113,17 @@ TEST_F(CubeEditMergeTest, OneDifferingPropertySetsOnlyItsMaskBitAndShowsMixed) {
          0x0001,
          0,
          {},
-         {},
          [](Controls& c) { c.up = Check::Greyed; }},
         {"down",
          [](Block& b) { b.type |= Block::DirDown; },
          0x0002,
          0,
          {},
-         {},
          [](Controls& c) { c.down = Check::Greyed; }},
         {"left and right",
          [](Block& b) { b.type ^= Block::DirLeft | Block::DirRight; },
          0x000C,
          0,
-         {},
          {},
          [](Controls& c) {
              c.left = Check::Greyed;
@@ -137,13 +134,11 @@ TEST_F(CubeEditMergeTest, OneDifferingPropertySetsOnlyItsMaskBitAndShowsMixed) {
          0x0010,
          0,
          {},
-         {},
          [](Controls& c) { c.blockType = 0; }},
         {"flat",
          [](Block& b) { b.SetFlat(false); },
          0x0080,
          0,
-         {},
          {},
          [](Controls& c) { c.flat = Check::Greyed; }},
         {"slope, highest bit only",
@@ -151,13 +146,11 @@ TEST_F(CubeEditMergeTest, OneDifferingPropertySetsOnlyItsMaskBitAndShowsMixed) {
          0x0100,
          0,
          {},
-         {},
          [](Controls& c) { c.slope = "[--]"; }},
         {"lid rotation, high bit only",
          [](Block& b) { b.SetLidRotation(0); },
          0x4000,
          0,
-         {},
          {},
          [](Controls& c) { c.lidRotation = 0; }},
         {"traffic light",
@@ -165,20 +158,12 @@ TEST_F(CubeEditMergeTest, OneDifferingPropertySetsOnlyItsMaskBitAndShowsMixed) {
          0,
          0x01,
          {},
-         {},
          [](Controls& c) { c.trafficLight = 0; }},
-        {"remap",
-         [](Block& b) { b.SetRemap(0); },
-         0,
-         0x08,
-         {},
-         {},
-         [](Controls& c) { c.remap = 0; }},
+        {"remap", [](Block& b) { b.SetRemap(0); }, 0, 0x08, {}, [](Controls& c) { c.remap = 0; }},
         {"top/bottom flip",
          [](Block& b) { b.SetFlipTopBottom(false); },
          0,
          0x20,
-         {},
          {},
          [](Controls& c) { c.flipTopBottom = Check::Greyed; }},
         {"left/right flip",
@@ -186,50 +171,18 @@ TEST_F(CubeEditMergeTest, OneDifferingPropertySetsOnlyItsMaskBitAndShowsMixed) {
          0,
          0x40,
          {},
-         {},
          [](Controls& c) { c.flipLeftRight = Check::Greyed; }},
         {"railway",
          [](Block& b) { b.SetRailway(false); },
          0,
          0x80,
          {},
-         {},
          [](Controls& c) { c.railway = Check::Greyed; }},
-        {"left tile",
-         [](Block& b) { b.left = 9; },
-         0,
-         0,
-         {1, 0, 0, 0, 0},
-         {0, 0, 0, 1, 0},
-         [](Controls&) {}},
-        {"right tile",
-         [](Block& b) { b.right = 0; },
-         0,
-         0,
-         {0, 1, 0, 0, 0},
-         {0, 0, 0, 0, 1},
-         [](Controls&) {}},
-        {"top tile",
-         [](Block& b) { b.top = 255; },
-         0,
-         0,
-         {0, 0, 1, 0, 0},
-         {0, 1, 0, 0, 0},
-         [](Controls&) {}},
-        {"bottom tile",
-         [](Block& b) { b.bottom = 9; },
-         0,
-         0,
-         {0, 0, 0, 1, 0},
-         {0, 0, 1, 0, 0},
-         [](Controls&) {}},
-        {"lid tile",
-         [](Block& b) { b.lid = 9; },
-         0,
-         0,
-         {0, 0, 0, 0, 1},
-         {1, 0, 0, 0, 0},
-         [](Controls&) {}},
+        {"left tile", [](Block& b) { b.left = 9; }, 0, 0, {0, 0, 0, 1, 0}, [](Controls&) {}},
+        {"right tile", [](Block& b) { b.right = 0; }, 0, 0, {0, 0, 0, 0, 1}, [](Controls&) {}},
+        {"top tile", [](Block& b) { b.top = 255; }, 0, 0, {0, 1, 0, 0, 0}, [](Controls&) {}},
+        {"bottom tile", [](Block& b) { b.bottom = 9; }, 0, 0, {0, 0, 1, 0, 0}, [](Controls&) {}},
+        {"lid tile", [](Block& b) { b.lid = 9; }, 0, 0, {1, 0, 0, 0, 0}, [](Controls&) {}},
     };
     for (const DifferCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -240,7 +193,7 @@ TEST_F(CubeEditMergeTest, OneDifferingPropertySetsOnlyItsMaskBitAndShowsMixed) {
         EXPECT_EQ(merge.typeMixed, c.typeMixed);
         EXPECT_EQ(merge.extMixed, c.extMixed);
         EXPECT_EQ(merge.faceMixed, c.faceMixed);
-        EXPECT_EQ(merge.PreviewFaceMixed(), c.previewFaceMixed);
+        EXPECT_EQ(merge.PreviewFaceMixed(), c.faceMixed);
         Controls expected = BusyControls();
         c.shown(expected);
         EXPECT_EQ(merge.ShownControls(), expected);
@@ -313,7 +266,7 @@ TEST_F(CubeEditMergeTest, ApplyWritesSetPropertiesAndKeepsMixedOnes) {
     c.flipLeftRight = Check::Checked;
     Block working = merge.PreviewBlock();
     Faces flags = merge.PreviewFaceMixed();
-    flags[CubeEditMerge::PreviewTop] = 0; // a tile chosen for the mixed top face
+    flags[size_t(CubeFace::TopSide)] = 0; // a tile chosen for the mixed top face
     working.top = 99;
     merge.Apply(*grid, s, c, working, flags);
 
@@ -335,7 +288,7 @@ TEST_F(CubeEditMergeTest, ApplyWritesSetPropertiesAndKeepsMixedOnes) {
     merge.Refresh(*grid, s);
     EXPECT_EQ(merge.typeMixed, 0x0100 | 0x0080);
     EXPECT_EQ(merge.extMixed, 0);
-    EXPECT_EQ(merge.faceMixed, (Faces{1, 1, 0, 1, 1}));
+    EXPECT_EQ(merge.faceMixed, (Faces{1, 0, 1, 1, 1}));
 }
 
 struct LeaveCase {
@@ -410,26 +363,32 @@ TEST_F(CubeEditMergeTest, SlopeTextIsReadLikeADecimalScan) {
 }
 
 TEST_F(CubeEditMergeTest, FacesFollowThePreviewFlagsInPreviewOrder) {
-    // Each preview face in turn is the only one not flagged: only that block face is written.
-    const char* names[] = {"lid", "top", "bottom", "left", "right"};
-    for (int p = 0; p < 5; ++p) {
-        SCOPED_TRACE(names[p]);
+    // Each preview face in turn is the only one not flagged: only that tile byte is written.
+    struct FaceByte {
+        const char* name;
+        uint8_t Block::*tile;
+    };
+    const FaceByte faces[] = {{"lid", &Block::lid},
+                              {"top", &Block::top},
+                              {"bottom", &Block::bottom},
+                              {"left", &Block::left},
+                              {"right", &Block::right}};
+    for (size_t p = 0; p < std::size(faces); ++p) {
+        SCOPED_TRACE(faces[p].name);
         Block a = Busy(), b = Busy();
         b.left = 21, b.right = 22, b.top = 23, b.bottom = 24, b.lid = 25;
         const Selection s = Row({a, b});
         merge.Refresh(*grid, s);
         Faces flags{1, 1, 1, 1, 1};
-        flags[size_t(p)] = 0;
+        flags[p] = 0;
         Block working = merge.PreviewBlock();
         working.left = working.right = working.top = working.bottom = working.lid = 200;
         merge.Apply(*grid, s, merge.ShownControls(), working, flags);
 
-        const int face = CubeEditMerge::BlockFaceOf(p);
-        const uint8_t* tilesA = &At(0).left;
-        const uint8_t* tilesB = &At(1).left;
-        for (int f = 0; f < 5; ++f) {
-            EXPECT_EQ(tilesA[f], f == face ? 200 : (&a.left)[f]) << "block face " << f;
-            EXPECT_EQ(tilesB[f], f == face ? 200 : (&b.left)[f]) << "block face " << f;
+        for (const FaceByte& f : faces) {
+            const bool written = f.tile == faces[p].tile;
+            EXPECT_EQ(At(0).*f.tile, written ? 200 : a.*f.tile) << f.name;
+            EXPECT_EQ(At(1).*f.tile, written ? 200 : b.*f.tile) << f.name;
         }
     }
 }
