@@ -111,18 +111,14 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
 void MapRenderer::LidPass(const CityMap& map, const CZantStyle& style, const ViewState& view,
                           const MapRegion& region, const ClipVolume& clip, int z) {
     const CCubeGeometry& geometry = CCubeGeometry::Instance();
-    m_batchOfTile.fill(-1);
-    m_batches.clear();
+    ClearBatches();
     const float Z = -float(z);
     region.ForEachCube(map.grid, z, [&](const Block& b, int x, int y, float X, float Y) {
         const int tile = b.lid;
         if (!FaceTile::Shows(b, CubeFace::Lid) || !LidImage(style, tile))
             return;
-        if (m_batchOfTile[size_t(tile)] < 0) {
-            m_batchOfTile[size_t(tile)] = int(m_batches.size());
-            m_batches.push_back({tile, b.IsFlat(), 0, 0});
-            m_facesOfTile[size_t(tile)].clear();
-        }
+        if (m_batchOfTile[size_t(tile)] < 0)
+            StartBatch(tile, b.IsFlat());
         const FaceQuad quad = geometry.BlockFaceQuad(b, CubeFace::Lid, X, Y, Z);
         if (clip.QuadOutside(quad))
             return;
@@ -138,15 +134,11 @@ void MapRenderer::LidPass(const CityMap& map, const CZantStyle& style, const Vie
 void MapRenderer::SidePass(const CityMap& map, const CZantStyle& style, const ViewState& view,
                            const MapRegion& region, const ClipVolume& clip, int z) {
     const CCubeGeometry& geometry = CCubeGeometry::Instance();
-    m_batchOfTile.fill(-1);
-    m_batches.clear();
+    ClearBatches();
     const float Z = -float(z);
     auto startBatch = [&](int tile) {
-        if (tile == 0 || m_batchOfTile[size_t(tile)] >= 0 || !SideImage(style, tile))
-            return;
-        m_batchOfTile[size_t(tile)] = int(m_batches.size());
-        m_batches.push_back({tile, false, 0, 0});
-        m_facesOfTile[size_t(tile)].clear();
+        if (tile != 0 && m_batchOfTile[size_t(tile)] < 0 && SideImage(style, tile))
+            StartBatch(tile, false);
     };
     region.ForEachCube(map.grid, z, [&](const Block& b, int x, int y, float X, float Y) {
         if ((b.top | b.bottom | b.left | b.right) == 0)
@@ -170,6 +162,17 @@ void MapRenderer::SidePass(const CityMap& map, const CZantStyle& style, const Vi
     });
     BuildRuns();
     DrawRuns(TileTextureCache::Kind::Side, style, true);
+}
+
+void MapRenderer::ClearBatches() {
+    m_batchOfTile.fill(-1);
+    m_batches.clear();
+}
+
+void MapRenderer::StartBatch(int tile, bool alphaTest) {
+    m_batchOfTile[size_t(tile)] = int(m_batches.size());
+    m_batches.push_back({tile, alphaTest, 0, 0});
+    m_facesOfTile[size_t(tile)].clear();
 }
 
 void MapRenderer::BuildRuns() {

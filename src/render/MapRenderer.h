@@ -75,6 +75,9 @@ private:
     void SidePass(const CityMap& map, const CZantStyle& style, const ViewState& view,
                   const MapRegion& region, const ClipVolume& clip, int z);
     void DrawObjects(const CityMap& map, const CZantStyle& style, const MapRegion& region);
+    void ClearBatches();
+    // Appends a batch for tile (1..255), which has none yet, with an empty face list.
+    void StartBatch(int tile, bool alphaTest);
     // Turns the per-tile face lists of the batches into one vertex array and its runs.
     void BuildRuns();
     void DrawRuns(TileTextureCache::Kind kind, const CZantStyle& style, bool sides);
