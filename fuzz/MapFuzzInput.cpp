@@ -1,10 +1,10 @@
 #include "MapFuzzInput.h"
 
+#include "core/format/ByteIo.h"
 #include "core/format/MapFileFormat.h"
 #include "core/map/MapGrid.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace t7 {
 
@@ -15,9 +15,7 @@ std::vector<uint8_t> MapFuzzInput::Expand(std::span<const uint8_t> input) {
     if ((input[0] & 1) == 0 || rest.size() < MapFileFormat::HeaderSize + 1)
         return {rest.begin(), rest.end()};
 
-    uint32_t version;
-    std::memcpy(&version, rest.data(), 4);
-    const bool quick = version == MapFileFormat::QuickVersion;
+    const bool quick = ByteReader(rest).U32At(0) == MapFileFormat::QuickVersion;
     const size_t unit = quick ? sizeof(Block) : 4;
     const size_t filled = quick ? MapGrid::ByteSize : MapFileFormat::ColumnOffsetTableSize;
 

@@ -3,6 +3,7 @@
 
 #include "MapFuzzInput.h"
 
+#include "core/format/ByteIo.h"
 #include "core/format/MapFileFormat.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
@@ -17,15 +18,6 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-void Put16(Bytes& out, uint16_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-void Put32(Bytes& out, uint32_t v) {
-    Put16(out, uint16_t(v));
-    Put16(out, uint16_t(v >> 16));
-}
-
 struct Sections {
     uint32_t version = t7::MapFileFormat::CompressedVersion;
     uint8_t style = 0;
@@ -36,13 +28,14 @@ struct Sections {
 // The compact (odd) form of a file with these sections and matching header sizes.
 Bytes Compact(const Sections& s) {
     Bytes out{1};
-    Put32(out, s.version);
+    t7::ByteWriter header(out);
+    header.U32(s.version);
     out.insert(out.end(), {s.style, 0, 0, 0});
-    Put32(out, uint32_t(s.passThrough.size()));
-    Put32(out, uint32_t(s.objects.size()));
-    Put32(out, uint32_t(s.columns.size()));
-    Put32(out, uint32_t(s.blocks.size()));
-    Put32(out, uint32_t(s.records.size()));
+    header.U32(uint32_t(s.passThrough.size()));
+    header.U32(uint32_t(s.objects.size()));
+    header.U32(uint32_t(s.columns.size()));
+    header.U32(uint32_t(s.blocks.size()));
+    header.U32(uint32_t(s.records.size()));
     const size_t unit = s.version == t7::MapFileFormat::QuickVersion ? 8 : 4;
     out.push_back(uint8_t(s.units.size() / unit - 1));
     for (const Bytes* part : {&s.units, &s.columns, &s.blocks, &s.objects, &s.passThrough})
@@ -54,15 +47,16 @@ Bytes Compact(const Sections& s) {
 
 Bytes Block(uint16_t type, uint8_t lid) {
     Bytes out;
-    Put16(out, type);
+    t7::ByteWriter(out).U16(type);
     out.insert(out.end(), {0x21, 1, 2, 3, 4, lid});
     return out;
 }
 
 Bytes Values(std::initializer_list<uint16_t> values) {
     Bytes out;
+    t7::ByteWriter writer(out);
     for (uint16_t v : values)
-        Put16(out, v);
+        writer.U16(v);
     return out;
 }
 
@@ -89,7 +83,7 @@ int main(int argc, char** argv) {
     Sections varied;
     varied.style = 7;
     for (uint32_t offset : {0u, 14u, 19u, 28u, 0u, 30u, 14u, 28u}) // 19: odd, used as 18
-        Put32(varied.units, offset);
+        t7::ByteWriter(varied.units).U32(offset);
     for (const Bytes& record : {Values({0, 0, 1, 2, 0, 1, 2}), Values({5, 2}),
                                 Values({2, 3, 0, 3, 1}), Values({6}), Values({4, 3, 1})})
         varied.columns.insert(varied.columns.end(), record.begin(), record.end());

@@ -1,23 +1,12 @@
 #include "core/format/ClipboardBlock.h"
 
+#include "core/format/ByteIo.h"
+
 #include <cstring>
 
 namespace t7 {
 
 namespace {
-
-void PutInt32(uint8_t* out, int32_t value) {
-    const auto v = uint32_t(value);
-    out[0] = uint8_t(v);
-    out[1] = uint8_t(v >> 8);
-    out[2] = uint8_t(v >> 16);
-    out[3] = uint8_t(v >> 24);
-}
-
-int32_t GetInt32(const uint8_t* in) {
-    return int32_t(uint32_t(in[0]) | uint32_t(in[1]) << 8 | uint32_t(in[2]) << 16 |
-                   uint32_t(in[3]) << 24);
-}
 
 // Whether the non-empty box from (x, y, z) with extents e lies wholly inside the grid. 64-bit
 // arithmetic, as extents from outside data may be close to the 32-bit limit.
@@ -49,9 +38,9 @@ size_t ClipboardBlock::SerialisedSize(const Selection& selection) {
 void ClipboardBlock::Serialise(const MapGrid& grid, const Selection& selection,
                                std::span<uint8_t> out) {
     const Extents e = ExtentsOf(selection);
-    PutInt32(out.data(), e.nx);
-    PutInt32(out.data() + 4, e.ny);
-    PutInt32(out.data() + 8, e.nz);
+    ByteWriter::StoreI32(out.data(), e.nx);
+    ByteWriter::StoreI32(out.data() + 4, e.ny);
+    ByteWriter::StoreI32(out.data() + 8, e.nz);
     uint8_t* at = out.data() + HeaderSize;
     for (int i = 0; i < e.nz; ++i)
         for (int j = 0; j < e.ny; ++j) {
@@ -73,7 +62,8 @@ std::vector<uint8_t> ClipboardBlock::Serialise(const MapGrid& grid, const Select
 std::optional<ClipboardBlock::Extents> ClipboardBlock::ReadHeader(std::span<const uint8_t> data) {
     if (data.size() < HeaderSize)
         return std::nullopt;
-    const Extents e{GetInt32(data.data()), GetInt32(data.data() + 4), GetInt32(data.data() + 8)};
+    ByteReader in(data);
+    const Extents e{in.I32(), in.I32(), in.I32()};
     if (e.nx < 1 || e.ny < 1 || e.nz < 1)
         return std::nullopt;
     // nx x ny x nz <= cubes, tested by division so that the product is never formed.

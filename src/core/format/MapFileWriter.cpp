@@ -1,25 +1,15 @@
 #include "core/format/MapFileWriter.h"
 
+#include "core/format/ByteIo.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapFileFormat.h"
 #include "core/map/CityMap.h"
 
-#include <cstring>
 #include <limits>
 
 namespace t7 {
 
 namespace {
-
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int i = 0; i < 4; ++i)
-        out.push_back(uint8_t(v >> (8 * i)));
-}
-
-void PutBytes(std::vector<uint8_t>& out, const void* data, size_t size) {
-    const auto* p = static_cast<const uint8_t*>(data);
-    out.insert(out.end(), p, p + size);
-}
 
 struct TailSizes {
     uint32_t passThroughData = 0;
@@ -48,31 +38,31 @@ bool MeasureTail(const CityMap& map, TailSizes& sizes, std::string* reason) {
     return true;
 }
 
-void PutHeader(std::vector<uint8_t>& out, uint32_t version, const CityMap& map,
-               const TailSizes& tail, uint32_t columnDataSize, uint32_t blockTableSize) {
-    Put32(out, version);
-    out.push_back(uint8_t(map.styleNumber));
-    out.push_back(0); // bytes 5 to 7 are always written as zero
-    out.push_back(0);
-    out.push_back(0);
-    Put32(out, tail.passThroughData);
-    Put32(out, tail.objects);
-    Put32(out, columnDataSize);
-    Put32(out, blockTableSize);
-    Put32(out, tail.records);
+void PutHeader(ByteWriter& out, uint32_t version, const CityMap& map, const TailSizes& tail,
+               uint32_t columnDataSize, uint32_t blockTableSize) {
+    out.U32(version);
+    out.U8(uint8_t(map.styleNumber));
+    out.U8(0); // bytes 5 to 7 are always written as zero
+    out.U8(0);
+    out.U8(0);
+    out.U32(tail.passThroughData);
+    out.U32(tail.objects);
+    out.U32(columnDataSize);
+    out.U32(blockTableSize);
+    out.U32(tail.records);
 }
 
 // Objects, pass-through data, pass-through block and records: the sections both formats end with.
-void PutTail(std::vector<uint8_t>& out, const CityMap& map, std::span<const uint8_t> carModels) {
+void PutTail(ByteWriter& out, const CityMap& map, std::span<const uint8_t> carModels) {
     for (MapObject object : map.objects) {
         if (object.IsCar())
             object.type = object.type < carModels.size() ? carModels[object.type] : 0;
-        PutBytes(out, &object, sizeof object);
+        out.Bytes(&object, sizeof object);
     }
-    PutBytes(out, map.passThroughData.data(), map.passThroughData.size());
-    PutBytes(out, map.passThroughBlock.data(), map.passThroughBlock.size());
+    out.Bytes(map.passThroughData.data(), map.passThroughData.size());
+    out.Bytes(map.passThroughBlock.data(), map.passThroughBlock.size());
     for (const PassThroughRecord& record : map.passThroughRecords)
-        PutBytes(out, record.data(), record.size());
+        out.Bytes(record.data(), record.size());
 }
 
 } // namespace
@@ -85,9 +75,10 @@ bool MapFileWriter::QuickBytes(const CityMap& map, std::span<const uint8_t> carM
     out.clear();
     out.reserve(MapFileFormat::HeaderSize + MapGrid::ByteSize + tail.objects +
                 tail.passThroughData + MapFileFormat::PassThroughBlockSize + tail.records);
-    PutHeader(out, MapFileFormat::QuickVersion, map, tail, 0, 0);
-    PutBytes(out, map.grid.Data(), MapGrid::ByteSize);
-    PutTail(out, map, carModels);
+    ByteWriter writer(out);
+    PutHeader(writer, MapFileFormat::QuickVersion, map, tail, 0, 0);
+    writer.Bytes(map.grid.Data(), MapGrid::ByteSize);
+    PutTail(writer, map, carModels);
     return true;
 }
 
@@ -113,15 +104,14 @@ bool MapFileWriter::CompressedBytes(const CityMap& map, const CompressedLayout& 
     out.reserve(MapFileFormat::HeaderSize + MapFileFormat::ColumnOffsetTableSize + columnDataSize +
                 blockTableSize + tail.objects + tail.passThroughData +
                 MapFileFormat::PassThroughBlockSize + tail.records);
-    PutHeader(out, MapFileFormat::CompressedVersion, map, tail, columnDataSize, blockTableSize);
+    ByteWriter writer(out);
+    PutHeader(writer, MapFileFormat::CompressedVersion, map, tail, columnDataSize, blockTableSize);
     for (uint32_t offset : layout.ColumnOffsets())
-        Put32(out, offset);
-    for (uint32_t value : layout.ColumnValues()) {
-        out.push_back(uint8_t(value));
-        out.push_back(uint8_t(value >> 8));
-    }
-    PutBytes(out, layout.Blocks().data(), blockTableSize);
-    PutTail(out, map, carModels);
+        writer.U32(offset);
+    for (uint32_t value : layout.ColumnValues())
+        writer.U16(uint16_t(value));
+    writer.Bytes(layout.Blocks().data(), blockTableSize);
+    PutTail(writer, map, carModels);
     return true;
 }
 

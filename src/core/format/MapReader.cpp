@@ -1,5 +1,6 @@
 #include "core/format/MapReader.h"
 
+#include "core/format/ByteIo.h"
 #include "core/format/MapFileFormat.h"
 #include "core/map/CityMap.h"
 
@@ -15,10 +16,6 @@ namespace t7 {
 
 namespace {
 
-uint32_t Get32(const uint8_t* p) {
-    return uint32_t(p[0]) | (uint32_t(p[1]) << 8) | (uint32_t(p[2]) << 16) | (uint32_t(p[3]) << 24);
-}
-
 void CopyBytes(void* to, std::span<const uint8_t> from) {
     if (!from.empty())
         std::memcpy(to, from.data(), from.size());
@@ -30,35 +27,20 @@ bool Fail(std::string* reason, const std::string& text) {
     return false;
 }
 
-// Walks the sections of a file in order, refusing any that would run past its end.
-class SectionCursor {
-public:
-    explicit SectionCursor(std::span<const uint8_t> bytes) : m_bytes(bytes) {}
-
-    // The next size bytes as the section called name, or false with a reason.
-    bool Take(const char* name, uint64_t size, std::span<const uint8_t>& section,
-              std::string* reason) {
-        const uint64_t present = m_bytes.size() - m_position;
-        if (size > present) {
-            return Fail(reason, std::string("the file ends inside its ") + name + " (offset " +
-                                    std::to_string(m_position) + ", " + std::to_string(size) +
-                                    " bytes promised, " + std::to_string(present) + " present)");
-        }
-        section = m_bytes.subspan(m_position, size_t(size));
-        m_position += size_t(size);
+// The next size bytes of the file as the section called name, or false with a reason when the
+// file ends inside it.
+bool TakeSection(ByteReader& in, const char* name, uint64_t size, std::span<const uint8_t>& section,
+                 std::string* reason) {
+    if (in.Take(size, section))
         return true;
-    }
-
-    size_t Position() const { return m_position; }
-
-private:
-    std::span<const uint8_t> m_bytes;
-    size_t m_position = MapFileFormat::HeaderSize;
-};
+    return Fail(reason, std::string("the file ends inside its ") + name + " (offset " +
+                            std::to_string(in.Position()) + ", " + std::to_string(size) +
+                            " bytes promised, " + std::to_string(in.Remaining()) + " present)");
+}
 
 // The column offset table, column data and block table of a compressed file.
 struct CompressedGrid {
-    std::span<const uint8_t> offsets;
+    std::span<const uint8_t> offsets; // taken whole: MapFileFormat::ColumnOffsetTableSize bytes
     std::span<const uint8_t> columns;
     std::span<const uint8_t> blocks;
     size_t columnsAt = 0; // file offsets of the sections, for messages
@@ -98,8 +80,10 @@ inline unsigned LoadRecord(std::span<const uint8_t> columns, uint32_t entry,
 // Checks that every column record and block index lies inside its section.
 bool ValidateColumns(const CompressedGrid& g, std::string* reason) {
     const size_t blockCount = g.blocks.size() / sizeof(Block);
+    // A reader of fixed size, so that the checks of the reads below fold away.
+    ByteReader offsets(g.offsets.first<MapFileFormat::ColumnOffsetTableSize>());
     for (size_t column = 0; column < 65536; ++column) {
-        const uint32_t entry = Get32(&g.offsets[4 * column]) & ~1u;
+        const uint32_t entry = offsets.U32At(4 * column) & ~1u;
         if (uint64_t(entry) + 2 > g.columns.size()) {
             return Fail(reason, ColumnName(column) + ": its offset-table entry at file offset " +
                                     std::to_string(g.offsetsAt + 4 * column) + " points to byte " +
@@ -154,9 +138,10 @@ void DecodeColumns(const CompressedGrid& g, const std::vector<Block>& table, Map
     const Block* blocks = table.data();
     // Up to 65,537 entries: the empty block's index needs more than 16 bits.
     const auto emptyBlock = uint32_t(table.size() - 1);
+    ByteReader offsets(g.offsets.first<MapFileFormat::ColumnOffsetTableSize>());
     for (size_t column = 0; column < 65536; ++column) {
         uint16_t values[7];
-        const unsigned empty = LoadRecord(g.columns, Get32(&g.offsets[4 * column]) & ~1u, values);
+        const unsigned empty = LoadRecord(g.columns, offsets.U32At(4 * column) & ~1u, values);
         uint32_t indexes[7];
         indexes[0] = emptyBlock;
         for (int k = 1; k < 7; ++k)
@@ -170,7 +155,7 @@ void DecodeColumns(const CompressedGrid& g, const std::vector<Block>& table, Map
 } // namespace
 
 bool MapReader::IsQuickFile(std::span<const uint8_t> bytes) {
-    return bytes.size() >= 4 && Get32(bytes.data()) == MapFileFormat::QuickVersion;
+    return bytes.size() >= 4 && ByteReader(bytes).U32At(0) == MapFileFormat::QuickVersion;
 }
 
 bool MapReader::Parse(std::span<const uint8_t> bytes, CityMap& map, std::string* reason) {
@@ -178,36 +163,38 @@ bool MapReader::Parse(std::span<const uint8_t> bytes, CityMap& map, std::string*
         return Fail(reason, "the file is " + std::to_string(bytes.size()) +
                                 " bytes long, shorter than the 28-byte map header");
     }
-    const uint8_t* header = bytes.data();
-    const bool quick = IsQuickFile(bytes);
-    const uint8_t styleNumber = header[4];
-    const uint32_t passThroughSize = Get32(header + 8);
-    const uint32_t objectCount = Get32(header + 12) / MapFileFormat::ObjectRecordSize;
-    const uint32_t recordCount = Get32(header + 24) / MapFileFormat::PassThroughRecordSize;
+    ByteReader in(bytes);
+    const bool quick = in.U32() == MapFileFormat::QuickVersion;
+    const uint8_t styleNumber = in.U8();
+    in.Skip(3);
+    const uint32_t passThroughSize = in.U32();
+    const uint32_t objectCount = in.U32() / MapFileFormat::ObjectRecordSize;
+    const uint32_t columnDataSize = in.U32();
+    const uint32_t blockTableSize = in.U32();
+    const uint32_t recordCount = in.U32() / MapFileFormat::PassThroughRecordSize;
 
-    SectionCursor cursor(bytes);
     std::span<const uint8_t> gridImage;
     CompressedGrid compressed;
     if (quick) {
-        if (!cursor.Take("grid image", MapGrid::ByteSize, gridImage, reason))
+        if (!TakeSection(in, "grid image", MapGrid::ByteSize, gridImage, reason))
             return false;
     } else {
-        compressed.offsetsAt = cursor.Position();
-        if (!cursor.Take("column offset table", MapFileFormat::ColumnOffsetTableSize,
+        compressed.offsetsAt = size_t(in.Position());
+        if (!TakeSection(in, "column offset table", MapFileFormat::ColumnOffsetTableSize,
                          compressed.offsets, reason))
             return false;
-        compressed.columnsAt = cursor.Position();
-        if (!cursor.Take("column data", Get32(header + 16), compressed.columns, reason) ||
-            !cursor.Take("block table", Get32(header + 20), compressed.blocks, reason))
+        compressed.columnsAt = size_t(in.Position());
+        if (!TakeSection(in, "column data", columnDataSize, compressed.columns, reason) ||
+            !TakeSection(in, "block table", blockTableSize, compressed.blocks, reason))
             return false;
     }
     std::span<const uint8_t> objectBytes, passThroughData, passThroughBlock, recordBytes;
-    if (!cursor.Take("object records", uint64_t(objectCount) * MapFileFormat::ObjectRecordSize,
+    if (!TakeSection(in, "object records", uint64_t(objectCount) * MapFileFormat::ObjectRecordSize,
                      objectBytes, reason) ||
-        !cursor.Take("pass-through data", passThroughSize, passThroughData, reason) ||
-        !cursor.Take("pass-through block", MapFileFormat::PassThroughBlockSize, passThroughBlock,
-                     reason) ||
-        !cursor.Take("pass-through records",
+        !TakeSection(in, "pass-through data", passThroughSize, passThroughData, reason) ||
+        !TakeSection(in, "pass-through block", MapFileFormat::PassThroughBlockSize,
+                     passThroughBlock, reason) ||
+        !TakeSection(in, "pass-through records",
                      uint64_t(recordCount) * MapFileFormat::PassThroughRecordSize, recordBytes,
                      reason))
         return false;

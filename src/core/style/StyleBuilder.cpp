@@ -1,5 +1,7 @@
 #include "core/style/StyleBuilder.h"
 
+#include "core/format/ByteIo.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -12,16 +14,6 @@ namespace t7 {
 namespace {
 
 constexpr int TileBytes = StyleBuilder::TileSide * StyleBuilder::TileSide;
-
-void PutU16(std::vector<uint8_t>& out, uint16_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void PutU32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(uint8_t(v >> shift));
-}
 
 uint32_t SectionSize(size_t bytes) {
     if (bytes > std::numeric_limits<uint32_t>::max())
@@ -85,13 +77,13 @@ std::vector<uint8_t> StyleBuilder::Build() const {
         const int16_t doorCount = int16_t(car.doors.size());
         carSection.insert(carSection.end(), car.info.raw.begin(),
                           car.info.raw.begin() + CarInfo::FixedSize);
-        carSection[carSection.size() - 2] = uint8_t(doorCount);
-        carSection[carSection.size() - 1] = uint8_t(uint16_t(doorCount) >> 8);
+        ByteWriter(carSection).U16At(carSection.size() - 2, uint16_t(doorCount));
         for (const auto& door : car.doors)
             carSection.insert(carSection.end(), door.begin(), door.end());
     }
 
     std::vector<uint8_t> spriteSection;
+    ByteWriter record(spriteSection);
     std::vector<uint8_t> page(size_t(layout.height) * PageWidth, 0);
     size_t index = 0;
     for (const auto& sprites : spriteClasses) {
@@ -99,15 +91,15 @@ std::vector<uint8_t> StyleBuilder::Build() const {
             throw std::invalid_argument("a sprite class holds at most 65535 sprites");
         for (const Sprite& sprite : sprites) {
             const uint32_t position = layout.positions[index++];
-            spriteSection.push_back(uint8_t(sprite.width));
-            spriteSection.push_back(uint8_t(sprite.height));
-            spriteSection.push_back(uint8_t(sprite.deltas.size()));
-            spriteSection.push_back(0);
-            PutU16(spriteSection, 0);
-            PutU32(spriteSection, position);
+            record.U8(uint8_t(sprite.width));
+            record.U8(uint8_t(sprite.height));
+            record.U8(uint8_t(sprite.deltas.size()));
+            record.U8(0);
+            record.U16(0);
+            record.U32(position);
             for (const SpriteInfo::Delta& delta : sprite.deltas) {
-                PutU16(spriteSection, delta.size);
-                PutU32(spriteSection, delta.position);
+                record.U16(delta.size);
+                record.U32(delta.position);
             }
             for (int j = 0; j < sprite.height; ++j)
                 std::copy_n(sprite.pixels.begin() + j * sprite.width, sprite.width,
@@ -121,18 +113,19 @@ std::vector<uint8_t> StyleBuilder::Build() const {
     std::vector<uint8_t> out;
     out.reserve(HeaderSize + stripCount * StripSize + PaletteSize + objects.size() * 20 +
                 carSection.size() + spriteSection.size() + page.size() + ClassCountsSize);
-    PutU32(out, 0);
-    PutU32(out, SectionSize(sideTiles.size() * TileBytes));
-    PutU32(out, SectionSize(lidTiles.size() * TileBytes));
-    PutU32(out, 0); // further tiles
-    PutU32(out, 0); // section between tiles and palette
+    ByteWriter writer(out);
+    writer.U32(0);
+    writer.U32(SectionSize(sideTiles.size() * TileBytes));
+    writer.U32(SectionSize(lidTiles.size() * TileBytes));
+    writer.U32(0); // further tiles
+    writer.U32(0); // section between tiles and palette
     for (int unused = 5; unused < 8; ++unused)
-        PutU32(out, 0);
-    PutU32(out, SectionSize(objects.size() * ObjectInfo::Size));
-    PutU32(out, SectionSize(carSection.size()));
-    PutU32(out, SectionSize(spriteSection.size()));
-    PutU32(out, SectionSize(page.size()));
-    PutU32(out, ClassCountsSize);
+        writer.U32(0);
+    writer.U32(SectionSize(objects.size() * ObjectInfo::Size));
+    writer.U32(SectionSize(carSection.size()));
+    writer.U32(SectionSize(spriteSection.size()));
+    writer.U32(SectionSize(page.size()));
+    writer.U32(ClassCountsSize);
 
     for (size_t s = 0; s < stripCount; ++s) {
         for (int y = 0; y < TileSide; ++y) {
@@ -158,7 +151,7 @@ std::vector<uint8_t> StyleBuilder::Build() const {
     out.insert(out.end(), spriteSection.begin(), spriteSection.end());
     out.insert(out.end(), page.begin(), page.end());
     for (const auto& sprites : spriteClasses)
-        PutU16(out, uint16_t(sprites.size()));
+        writer.U16(uint16_t(sprites.size()));
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "core/format/ClipboardBlock.h"
 
+#include "core/format/ByteIo.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -36,18 +38,14 @@ std::unique_ptr<MapGrid> MarkedGrid() {
     return grid;
 }
 
-void PutInt32(std::vector<uint8_t>& bytes, size_t at, int32_t v) {
-    for (int b = 0; b < 4; ++b)
-        bytes[at + size_t(b)] = uint8_t(uint32_t(v) >> (8 * b));
-}
-
 // Clipboard bytes with the given header followed by cubes records, the n-th of which has the lid
 // tile n + 1 and type word 0x7000 | n.
 std::vector<uint8_t> Data(int32_t nx, int32_t ny, int32_t nz, size_t cubes) {
     std::vector<uint8_t> bytes(ClipboardBlock::HeaderSize + 8 * cubes);
-    PutInt32(bytes, 0, nx);
-    PutInt32(bytes, 4, ny);
-    PutInt32(bytes, 8, nz);
+    ByteWriter header(bytes);
+    header.I32At(0, nx);
+    header.I32At(4, ny);
+    header.I32At(8, nz);
     for (size_t n = 0; n < cubes; ++n) {
         Block b;
         b.type = uint16_t(0x7000 | n);

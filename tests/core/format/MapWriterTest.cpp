@@ -1,5 +1,6 @@
 #include "core/format/MapFileWriter.h"
 
+#include "core/format/ByteIo.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
@@ -15,11 +16,18 @@
 namespace t7 {
 namespace {
 
+// Little-endian words of written bytes; a word past the end fails the test.
 uint16_t Get16(const std::vector<uint8_t>& bytes, size_t at) {
-    return uint16_t(bytes.at(at) | (bytes.at(at + 1) << 8));
+    ByteReader in(bytes);
+    const uint16_t value = in.U16At(at);
+    EXPECT_FALSE(in.Overran()) << "16 bits at byte " << at << " of " << bytes.size();
+    return value;
 }
 uint32_t Get32(const std::vector<uint8_t>& bytes, size_t at) {
-    return uint32_t(Get16(bytes, at)) | (uint32_t(Get16(bytes, at + 2)) << 16);
+    ByteReader in(bytes);
+    const uint32_t value = in.U32At(at);
+    EXPECT_FALSE(in.Overran()) << "32 bits at byte " << at << " of " << bytes.size();
+    return value;
 }
 
 struct Compressed {
