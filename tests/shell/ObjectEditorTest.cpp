@@ -358,6 +358,33 @@ TEST_F(ObjectEditorTest, DragMovesTurnsAndRaisesTheRecordUnderThePress) {
     EXPECT_EQ(updates, 1);
 }
 
+TEST_F(ObjectEditorTest, TheWholeDragIsOneEditThatTakesTheRecordBackToThePress) {
+    doc.map.objects = {Record(0, 0), Record(1, 0, 100), Record(2, 0)};
+    const CityMap atPress = doc.map;
+    const QPoint start = view->mapToGlobal(QPoint(160, 120));
+    QCursor::setPos(view->screen(), start);
+    objectHit = 1;
+    Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    QPoint at = start;
+    for (const auto& [by, keys] :
+         {std::pair{QPoint(7, 3), Qt::NoModifier}, std::pair{QPoint(5, 0), Qt::ShiftModifier},
+          std::pair{QPoint(3, 0), Qt::ControlModifier}, std::pair{QPoint(-2, 9), Qt::NoModifier}}) {
+        at += by;
+        QCursor::setPos(view->screen(), at);
+        Mouse(QEvent::MouseMove, at, Qt::NoButton, keys);
+    }
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    const CityMap atRelease = doc.map;
+    ASSERT_FALSE(atRelease == atPress);
+
+    const MapEdit& drag = doc.Logic().LastEdit();
+    EXPECT_EQ(drag.ChangeCount(), 1u);
+    ASSERT_TRUE(drag.RevertOn(doc.map));
+    EXPECT_TRUE(doc.map == atPress);
+    ASSERT_TRUE(drag.ApplyTo(doc.map));
+    EXPECT_TRUE(doc.map == atRelease);
+}
+
 TEST_F(ObjectEditorTest, ThePointerJumpsFromTheScreenEdgeWithoutMovingTheRecord) {
     doc.map.objects = {Record(0, 0)};
     const QRect screen = view->screen()->geometry();

@@ -99,6 +99,44 @@ void MapDocument::UpdateAllViews() {
         m_events->ViewsNeedUpdate();
 }
 
+bool MapDocument::Apply(MapEdit edit) {
+    FinishSteps();
+    if (!edit.ApplyTo(m_map))
+        return false;
+    m_lastEdit = std::move(edit);
+    SetModified(true);
+    UpdateAllViews();
+    return true;
+}
+
+bool MapDocument::ApplyStep(MapEdit step) {
+    if (!step.ApplyTo(m_map))
+        return false;
+    if (m_stepping) {
+        m_steps.Append(std::move(step));
+    } else {
+        m_steps = std::move(step);
+        m_stepping = true;
+    }
+    SetModified(true);
+    return true;
+}
+
+void MapDocument::FinishSteps() {
+    if (!m_stepping)
+        return;
+    m_stepping = false;
+    m_lastEdit = std::move(m_steps);
+    m_steps = MapEdit();
+    UpdateAllViews();
+}
+
+void MapDocument::ForgetEdits() {
+    m_lastEdit = MapEdit();
+    m_steps = MapEdit();
+    m_stepping = false;
+}
+
 bool MapDocument::FileNew() {
     if (!SaveModified())
         return false;
@@ -171,6 +209,7 @@ bool MapDocument::SaveModified() {
 }
 
 bool MapDocument::NewDocument() {
+    ForgetEdits();
     SetPath("");
     SetModified(false);
     if (m_style.lidTileCount <= 0 || m_style.sideTileCount <= 0)
@@ -200,6 +239,7 @@ bool MapDocument::OpenDocument(const std::string& path) {
         NewDocument();
         return false;
     }
+    ForgetEdits();
     std::string stylePath = StylePathFor(path, m_map.styleNumber);
     while (!LoadStyle(stylePath)) {
         m_ui->Beep();

@@ -110,10 +110,8 @@ void CCubeEditDlg::Refresh() {
 
 void CCubeEditDlg::Apply() {
     BusyCursor busy;
-    m_merge.Apply(m_doc.map.grid, m_view.state.selection, ReadControls(), m_preview->workingBlock,
-                  m_preview->previewFaceMixed);
-    m_doc.SetModified(true);
-    m_doc.UpdateAllViews();
+    m_merge.ReadControls(ReadControls(), m_preview->workingBlock, m_preview->previewFaceMixed);
+    m_doc.Logic().Apply(m_merge.Edit(m_doc.map.grid, m_view.state.selection));
     Refresh();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/view/CObjectEditor.h"
 
+#include "core/document/MapEdit.h"
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
 #include "shell/app/CommandTable.h"
@@ -95,7 +96,6 @@ void CObjectEditor::MousePress(QMouseEvent* event) {
     m_dragObject = index;
     m_lastPoint = point;
     m_buttonDown = true;
-    m_dragChanged = false;
     m_hadCursor = m_view.testAttribute(Qt::WA_SetCursor);
     if (m_hadCursor)
         m_savedCursor = m_view.cursor();
@@ -116,16 +116,18 @@ void CObjectEditor::MouseMove(QMouseEvent* event) {
     if (wrapped) {
         QCursor::setPos(screen, area.left() + wrapped->x, area.top() + wrapped->y);
     } else {
-        auto& objects = m_view.Document().map.objects;
-        if (ObjectList::IsIndex(objects, m_dragObject)) {
+        CT7WinDoc& doc = m_view.Document();
+        if (ObjectList::IsIndex(doc.map.objects, m_dragObject)) {
+            const MapObject& stored = doc.map.objects[size_t(m_dragObject)];
+            MapObject moved = stored;
             const QPoint at = event->position().toPoint();
             const Qt::KeyboardModifiers keys = event->modifiers();
-            if (ObjectDrag::Apply(objects[size_t(m_dragObject)], at.x() - m_lastPoint.x(),
-                                  at.y() - m_lastPoint.y(), keys.testFlag(Qt::ShiftModifier),
+            if (ObjectDrag::Apply(moved, at.x() - m_lastPoint.x(), at.y() - m_lastPoint.y(),
+                                  keys.testFlag(Qt::ShiftModifier),
                                   keys.testFlag(Qt::ControlModifier))) {
-                if (!m_dragChanged)
-                    m_view.Document().SetModified(true);
-                m_dragChanged = true;
+                MapEdit step;
+                step.ChangeObject(size_t(m_dragObject), stored, moved);
+                doc.Logic().ApplyStep(std::move(step));
             }
         }
         m_view.update();
@@ -149,10 +151,9 @@ void CObjectEditor::EndDrag() {
         m_view.setCursor(m_savedCursor);
     else
         m_view.unsetCursor();
-    // The moves only redrew this view; the other windows catch up once the drag is over.
-    if (m_dragChanged)
-        m_view.Document().UpdateAllViews();
-    m_dragChanged = false;
+    // The moves only redrew this view; the other windows catch up once the drag is over, and
+    // the whole drag becomes one edit.
+    m_view.Document().Logic().FinishSteps();
 }
 
 // ---- The object menu --------------------------------------------------------------------------
@@ -208,11 +209,13 @@ void CObjectEditor::AddRecord(bool car) {
             return;
         values = dialog.values;
     }
-    if (!ObjectList::Append(doc.map.objects, ObjectList::MakeRecord(values, car))) {
+    MapEdit edit;
+    edit.InsertObject(doc.map.objects.size(), ObjectList::MakeRecord(values, car));
+    if (!doc.Logic().Apply(std::move(edit))) {
         ShowMessage(QString::fromUtf8(OutOfMemoryMessage));
         return;
     }
-    MapChanged();
+    m_view.update();
 }
 
 void CObjectEditor::EditRecord() {
@@ -237,21 +240,23 @@ void CObjectEditor::EditRecord() {
     // The dialog ran its own event loop: find the record afresh.
     if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
         return;
-    ObjectList::WriteBack(doc.map.objects[size_t(m_menuObject)], values);
-    MapChanged();
+    const MapObject& current = doc.map.objects[size_t(m_menuObject)];
+    MapObject written = current;
+    ObjectList::WriteBack(written, values);
+    MapEdit edit;
+    edit.ChangeObject(size_t(m_menuObject), current, written);
+    doc.Logic().Apply(std::move(edit));
+    m_view.update();
 }
 
 void CObjectEditor::DeleteRecord() {
-    if (!ObjectList::Remove(m_view.Document().map.objects, m_menuObject))
-        return;
-    m_menuObject = -1;
-    MapChanged();
-}
-
-void CObjectEditor::MapChanged() {
     CT7WinDoc& doc = m_view.Document();
-    doc.SetModified(true);
-    doc.UpdateAllViews();
+    if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
+        return;
+    MapEdit edit;
+    edit.EraseObject(size_t(m_menuObject), doc.map.objects[size_t(m_menuObject)]);
+    m_menuObject = -1;
+    doc.Logic().Apply(std::move(edit));
     m_view.update();
 }
 

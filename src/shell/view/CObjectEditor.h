@@ -67,15 +67,12 @@ private:
     void ShowMessage(const QString& text);
     bool PickObject(QPoint point, int& index);
     bool PickCube(QPoint point, int& x, int& y, int& z, int& face);
-    // After an add, edit or delete: the map is modified and every window shows it.
-    void MapChanged();
     void EndDrag();
 
     CT7WinView& m_view;
     CommandTable& m_commands;
 
     bool m_buttonDown = false;
-    bool m_dragChanged = false;
     int m_dragObject = -1;
     QPoint m_lastPoint;
     bool m_hadCursor = false;

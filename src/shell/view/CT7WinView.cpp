@@ -1,5 +1,6 @@
 #include "shell/view/CT7WinView.h"
 
+#include "core/document/MapEdit.h"
 #include "core/edit/FaceTile.h"
 #include "core/edit/ViewCommands.h"
 #include "render/MapCamera.h"
@@ -387,7 +388,8 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
     int x = 0, y = 0, z = 0, face = 0;
     if (!PickCube(point, x, y, z, face))
         return;
-    uint8_t* tile = FaceTile::Byte(m_doc.map.grid.At(x, y, z), face);
+    Block picked = m_doc.map.grid.At(x, y, z);
+    const uint8_t* tile = FaceTile::Byte(picked, face);
     if (!tile)
         return;
     const CZantStyle& style = m_doc.style;
@@ -398,12 +400,12 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
     int selection = *tile;
     if (!PickTexture(images, count, selection))
         return;
-    // The dialog ran its own event loop, in which the map may have been replaced: look the
-    // block up again.
-    if (uint8_t* target = FaceTile::Byte(m_doc.map.grid.At(x, y, z), face))
-        *target = uint8_t(selection & 0xFF);
-    m_doc.SetModified(true);
-    m_doc.UpdateAllViews();
+    // The dialog ran its own event loop, in which the map may have been replaced: the edit
+    // starts from the block as it is now.
+    MapEdit edit;
+    Block& changed = edit.ChangeBlocks(m_doc.map.grid, MapEdit::Box{x, y, z, 1, 1, 1}).front();
+    *FaceTile::Byte(changed, face) = uint8_t(selection & 0xFF);
+    m_doc.Logic().Apply(std::move(edit));
 }
 
 bool CT7WinView::PickTexture(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,

@@ -114,17 +114,16 @@ bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection, QWidget* pa
         return false;
     }
     const QByteArray bytes = mime->data(FormatName());
-    const auto result = ClipboardBlock::Paste(
+    MapEdit edit;
+    const auto result = ClipboardBlock::PasteEdit(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                  size_t(bytes.size())),
-        selection, doc.map.grid);
+        selection, doc.map.grid, edit);
     if (result != ClipboardBlock::PasteResult::Pasted) {
         Report(ClipboardBlock::Message(result), false, parent);
         return false;
     }
-    doc.SetModified(true);
-    doc.UpdateAllViews();
-    return true;
+    return doc.Logic().Apply(std::move(edit));
 }
 
 } // namespace t7
