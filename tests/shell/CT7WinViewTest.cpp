@@ -447,7 +447,7 @@ TEST_F(ViewFrameTest, ReloadedStyleIsDrawnAfterTheViewsAreUpdated) {
     builder.lidTiles[StyleFixtures::LidYellow] = StyleFixtures::SolidTile(StyleFixtures::Green);
     CollectingMessages styleMessages;
     doc.style.LoadBytes(builder.Build(), styleMessages);
-    doc.UpdateAllViews();
+    doc.Document().UpdateAllViews();
     EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Green))) << Centre().name().toStdString();
 }
 

@@ -120,7 +120,7 @@ TEST_F(MapClipboardTest, CopyThenPasteThroughTheSystemClipboard) {
 
     ASSERT_TRUE(Run(CommandId::EditCopy));
     EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
     const QMimeData* mime = Clipboard().mimeData();
     ASSERT_NE(mime, nullptr);
     EXPECT_EQ(mime->formats(), QStringList{MapFormat}) << "only the map format, nothing else";
@@ -135,7 +135,7 @@ TEST_F(MapClipboardTest, CopyThenPasteThroughTheSystemClipboard) {
     ASSERT_TRUE(Run(CommandId::EditPaste));
 
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(view->state.selection, at) << "the selection stays one cube";
     for (int i = 0; i < 2; ++i)
@@ -189,7 +189,7 @@ TEST_P(MapClipboardFailure, ReportsAndChangesNothing) {
     EXPECT_EQ(reports[0].text, c.text);
     EXPECT_EQ(reports[0].beep, c.beep);
     EXPECT_TRUE(doc.map.grid == *before);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
     EXPECT_EQ(updates.count(), 0);
     EXPECT_EQ(view->state.selection, c.selection);
     EXPECT_EQ(Clipboard().mimeData()->formats(), formatsBefore);
@@ -338,7 +338,7 @@ TEST_F(MapClipboardTest, CopyInAnotherProcessPastesHere) {
                 EXPECT_EQ(doc.map.grid.At(100 + k, 100 + j, 1 + i),
                           ClipboardTestPattern::At(40 + k, 50 + j, 2 + i));
     EXPECT_EQ(FilledCubes(doc.map.grid), 12u);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
 }
 
 } // namespace

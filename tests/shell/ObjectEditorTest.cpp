@@ -219,7 +219,7 @@ TEST_F(ObjectEditorTest, AddAppendsACarOrAnObjectOnTheLid) {
     for (bool car : {true, false}) {
         SCOPED_TRACE(car ? "car" : "object");
         doc.map.objects = {Record(0, 0), Record(1, 130)};
-        doc.SetModified(false);
+        doc.Document().SetModified(false);
         updates = 0;
         cubeHit = CubeHit{3, 4, 0, 0};
         answer = ObjectFields{1, 300, 400, -1, 5, 359.0, 7, 8};
@@ -232,7 +232,7 @@ TEST_F(ObjectEditorTest, AddAppendsACarOrAnObjectOnTheLid) {
         const MapObject expected = car ? MapObject{300, 400, 65535, 1, 133, 1021, 0, 0}
                                        : MapObject{300, 400, 65535, 1, 5, 1021, 7, 8};
         EXPECT_EQ(doc.map.objects[2], expected);
-        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(doc.Document().IsModified());
         EXPECT_EQ(updates, 1);
     }
 }
@@ -248,7 +248,7 @@ TEST_F(ObjectEditorTest, CancelChangesNothing) {
         EXPECT_EQ(doc.map.objects, start);
     }
     EXPECT_EQ(dialogs, 3);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
     EXPECT_EQ(updates, 0);
 }
 
@@ -261,7 +261,7 @@ TEST_F(ObjectEditorTest, PropertiesEditsACarAndKeepsItsPitchAndRoll) {
     EXPECT_EQ(opened, (ObjectFields{1, 1000, 2000, 100, 3, 90.0, 0, 0}));
     EXPECT_EQ(doc.map.objects[1], (MapObject{10, 20, 30, 0, 134, 256, 11, 12}));
     EXPECT_EQ(doc.map.objects[0], Record(0, 0));
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates, 1);
 }
 
@@ -291,7 +291,7 @@ TEST_F(ObjectEditorTest, DeleteRemovesTheRecordAndKeepsTheOthersInOrder) {
     EXPECT_FALSE(commands.Action(CommandId::DeleteObject)->isEnabled());
     EXPECT_FALSE(commands.Trigger(CommandId::DeleteObject));
     EXPECT_EQ(doc.map.objects.size(), 2u);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates, 1);
 }
 
@@ -348,7 +348,7 @@ TEST_F(ObjectEditorTest, DragMovesTurnsAndRaisesTheRecordUnderThePress) {
         EXPECT_EQ(editor->LastPoint(), view->mapFromGlobal(at));
     }
     EXPECT_EQ(doc.map.objects[0], Record(0, 0));
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates, 0) << "during the drag only this view is redrawn";
 
     Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
@@ -377,7 +377,7 @@ TEST_F(ObjectEditorTest, TheWholeDragIsOneEditThatTakesTheRecordBackToThePress) 
     const CityMap atRelease = doc.map;
     ASSERT_FALSE(atRelease == atPress);
 
-    const MapEdit& drag = doc.Logic().LastEdit();
+    const MapEdit& drag = doc.Document().LastEdit();
     EXPECT_EQ(drag.ChangeCount(), 1u);
     ASSERT_TRUE(drag.RevertOn(doc.map));
     EXPECT_TRUE(doc.map == atPress);
@@ -442,7 +442,7 @@ TEST_F(ObjectEditorTest, TheViewDragsTheObjectUnderThePointerInObjectMode) {
     EXPECT_EQ(doc.map.objects[0].x, 8198);
     EXPECT_EQ(doc.map.objects[0].y, 7554);
     EXPECT_NE(view->cursor().shape(), Qt::BlankCursor);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
 }
 
 } // namespace

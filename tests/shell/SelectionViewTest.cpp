@@ -338,7 +338,7 @@ TEST_P(FaceTextureTest, OkStoresTheLowByteOfTheChoiceInThatFaceOnly) {
     EXPECT_EQ(calls[0].count, c.lidTiles ? style.lidTileCount : style.sideTileCount);
     EXPECT_EQ(calls[0].initial, current);
     EXPECT_TRUE(doc.map.grid == expected);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(notified->count(), 1) << "all views were updated";
     EXPECT_EQ(Sel(), (Selection{0, 0, 0, 3, 3, 5}));
 }
@@ -350,7 +350,7 @@ TEST_P(FaceTextureTest, CancelChangesNothing) {
     RightClick(c.point);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(doc.map.grid == before);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
     EXPECT_EQ(notified->count(), 0);
 }
 
@@ -374,7 +374,7 @@ TEST_F(SelectionViewTest, RightClickOutsideEveryCubeOrInRouteModeOpensNoPicker) 
     view->state.editMode = 2;
     RightClick(LidPoint(126, 116, 1));
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
 }
 
 } // namespace

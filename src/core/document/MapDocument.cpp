@@ -11,9 +11,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 namespace t7 {
 namespace {
+
+// The full form of path, a relative one taken from the current folder, without "." and ".."
+// steps; an empty path, or any path while the current folder cannot be told, stays as it is.
+std::string AbsolutePath(const std::string& path) {
+    if (path.empty())
+        return path;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
 
 uint32_t SteadyMilliseconds() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -152,9 +164,10 @@ bool MapDocument::FileOpen() {
     return OpenFile(*path);
 }
 
-bool MapDocument::OpenFile(const std::string& path) {
+bool MapDocument::OpenFile(const std::string& given) {
     if (!SaveModified())
         return false;
+    const std::string path = AbsolutePath(given);
     const bool ok = OpenDocument(path);
     if (ok) {
         SetPath(path);

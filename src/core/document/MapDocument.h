@@ -53,7 +53,8 @@ public:
     bool FileNew();
     // The Open command: asks for a map file, then OpenFile; false when cancelled or failed.
     bool FileOpen();
-    // Asks about unsaved changes, opens path and on success makes it the current path.
+    // Asks about unsaved changes, opens path and on success makes it the current path. A
+    // relative path is taken from the current folder.
     bool OpenFile(const std::string& path);
     // OpenFile on entry index of the recent list; false for an index outside it.
     bool OpenRecentFile(int index);

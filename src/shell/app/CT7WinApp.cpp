@@ -8,6 +8,7 @@
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/document/PathText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -131,7 +132,9 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     RegisterCommands();
     m_commands->UpdateAll();
 
-    const bool opened = m_openPath.isEmpty() ? m_doc->FileNew() : m_doc->OpenFile(m_openPath);
+    MapDocument& document = m_doc->Document();
+    const bool opened =
+        m_openPath.isEmpty() ? document.FileNew() : document.OpenFile(PathText::FromQt(m_openPath));
     if (!opened) {
         m_exitCode = 1;
         return false;
@@ -149,7 +152,7 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
 
 void CT7WinApp::RegisterCommands() {
     CommandTable& commands = *m_commands;
-    commands.SetHandler(CommandId::FileNew, [this] { m_doc->FileNew(); });
+    commands.SetHandler(CommandId::FileNew, [this] { m_doc->Document().FileNew(); });
     commands.SetHandler(CommandId::FilePrintSetup, [this] { OnPrintSetup(); });
     commands.SetHandler(CommandId::AppAbout, [this] { OnAbout(); });
     commands.SetHandler(CommandId::FileExit, [this] { m_frame->close(); });

@@ -3,9 +3,9 @@
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CNewMapDlg.h"
 #include "shell/dialogs/CWorkingDialog.h"
+#include "shell/document/PathText.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,17 +16,10 @@ namespace {
 
 constexpr const char* BoxTitle = "T7Win";
 
-QString FromPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-std::string ToPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 void StartAt(QFileDialog& dialog, const std::string& initialPath) {
     if (initialPath.empty())
         return;
-    const QFileInfo info(FromPath(initialPath));
+    const QFileInfo info(PathText::ToQt(initialPath));
     dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
 }
@@ -37,7 +30,7 @@ std::optional<std::string> Chosen(QFileDialog& dialog) {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return std::nullopt;
-    return ToPath(files.first());
+    return PathText::FromQt(files.first());
 }
 
 // The progress window of one save; closes it and re-enables its owner when destroyed.

@@ -127,7 +127,7 @@ void CObjectEditor::MouseMove(QMouseEvent* event) {
                                   keys.testFlag(Qt::ControlModifier))) {
                 MapEdit step;
                 step.ChangeObject(size_t(m_dragObject), stored, moved);
-                doc.Logic().ApplyStep(std::move(step));
+                doc.Document().ApplyStep(std::move(step));
             }
         }
         m_view.update();
@@ -153,7 +153,7 @@ void CObjectEditor::EndDrag() {
         m_view.unsetCursor();
     // The moves only redrew this view; the other windows catch up once the drag is over, and
     // the whole drag becomes one edit.
-    m_view.Document().Logic().FinishSteps();
+    m_view.Document().Document().FinishSteps();
 }
 
 // ---- The object menu --------------------------------------------------------------------------
@@ -211,7 +211,7 @@ void CObjectEditor::AddRecord(bool car) {
     }
     MapEdit edit;
     edit.InsertObject(doc.map.objects.size(), ObjectList::MakeRecord(values, car));
-    if (!doc.Logic().Apply(std::move(edit))) {
+    if (!doc.Document().Apply(std::move(edit))) {
         ShowMessage(QString::fromUtf8(OutOfMemoryMessage));
         return;
     }
@@ -245,7 +245,7 @@ void CObjectEditor::EditRecord() {
     ObjectList::WriteBack(written, values);
     MapEdit edit;
     edit.ChangeObject(size_t(m_menuObject), current, written);
-    doc.Logic().Apply(std::move(edit));
+    doc.Document().Apply(std::move(edit));
     m_view.update();
 }
 
@@ -256,7 +256,7 @@ void CObjectEditor::DeleteRecord() {
     MapEdit edit;
     edit.EraseObject(size_t(m_menuObject), doc.map.objects[size_t(m_menuObject)]);
     m_menuObject = -1;
-    doc.Logic().Apply(std::move(edit));
+    doc.Document().Apply(std::move(edit));
     m_view.update();
 }
 

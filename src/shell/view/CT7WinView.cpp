@@ -405,7 +405,7 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
     MapEdit edit;
     Block& changed = edit.ChangeBlocks(m_doc.map.grid, MapEdit::Box{x, y, z, 1, 1, 1}).front();
     *FaceTile::Byte(changed, face) = uint8_t(selection & 0xFF);
-    m_doc.Logic().Apply(std::move(edit));
+    m_doc.Document().Apply(std::move(edit));
 }
 
 bool CT7WinView::PickTexture(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,

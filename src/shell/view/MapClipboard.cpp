@@ -123,7 +123,7 @@ bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection, QWidget* pa
         Report(ClipboardBlock::Message(result), false, parent);
         return false;
     }
-    return doc.Logic().Apply(std::move(edit));
+    return doc.Document().Apply(std::move(edit));
 }
 
 } // namespace t7
