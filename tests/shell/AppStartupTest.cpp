@@ -145,6 +145,15 @@ TEST_F(AppStartupTest, ZantPathIsWrittenBackAtExit) {
     EXPECT_EQ(Setting("ZANT/ZantPath").toString(), "/games/zant");
 }
 
+TEST_F(AppStartupTest, PrintSetupRunsThroughTheDocumentsDialogs) {
+    ASSERT_TRUE(Start({}));
+    auto scripted = std::make_unique<test::ScriptedDocumentUi>();
+    test::ScriptedDocumentUi* ui = scripted.get();
+    app->Document()->SetUi(std::move(scripted));
+    ASSERT_TRUE(app->Commands()->Trigger(CommandId::FilePrintSetup));
+    EXPECT_EQ(ui->printSetups, 1);
+}
+
 TEST_F(AppStartupTest, ExitClosesTheWindowUnlessTheUserCancels) {
     ASSERT_TRUE(Start({}));
     auto scripted = std::make_unique<test::ScriptedDocumentUi>();

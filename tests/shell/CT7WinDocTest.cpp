@@ -5,6 +5,9 @@
 #include "fixtures/MapFixtures.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CommandTable.h"
+#include "shell/dialogs/CObjectDlg.h"
+#include "shell/dialogs/CTextureDlg.h"
+#include "shell/dialogs/CTextureListBox.h"
 #include "shell/dialogs/CWorkingDialog.h"
 #include "shell/document/PathText.h"
 #include "shell/document/QtDocumentUi.h"
@@ -168,7 +171,7 @@ protected:
         frame.resize(400, 300);
         frame.show();
         doc.SetMainWindow(&frame);
-        doc.SetUi(std::unique_ptr<DocumentUi>(ui));
+        doc.SetUi(std::unique_ptr<WindowUi>(ui));
         doc.RegisterCommands(commands);
     }
     ~CT7WinDocTest() override { ClearRecentFiles(); }
@@ -411,6 +414,44 @@ TEST_F(QtDocumentUiTest, QuestionsGiveTheButtonPressedAndLiftTheWaitCursorMeanwh
     }
     ui.EndWait();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtDocumentUiTest, TexturePickerGivesTheChoiceOnOkAndNothingOnCancel) {
+    CZantStyle style;
+    ASSERT_TRUE(StyleFixtures::Load(style).empty());
+    for (const bool ok : {true, false}) {
+        int shownFirst = -2;
+        OnModal<CTextureDlg> answer([&](CTextureDlg* dialog) {
+            shownFirst = dialog->ListBox()->Selected();
+            dialog->ListBox()->Select(3);
+            if (ok)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        const auto chosen = ui.PickTexture(style.lidTiles, style.lidTileCount, 2, nullptr);
+        EXPECT_TRUE(answer.Seen());
+        EXPECT_EQ(shownFirst, 2);
+        EXPECT_EQ(chosen, ok ? std::optional<int>(3) : std::nullopt) << ok;
+    }
+}
+
+TEST_F(QtDocumentUiTest, ObjectDialogSaysWhetherItWasClosedWithOk) {
+    CZantStyle style;
+    ASSERT_TRUE(StyleFixtures::Load(style).empty());
+    for (const bool ok : {true, false}) {
+        CObjectDlg dialog(style);
+        dialog.values.x = 100;
+        OnModal<CObjectDlg> answer([&](CObjectDlg* shown) {
+            if (ok)
+                shown->accept();
+            else
+                shown->reject();
+        });
+        EXPECT_EQ(ui.RunObjectDialog(dialog), ok);
+        EXPECT_TRUE(answer.Seen());
+        EXPECT_EQ(dialog.values.x, 100);
+    }
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 
+#include "FakeWindowUi.h"
+
 #include <QImage>
 #include <QKeyEvent>
 #include <QOffscreenSurface>
@@ -45,20 +47,25 @@ bool Near(QColor a, QColor b) {
 
 class ViewTest : public ::testing::Test {
 protected:
-    void SetUp() override { AppSettings::Open()->remove(QStringLiteral("WindowStates")); }
+    void SetUp() override {
+        AppSettings::Open()->remove(QStringLiteral("WindowStates"));
+        auto fake = std::make_unique<test::FakeWindowUi>();
+        ui = fake.get();
+        doc.SetUi(std::move(fake));
+        ui->onInformation = [this] {
+            infos.push_back(ui->infos.back());
+            if (onInformation)
+                onInformation();
+        };
+        ui->onMessage = [this] {
+            messages.push_back(QString::fromStdString(ui->messages.back().text));
+            editModeAtMessage = view->state.editMode;
+        };
+    }
 
     // A shown view whose information texts and messages are recorded instead of shown.
     CT7WinView& MakeView(QSize size = {320, 240}) {
         view = std::make_unique<CT7WinView>(doc, commands);
-        view->SetInformationHook([this](int id) {
-            infos.push_back(id);
-            if (onInformation)
-                onInformation();
-        });
-        view->SetMessageHook([this](const QString& text) {
-            messages.push_back(text);
-            editModeAtMessage = view->state.editMode;
-        });
         view->resize(size);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -69,6 +76,7 @@ protected:
 
     CommandTable commands;
     CT7WinDoc doc;
+    test::FakeWindowUi* ui = nullptr; // owned by doc
     std::unique_ptr<CT7WinView> view;
     std::vector<int> infos;
     std::function<void()> onInformation;
@@ -496,6 +504,13 @@ TEST_F(ViewTest, PrintedFrameKeepsItsBlackBackground) {
     const QImage shot = preview.grab().toImage();
     // The frame is centred on the page, and the page in the widget.
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
+}
+
+TEST_F(ViewTest, PrintAndPrintPreviewRunThroughTheDocumentsDialogs) {
+    MakeView();
+    Action(CommandId::FilePrint)->trigger();
+    Action(CommandId::FilePrintPreview)->trigger();
+    EXPECT_EQ(ui->prints, (std::vector<bool>{false, true}));
 }
 
 struct PageCase {

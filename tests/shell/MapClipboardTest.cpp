@@ -4,9 +4,11 @@
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/document/QtDocumentUi.h"
 #include "shell/view/CT7WinView.h"
 
 #include "ClipboardTestPattern.h"
+#include "FakeWindowUi.h"
 #include "ModalWatcher.h"
 
 #include <QAbstractButton>
@@ -87,9 +89,12 @@ protected:
         lock.setStaleLockTime(0);
         ASSERT_TRUE(lock.tryLock(180000)) << "another test kept the clipboard";
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
-        MapClipboard::SetReportHook([this](const QString& text, bool beep) {
-            reports.push_back({text, beep});
-        });
+        auto fake = std::make_unique<test::FakeWindowUi>();
+        fake->onMessage = [this, ui = fake.get()] {
+            reports.push_back(
+                {QString::fromStdString(ui->messages.back().text), ui->messages.back().beep});
+        };
+        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, commands);
         // The window system lets a process take the clipboard only with a time no earlier than
         // the last owner's; showing a window brings this process events with a fresh one.
@@ -97,10 +102,7 @@ protected:
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
-    void TearDown() override {
-        view.reset();
-        MapClipboard::SetReportHook({});
-    }
+    void TearDown() override { view.reset(); }
 
     void Select(const Selection& s) { view->state.selection = s; }
     bool Run(CommandId id) { return commands.Trigger(id); }
@@ -272,7 +274,7 @@ TEST_F(MapClipboardTest, CommandsAreAlwaysEnabledUntilUnregistered) {
 }
 
 TEST_F(MapClipboardTest, MessageIsAnOkBoxTitledT7Win) {
-    MapClipboard::SetReportHook({});
+    doc.SetUi(std::make_unique<QtDocumentUi>([] { return nullptr; }));
     Select({5, 5, 1, 4, 4, 0});
     QString title, text;
     QMessageBox::StandardButtons buttons;

@@ -9,6 +9,8 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 
+#include "FakeWindowUi.h"
+
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -51,6 +53,9 @@ protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
         ASSERT_TRUE(StyleFixtures::Load(doc.style).empty());
+        auto fake = std::make_unique<test::FakeWindowUi>();
+        ui = fake.get();
+        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, viewCommands);
         view->resize(320, 240);
         // In the middle of the screen, so that the drags stay clear of its edges.
@@ -76,7 +81,7 @@ protected:
                 face = cubeHit->face;
                 return true;
             });
-        editor->SetMenuHook([this](QMenu& menu, QPoint) {
+        ui->popUpMenu = [this](QMenu& menu, QPoint) {
             menuShown = true;
             menuItems.clear();
             for (QAction* action : menu.actions())
@@ -87,8 +92,8 @@ protected:
                             commands.Action(CommandId::DeleteObject)->isEnabled();
             if (choose)
                 commands.Action(*choose)->trigger();
-        });
-        editor->SetDialogHook([this](ObjectDlgBase& dialog) {
+        };
+        ui->objectDialog = [this](ObjectDlgBase& dialog) {
             ++dialogs;
             isCarDialog = dynamic_cast<CCarDlg*>(&dialog) != nullptr;
             opened = dialog.values;
@@ -96,7 +101,7 @@ protected:
                 return false;
             dialog.values = *answer;
             return true;
-        });
+        };
     }
 
     void TearDown() override {
@@ -132,6 +137,7 @@ protected:
     CommandTable viewCommands;
     CommandTable commands;
     CT7WinDoc doc;
+    test::FakeWindowUi* ui = nullptr; // owned by doc
     std::unique_ptr<CT7WinView> view;
     std::unique_ptr<CObjectEditor> editor;
     int updates = 0;

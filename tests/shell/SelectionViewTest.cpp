@@ -5,6 +5,8 @@
 #include "shell/app/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 
+#include "FakeWindowUi.h"
+
 #include <QRubberBand>
 #include <QSettings>
 #include <QSignalSpy>
@@ -66,9 +68,10 @@ protected:
         building.lid = StyleFixtures::LidMagenta;
         building.left = building.right = building.top = building.bottom = StyleFixtures::SideRed;
 
+        auto fake = std::make_unique<test::FakeWindowUi>();
+        ui = fake.get();
+        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, commands);
-        view->SetInformationHook([](int) {});
-        view->SetMessageHook([](const QString&) {});
         view->resize(ViewSize);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -89,6 +92,7 @@ protected:
 
     CommandTable commands;
     CT7WinDoc doc;
+    test::FakeWindowUi* ui = nullptr; // owned by doc
     std::unique_ptr<CT7WinView> view;
     std::unique_ptr<QSignalSpy> notified;
 };
@@ -306,16 +310,13 @@ void PrintTo(const TextureCase& c, std::ostream* os) {
 class FaceTextureTest : public SelectionViewTest,
                         public ::testing::WithParamInterface<TextureCase> {
 protected:
-    // The hooked picker records how it was called and answers with choice (nullopt: Cancel).
+    // The picker records how it was called and answers with choice (nullopt: Cancel).
     void Answer(std::optional<int> choice) {
-        view->SetTexturePickerHook(
-            [this, choice](const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
-                           int& selection) {
-                calls.push_back({&images, count, selection});
-                if (choice)
-                    selection = *choice;
-                return choice.has_value();
-            });
+        ui->pickTexture = [this, choice](const std::vector<std::unique_ptr<CDibImage32>>& images,
+                                         int count, int current) {
+            calls.push_back({&images, count, current});
+            return choice;
+        };
     }
 
     std::vector<PickerCall> calls;
@@ -366,10 +367,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SelectionViewTest, RightClickOutsideEveryCubeOrInRouteModeOpensNoPicker) {
     int calls = 0;
-    view->SetTexturePickerHook([&](const auto&, int, int&) {
+    ui->pickTexture = [&](const auto&, int, int current) {
         ++calls;
-        return true;
-    });
+        return std::optional<int>(current);
+    };
     RightClick(LidPoint(HoleX, HoleY, 1));
     view->state.editMode = 2;
     RightClick(LidPoint(126, 116, 1));

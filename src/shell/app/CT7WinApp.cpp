@@ -5,15 +5,12 @@
 #include "shell/app/CommandSpecs.h"
 #include "shell/app/CommandTable.h"
 #include "shell/dialogs/CAboutDlg.h"
-#include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/document/PathText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QSurfaceFormat>
 
@@ -56,7 +53,6 @@ CT7WinApp::~CT7WinApp() {
     m_frame.reset();
     m_doc.reset();
     m_commands.reset();
-    m_printer.reset();
     g_instance = nullptr;
 }
 
@@ -178,18 +174,11 @@ int CT7WinApp::Run() {
 }
 
 void CT7WinApp::ShowInformation(int textId) {
-    CInfoDlg::ShowInformation(textId, m_frame.get());
-}
-
-QPrinter& CT7WinApp::Printer() {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
-    return *m_printer;
+    m_doc->Ui().ShowInformation(textId);
 }
 
 void CT7WinApp::OnPrintSetup() {
-    QPageSetupDialog dialog(&Printer(), m_frame.get());
-    dialog.exec();
+    m_doc->Ui().PrintSetup();
 }
 
 void CT7WinApp::OnAbout() {

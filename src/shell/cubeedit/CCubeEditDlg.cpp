@@ -91,6 +91,7 @@ CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view)
     m_preview = new CCubePreviewWnd(m_c->ui.previewArea);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->SetStyle(&m_doc.style);
+    m_preview->SetDocument(&m_doc);
     m_c->ui.previewArea->layout()->addWidget(m_preview);
 
     adjustSize();

@@ -4,7 +4,7 @@
 #include "render/CCubeGeometry.h"
 #include "render/UploadTexture.h"
 #include "shell/cubeedit/MultipleTexturesPicture.h"
-#include "shell/dialogs/CTextureDlg.h"
+#include "shell/document/CT7WinDoc.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -248,23 +248,13 @@ int CCubePreviewWnd::PickFace(QPoint point) {
     return face >= 0 && face < FaceCount ? face : -1;
 }
 
-std::optional<int>
-CCubePreviewWnd::RunPicker(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
-                           int current) {
-    if (m_picker)
-        return m_picker(images, count, current);
-    CTextureDlg dialog(images, count, this);
-    dialog.selection = current;
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.selection;
-}
-
 void CCubePreviewWnd::ChooseTexture(int face) {
     const bool lid = face == Lid;
     const auto& images = m_style ? (lid ? m_style->lidTiles : m_style->sideTiles) : NoTiles;
     const int count = m_style ? (lid ? m_style->lidTileCount : m_style->sideTileCount) : 0;
-    const std::optional<int> chosen = RunPicker(images, count, FaceTile(workingBlock, face));
+    const std::optional<int> chosen =
+        m_doc ? m_doc->Ui().PickTexture(images, count, FaceTile(workingBlock, face), this)
+              : std::nullopt;
     if (!chosen)
         return;
     FaceTile(workingBlock, face) = uint8_t(*chosen & 0xFF);

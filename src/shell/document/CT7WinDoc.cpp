@@ -68,7 +68,7 @@ void CT7WinDoc::RegisterCommands(CommandTable& commands) {
     commands.SetHandler(CommandId::FileSaveAs, [this] { m_document.FileSaveAs(); });
 }
 
-void CT7WinDoc::SetUi(std::unique_ptr<DocumentUi> ui) {
+void CT7WinDoc::SetUi(std::unique_ptr<WindowUi> ui) {
     if (!ui)
         return;
     m_document.SetUi(*ui);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/document/DocumentUi.h"
 #include "core/document/MapDocument.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
+#include "shell/document/WindowUi.h"
 
 #include <QObject>
 #include <QString>
@@ -34,8 +34,12 @@ public:
     // The window that dialogs and message boxes are parented to.
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }
     QWidget* MainWindow() const { return m_mainWindow; }
-    // Replaces the way the document talks to the user (tests answer the questions themselves).
-    void SetUi(std::unique_ptr<DocumentUi> ui);
+    // Replaces the way the document and its windows talk to the user (tests answer the
+    // questions themselves); a null ui is ignored.
+    void SetUi(std::unique_ptr<WindowUi> ui);
+    // Every dialog, message and menu of the document and its windows. Reach it through the
+    // document each time: SetUi replaces it.
+    WindowUi& Ui() const { return *m_ui; }
     // The path, the modified mark, the recent files, New, Open and Save, and Apply, the one way
     // to edit the map.
     MapDocument& Document() { return m_document; }
@@ -55,7 +59,7 @@ private:
 
     QWidget* m_mainWindow = nullptr;
     std::unique_ptr<Relay> m_relay;
-    std::unique_ptr<DocumentUi> m_ui;
+    std::unique_ptr<WindowUi> m_ui;
     MapDocument m_document;
 };
 

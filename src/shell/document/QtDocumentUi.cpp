@@ -2,14 +2,21 @@
 
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CNewMapDlg.h"
+#include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CWorkingDialog.h"
+#include "shell/dialogs/ObjectDlgBase.h"
 #include "shell/document/PathText.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace t7 {
 namespace {
@@ -185,6 +192,53 @@ std::unique_ptr<ProgressSink> QtDocumentUi::OpenProgress() {
     if (!dialog->Create(Owner()))
         return nullptr;
     return std::make_unique<WorkingWindow>(std::move(dialog));
+}
+
+std::optional<int> QtDocumentUi::PickTexture(const TileImages& images, int count, int current,
+                                             QWidget* parent) {
+    ModalScope modal(*this);
+    CTextureDlg dialog(images, count, parent);
+    dialog.selection = current;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selection;
+}
+
+bool QtDocumentUi::RunObjectDialog(ObjectDlgBase& dialog) {
+    ModalScope modal(*this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDocumentUi::PopUpMenu(QMenu& menu, QPoint globalPos) {
+    ModalScope modal(*this);
+    menu.exec(globalPos);
+}
+
+QPrinter& QtDocumentUi::Printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+void QtDocumentUi::Print(bool preview, const std::function<void(QPrinter&)>& paint) {
+    ModalScope modal(*this);
+    QPrinter& printer = Printer();
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, Owner());
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&paint](QPrinter* target) { paint(*target); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, Owner());
+    if (dialog.exec() == QDialog::Accepted)
+        paint(printer);
+}
+
+void QtDocumentUi::PrintSetup() {
+    ModalScope modal(*this);
+    QPageSetupDialog dialog(&Printer(), Owner());
+    dialog.exec();
 }
 
 void QtDocumentUi::BeginWait() {

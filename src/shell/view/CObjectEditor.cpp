@@ -9,9 +9,7 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 
-#include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -63,16 +61,6 @@ void CObjectEditor::RegisterCommands() {
 void CObjectEditor::SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCube) {
     m_pickObjectHook = std::move(pickObject);
     m_pickCubeHook = std::move(pickCube);
-}
-
-void CObjectEditor::SetMenuHook(MenuHook hook) {
-    m_menuHook = std::move(hook);
-}
-void CObjectEditor::SetDialogHook(DialogHook hook) {
-    m_dialogHook = std::move(hook);
-}
-void CObjectEditor::SetMessageHook(MessageHook hook) {
-    m_messageHook = std::move(hook);
 }
 
 bool CObjectEditor::PickObject(QPoint point, int& index) {
@@ -179,17 +167,7 @@ void CObjectEditor::ObjectMenu(QPoint point) {
     m_commands.UpdateAll();
     if (!m_menuOnLid && !onObject)
         return;
-    const QPoint globalPos = m_view.mapToGlobal(point);
-    if (m_menuHook)
-        m_menuHook(menu, globalPos);
-    else
-        menu.exec(globalPos);
-}
-
-bool CObjectEditor::RunDialog(ObjectDlgBase& dialog) {
-    if (m_dialogHook)
-        return m_dialogHook(dialog);
-    return dialog.exec() == QDialog::Accepted;
+    m_view.Document().Ui().PopUpMenu(menu, m_view.mapToGlobal(point));
 }
 
 void CObjectEditor::AddRecord(bool car) {
@@ -199,20 +177,20 @@ void CObjectEditor::AddRecord(bool car) {
     if (car) {
         CCarDlg dialog(doc.style, m_view.window());
         dialog.values = start;
-        if (!RunDialog(dialog))
+        if (!doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     } else {
         CObjectDlg dialog(doc.style, m_view.window());
         dialog.values = start;
-        if (!RunDialog(dialog))
+        if (!doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     }
     MapEdit edit;
     edit.InsertObject(doc.map.objects.size(), ObjectList::MakeRecord(values, car));
     if (!doc.Document().Apply(std::move(edit))) {
-        ShowMessage(QString::fromUtf8(OutOfMemoryMessage));
+        Warn(OutOfMemoryMessage);
         return;
     }
     m_view.update();
@@ -227,13 +205,13 @@ void CObjectEditor::EditRecord() {
     if (stored.IsCar()) {
         CCarDlg dialog(doc.style, m_view.window());
         dialog.values = ObjectList::FieldsOf(stored);
-        if (!RunDialog(dialog))
+        if (!doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     } else {
         CObjectDlg dialog(doc.style, m_view.window());
         dialog.values = ObjectList::FieldsOf(stored);
-        if (!RunDialog(dialog))
+        if (!doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     }
@@ -260,15 +238,10 @@ void CObjectEditor::DeleteRecord() {
     m_view.update();
 }
 
-void CObjectEditor::ShowMessage(const QString& text) {
-    if (m_messageHook) {
-        m_messageHook(text);
-        return;
-    }
-    QApplication::beep();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("T7Win"), text, QMessageBox::Ok,
-                    m_view.window());
-    box.exec();
+void CObjectEditor::Warn(const char* text) {
+    WindowUi& ui = m_view.Document().Ui();
+    ui.Beep();
+    ui.ShowMessage(text, DocumentUi::Icon::Warning);
 }
 
 } // namespace t7
