@@ -111,7 +111,7 @@ bool MapPicker::PickCube(CGLContext& context, const CityMap& map, const ViewStat
             ++names;
         };
         for (int z = 5; z >= 0; --z) {
-            if (view.layerHidden[size_t(z)] != 0)
+            if (view.layerHidden[size_t(z)])
                 continue;
             const float Z = -float(z);
             for (int c = region.FirstColumn(); c < region.EndColumn(); ++c) {

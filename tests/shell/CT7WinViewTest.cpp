@@ -81,7 +81,7 @@ protected:
     std::vector<int> infos;
     std::function<void()> onInformation;
     QStringList messages;
-    int editModeAtMessage = -1;
+    std::optional<EditMode> editModeAtMessage;
 };
 
 // ---- Keys -----------------------------------------------------------------------------------
@@ -185,7 +185,7 @@ TEST_F(ViewTest, CommandsStartEnabledAndCheckedAsTheStateSays) {
 TEST_F(ViewTest, CheckMarksFollowTriggeredCommands) {
     CT7WinView& v = MakeView();
     Action(CommandId::Layer2)->trigger();
-    EXPECT_EQ(v.state.layerHidden[2], 1);
+    EXPECT_TRUE(v.state.layerHidden[2]);
     EXPECT_FALSE(Action(CommandId::Layer2)->isChecked());
     EXPECT_TRUE(Action(CommandId::Layer3)->isChecked());
     Action(CommandId::Layer4)->trigger();
@@ -194,15 +194,15 @@ TEST_F(ViewTest, CheckMarksFollowTriggeredCommands) {
     EXPECT_TRUE(Action(CommandId::Layer4)->isChecked());
 
     Action(CommandId::ShowObjects)->trigger();
-    EXPECT_EQ(v.state.showObjects, 0);
+    EXPECT_FALSE(v.state.showObjects);
     EXPECT_FALSE(Action(CommandId::ShowObjects)->isChecked());
 
     Action(CommandId::ObjectEditMode)->trigger();
-    EXPECT_EQ(v.state.editMode, 1);
+    EXPECT_EQ(v.state.editMode, EditMode::Object);
     EXPECT_FALSE(Action(CommandId::MapEditMode)->isChecked());
     EXPECT_TRUE(Action(CommandId::ObjectEditMode)->isChecked());
     Action(CommandId::MapEditMode)->trigger();
-    EXPECT_EQ(v.state.editMode, 0);
+    EXPECT_EQ(v.state.editMode, EditMode::Map);
     EXPECT_TRUE(Action(CommandId::MapEditMode)->isChecked());
     EXPECT_FALSE(Action(CommandId::ObjectEditMode)->isChecked());
 
@@ -220,31 +220,33 @@ TEST_F(ViewTest, RouteEditModeWarnsEveryTimeThenSetsTheMode) {
     CT7WinView& v = MakeView();
     for (int i = 0; i < 2; ++i) {
         Action(CommandId::RouteEditMode)->trigger();
-        EXPECT_EQ(v.state.editMode, 2);
+        EXPECT_EQ(v.state.editMode, EditMode::Route);
         EXPECT_TRUE(Action(CommandId::RouteEditMode)->isChecked());
         EXPECT_FALSE(Action(CommandId::MapEditMode)->isChecked());
     }
     EXPECT_EQ(messages,
               QStringList({QStringLiteral("Erk! Please don't press this button yet..."),
                            QStringLiteral("Erk! Please don't press this button yet...")}));
-    EXPECT_EQ(editModeAtMessage, 2); // the second message came while in route mode already
+    EXPECT_EQ(editModeAtMessage,
+              EditMode::Route); // the second message came while in route mode already
 
     Action(CommandId::MapEditMode)->trigger();
     Action(CommandId::RouteEditMode)->trigger();
-    EXPECT_EQ(editModeAtMessage, 0); // the mode changes only after the message is closed
+    EXPECT_EQ(editModeAtMessage,
+              EditMode::Map); // the mode changes only after the message is closed
     EXPECT_TRUE(infos.empty());
 }
 
 TEST_F(ViewTest, ObjectEditModeOffersItsTextOncePerRun) {
     CT7WinView& v = MakeView();
-    std::optional<int> modeAtText;
+    std::optional<EditMode> modeAtText;
     onInformation = [&] { modeAtText = v.state.editMode; };
     Action(CommandId::ObjectEditMode)->trigger();
     Action(CommandId::MapEditMode)->trigger();
     Action(CommandId::ObjectEditMode)->trigger();
     EXPECT_EQ(infos, std::vector<int>{InfoTexts::ObjectEdit});
-    EXPECT_EQ(modeAtText, 0);
-    EXPECT_EQ(v.state.editMode, 1);
+    EXPECT_EQ(modeAtText, EditMode::Map);
+    EXPECT_EQ(v.state.editMode, EditMode::Object);
 }
 
 // ---- Tool windows ---------------------------------------------------------------------------

@@ -425,7 +425,7 @@ TEST_F(ObjectEditorTest, TheViewDragsTheObjectUnderThePointerInObjectMode) {
     object.y = 7552;
     object.z = 64;
     doc.map.objects = {object};
-    view->state.editMode = 1;
+    view->state.editMode = EditMode::Object;
     view->update();
     QTest::qWait(50);
 

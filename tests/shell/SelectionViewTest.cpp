@@ -239,17 +239,17 @@ TEST_F(SelectionViewTest, RubberBandFollowsTheDragAndGoesOnRelease) {
 
 TEST_F(SelectionViewTest, OnlyMapEditModeSelectsWithTheMouse) {
     const Selection before = Sel();
-    for (int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (EditMode mode : {EditMode::Object, EditMode::Route}) {
+        SCOPED_TRACE(int(mode));
         view->state.editMode = mode;
         Drag(LidPoint(126, 116, 1), LidPoint(130, 122, 1));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
         EXPECT_EQ(Sel(), before);
     }
     // A press in another mode starts no drag that a release in map mode could finish.
-    view->state.editMode = 2;
+    view->state.editMode = EditMode::Route;
     QTest::mousePress(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
-    view->state.editMode = 0;
+    view->state.editMode = EditMode::Map;
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
     EXPECT_EQ(Sel(), before);
     EXPECT_EQ(notified->count(), 0);
@@ -372,7 +372,7 @@ TEST_F(SelectionViewTest, RightClickOutsideEveryCubeOrInRouteModeOpensNoPicker) 
         return std::optional<int>(current);
     };
     RightClick(LidPoint(HoleX, HoleY, 1));
-    view->state.editMode = 2;
+    view->state.editMode = EditMode::Route;
     RightClick(LidPoint(126, 116, 1));
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(doc.Document().IsModified());

@@ -284,11 +284,11 @@ void CT7WinView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CT7WinView::mousePressEvent(QMouseEvent* event) {
-    if (state.editMode == 1) {
+    if (state.editMode == EditMode::Object) {
         m_objectEditor->MousePress(event);
         return;
     }
-    if (state.editMode != 0 || event->button() != Qt::LeftButton) {
+    if (state.editMode != EditMode::Map || event->button() != Qt::LeftButton) {
         QOpenGLWidget::mousePressEvent(event);
         return;
     }
@@ -298,11 +298,11 @@ void CT7WinView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
-    if (state.editMode == 1) {
+    if (state.editMode == EditMode::Object) {
         m_objectEditor->MouseMove(event);
         return;
     }
-    if (state.editMode != 0 || !m_buttonDown) {
+    if (state.editMode != EditMode::Map || !m_buttonDown) {
         QOpenGLWidget::mouseMoveEvent(event);
         return;
     }
@@ -314,14 +314,14 @@ void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CT7WinView::mouseReleaseEvent(QMouseEvent* event) {
-    if (state.editMode == 1) {
+    if (state.editMode == EditMode::Object) {
         m_objectEditor->MouseRelease(event);
         return;
     }
     const QPoint point = event->position().toPoint();
-    if (state.editMode == 0 && event->button() == Qt::LeftButton && m_buttonDown)
+    if (state.editMode == EditMode::Map && event->button() == Qt::LeftButton && m_buttonDown)
         FinishDrag(point);
-    else if (state.editMode == 0 && event->button() == Qt::RightButton)
+    else if (state.editMode == EditMode::Map && event->button() == Qt::RightButton)
         ChangeFaceTexture(point);
     else
         QOpenGLWidget::mouseReleaseEvent(event);
