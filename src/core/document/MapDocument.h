@@ -14,8 +14,9 @@ class CZantStyle;
 class DocumentEvents;
 class DocumentUi;
 
-// The document's file logic without any window: new, open and save of a map and its style, the
-// current path, the modified mark, the recent-file list and the questions around them.
+// The document without any window: new, open and save of a map and its style, the current path,
+// the modified mark, the recent-file list and the questions around them, and the one place where
+// edits change the map.
 class MapDocument {
 public:
     static constexpr const char* MapFilter =
@@ -75,7 +76,8 @@ public:
 
     // The one way windows change the map. Makes edit on the map, marks the map modified and
     // tells every view once; false, with nothing changed, marked or told, when the edit does not
-    // fit the map (see MapEdit::ApplyTo). Steps not yet finished are finished first.
+    // fit the map (see MapEdit::ApplyTo). Steps not yet finished are finished first in either
+    // case.
     bool Apply(MapEdit edit);
     // A step of a change that the window making it shows as it goes (an object drag): made on
     // the map at once and marking it modified, but telling no view, as that window redraws

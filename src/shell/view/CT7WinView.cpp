@@ -371,8 +371,9 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
     // The dialog ran its own event loop, in which the map may have been replaced: the edit
     // starts from the block as it is now.
     MapEdit edit;
-    Block& changed = edit.ChangeBlocks(m_doc.map.grid, MapEdit::Box{x, y, z, 1, 1, 1}).front();
-    *FaceTile::Byte(changed, face) = uint8_t(*chosen & 0xFF);
+    for (Block& changed : edit.ChangeBlocks(m_doc.map.grid, MapEdit::Box{x, y, z, 1, 1, 1}))
+        if (uint8_t* target = FaceTile::Byte(changed, face))
+            *target = uint8_t(*chosen & 0xFF);
     m_doc.Document().Apply(std::move(edit));
 }
 
