@@ -2,6 +2,7 @@
 // Copy and edit alternate in every iteration so that both see the same cache and machine state;
 // each benchmark reports its ratio as a counter.
 
+#include "core/document/MapEdit.h"
 #include "core/edit/CubeEditMerge.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapGrid.h"
@@ -90,6 +91,31 @@ void BM_ApplyAndRefreshesVsCopy(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_ApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same as the Apply button runs it: the write pass as an edit, which the document makes and
+// keeps, and the two merges that follow. The flat mark goes on and off in turn, so that every
+// edit changes the cubes it names.
+void BM_EditApplyAndRefreshesVsCopy(benchmark::State& state) {
+    CityMap map;
+    map.grid = City();
+    CubeEditMerge merge;
+    merge.Refresh(map.grid, WholeGrid);
+    CubeEditMerge::Controls controls = merge.ShownControls();
+    MapEdit kept;
+    bool flat = false;
+    Compare(state, map.grid, [&] {
+        flat = !flat;
+        controls.flat = flat ? CubeEditMerge::Check::Checked : CubeEditMerge::Check::Clear;
+        merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        MapEdit edit = merge.Edit(map.grid, WholeGrid);
+        if (!edit.ApplyTo(map))
+            state.SkipWithError("the edit did not fit");
+        kept = std::move(edit);
+        merge.Refresh(map.grid, WholeGrid);
+        merge.Refresh(map.grid, WholeGrid);
+    });
+}
+BENCHMARK(BM_EditApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace t7

@@ -105,7 +105,7 @@ bool ParseArguments(const std::vector<std::string>& args, RenderOptions& options
                 problem = "--no-objects takes no value";
                 return false;
             }
-            options.view.showObjects = 0;
+            options.view.showObjects = false;
             continue;
         }
         static const std::vector<std::string> valued = {"--style",    "--size",     "--camera",
@@ -182,7 +182,7 @@ bool ParseArguments(const std::vector<std::string>& args, RenderOptions& options
                     problem = bad + " (layers 0..5, comma separated)";
                     return false;
                 }
-                options.view.layerHidden[size_t(layer)] = 1;
+                options.view.layerHidden[size_t(layer)] = true;
             }
         } else if (word == "--selection") {
             const auto v = ParseList<int32_t>(value, ',', 6);

@@ -112,7 +112,7 @@ bool MapPicker::PickCube(CGLContext& context, const CityMap& map, const ViewStat
             ++names;
         };
         for (int z = 5; z >= 0; --z) {
-            if (view.layerHidden[size_t(z)] != 0)
+            if (view.layerHidden[size_t(z)])
                 continue;
             const float Z = -float(z);
             region.ForEachCube(map.grid, z, [&](const Block& b, int x, int y, float X, float Y) {

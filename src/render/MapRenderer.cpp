@@ -65,7 +65,7 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_TEXTURE_COORD_ARRAY);
         for (int z = 5; z >= 0; --z) {
-            if (view.layerHidden[size_t(z)] != 0)
+            if (view.layerHidden[size_t(z)])
                 continue;
             LidPass(map, style, view, region, clip, z);
             SidePass(map, style, view, region, clip, z);
@@ -76,7 +76,7 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
     if (m_highlight)
         SetHighlight(false);
 
-    if (style.objectCount > 0 && view.showObjects != 0)
+    if (style.objectCount > 0 && view.showObjects)
         DrawObjects(map, style, region);
 
     const MapRegion::Box box = region.OutlineBox(view.selection);

@@ -101,7 +101,7 @@ TEST_F(RenderCommandTest, DrawsTheFrameTheViewShowsForTheGivenState) {
     v.rotationZ = 25;
     v.columnsDrawn = v.rowsDrawn = 20;
     v.layerHidden = {0, 1, 0, 0, 0, 1};
-    v.showObjects = 0;
+    v.showObjects = false;
     v.selection = {125, 118, 0, 129, 121, 1};
     cases.push_back(
         {"every option",

@@ -110,7 +110,7 @@ TEST_F(MapPickerTest, AnUpperLayerWinsAndHiddenLayersAreNeverPicked) {
     struct Case {
         const char* name;
         float rotationX;
-        std::array<int32_t, 6> hidden;
+        std::array<bool, 6> hidden;
         std::optional<Hit> expected;
     };
     const Case cases[] = {

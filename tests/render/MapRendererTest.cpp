@@ -226,7 +226,7 @@ TEST_F(MapRendererTest, HiddenLayersDrawNeitherLidsNorSides) {
     map.grid.At(128, 124, 1).lid = 2;
     map.grid.At(128, 124, 1).bottom = 3; // the south side of the lower cube, seen when tilted
     struct Case {
-        std::array<int32_t, 6> hidden;
+        std::array<bool, 6> hidden;
         uint32_t centre;
     };
     const Case cases[] = {
@@ -389,7 +389,7 @@ TEST_F(MapRendererObjectsTest, SpritesLieOnTopWithTheirClearTexelsLeftOut) {
     EXPECT_EQ(Hex(PixelAt(frame, 0.35, 0, 0.25)), Hex(F::LidRgb(1)));
     EXPECT_EQ(Hex(PixelAt(frame, 1.0, 0, 0.25)), Hex(0x8000FF));
 
-    state.showObjects = 0;
+    state.showObjects = false;
     EXPECT_EQ(Hex(PixelAt(Draw(), 0.12, 0, 0.25)), Hex(F::LidRgb(1)));
 }
 
@@ -531,7 +531,7 @@ std::vector<IdentityView> IdentityViews() {
     v.cameraY = 128 + 256;
     v.cameraZ = -60;
     v.rotationX = 355;
-    v.showObjects = 0;
+    v.showObjects = false;
     views.push_back({"the whole map, objects hidden", v});
     return views;
 }

@@ -5,6 +5,7 @@
 #include "shell/app/CommandTable.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/document/PathText.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +28,7 @@ protected:
     }
     void TearDown() override {
         if (app->Document())
-            app->Document()->SetModified(false);
+            app->Document()->Document().SetModified(false);
         app.reset();
     }
     bool Start(QStringList arguments, bool splash = false) {
@@ -50,7 +51,7 @@ TEST_F(AppStartupTest, WithoutAFileStartsWithANewMapInAShownWindow) {
     ASSERT_NE(app->MainFrame(), nullptr);
     EXPECT_TRUE(app->MainFrame()->isVisible());
     EXPECT_EQ(app->MainFrame()->windowTitle(), "T7Win[*]");
-    EXPECT_TRUE(app->Document()->Path().isEmpty());
+    EXPECT_TRUE(app->Document()->Document().Path().empty());
     EXPECT_EQ(app->MapClipboardFormat(), "T7_MAP");
     EXPECT_EQ(app->ObjectClipboardFormat(), "T7_OBJECT");
     EXPECT_EQ(app->ZantPath(), "C:\\ZANT");
@@ -82,7 +83,7 @@ TEST_F(AppStartupTest, OpensTheMapNamedOnTheCommandLine) {
     QTemporaryDir dir;
     const QString path = test::WriteMapWithStyle(dir.path());
     ASSERT_TRUE(Start({path}));
-    EXPECT_EQ(app->Document()->Path(), path);
+    EXPECT_EQ(PathText::ToQt(app->Document()->Document().Path()), path);
     EXPECT_EQ(app->MainFrame()->windowTitle(), "city.t7[*] - T7Win");
 }
 
@@ -144,12 +145,21 @@ TEST_F(AppStartupTest, ZantPathIsWrittenBackAtExit) {
     EXPECT_EQ(Setting("ZANT/ZantPath").toString(), "/games/zant");
 }
 
+TEST_F(AppStartupTest, PrintSetupRunsThroughTheDocumentsDialogs) {
+    ASSERT_TRUE(Start({}));
+    auto scripted = std::make_unique<test::ScriptedDocumentUi>();
+    test::ScriptedDocumentUi* ui = scripted.get();
+    app->Document()->SetUi(std::move(scripted));
+    ASSERT_TRUE(app->Commands()->Trigger(CommandId::FilePrintSetup));
+    EXPECT_EQ(ui->printSetups, 1);
+}
+
 TEST_F(AppStartupTest, ExitClosesTheWindowUnlessTheUserCancels) {
     ASSERT_TRUE(Start({}));
     auto scripted = std::make_unique<test::ScriptedDocumentUi>();
     test::ScriptedDocumentUi* ui = scripted.get();
     app->Document()->SetUi(std::move(scripted));
-    app->Document()->SetModified(true);
+    app->Document()->Document().SetModified(true);
 
     ui->saveAnswer = DocumentUi::Answer::Cancel;
     ASSERT_TRUE(app->Commands()->Trigger(CommandId::FileExit));

@@ -140,7 +140,7 @@ TEST_F(CubeEditDlgTest, ApplyButtonWritesTheMapMarksItModifiedAndUpdatesViews) {
     List("remap")->setCurrentIndex(3);              // remap 2
     dlg->Preview().workingBlock.lid = 44;
     dlg->Preview().previewFaceMixed[0] = 0; // a lid tile was chosen
-    doc.SetModified(false);
+    doc.Document().SetModified(false);
 
     Button("apply")->click();
 
@@ -153,7 +153,7 @@ TEST_F(CubeEditDlgTest, ApplyButtonWritesTheMapMarksItModifiedAndUpdatesViews) {
     EXPECT_EQ(At(30).Slope(), 4) << "the mixed slope is left alone";
     EXPECT_EQ(At(31).Slope(), 9);
     EXPECT_EQ(At(29), Block{}) << "outside the selection";
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_GE(updates.count(), 1);
 
     // The window shows the merged state of the written blocks.
@@ -171,12 +171,12 @@ TEST_F(CubeEditDlgTest, ApplyOnAnEmptySelectionStillMarksModified) {
     EXPECT_EQ(Box("up")->checkState(), Qt::Unchecked);
 
     QSignalSpy updates(&doc, &CT7WinDoc::ViewsNeedUpdate);
-    doc.SetModified(false);
+    doc.Document().SetModified(false);
     List("blockType")->setCurrentIndex(6);
     Button("apply")->click();
     EXPECT_EQ(At(30), first);
     EXPECT_EQ(At(31), second);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_GE(updates.count(), 1);
 }
 

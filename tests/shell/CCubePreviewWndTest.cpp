@@ -5,7 +5,10 @@
 #include "shell/cubeedit/MultipleTexturesPicture.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CTextureListBox.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/document/QtDocumentUi.h"
 
+#include "FakeWindowUi.h"
 #include "ModalWatcher.h"
 
 #include <QCursor>
@@ -99,12 +102,15 @@ class CubePreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(F::Load(style).empty());
-        preview = std::make_unique<CCubePreviewWnd>();
-        preview->SetStyle(&style);
-        preview->SetTexturePicker([this](const auto& images, int count, int current) {
+        auto fake = std::make_unique<test::FakeWindowUi>();
+        fake->pickTexture = [this](const auto& images, int count, int current) {
             calls.push_back({&images, count, current});
             return answer;
-        });
+        };
+        doc.SetUi(std::move(fake));
+        preview = std::make_unique<CCubePreviewWnd>();
+        preview->SetStyle(&style);
+        preview->SetDocument(&doc);
         preview->resize(Side, Side);
         preview->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
@@ -124,6 +130,7 @@ protected:
     }
 
     CZantStyle style;
+    CT7WinDoc doc; // its dialogs run the texture picker
     std::unique_ptr<CCubePreviewWnd> preview;
     std::vector<PickerCall> calls;
     std::optional<int> answer;
@@ -353,7 +360,7 @@ TEST_F(CubePreviewTest, PickingLeavesTheFrameUnchanged) {
 }
 
 TEST_F(CubePreviewTest, WithoutHookTheTextureDialogRunsOnTheFaceTileSet) {
-    preview->SetTexturePicker({});
+    doc.SetUi(std::make_unique<QtDocumentUi>([] { return nullptr; }));
     preview->workingBlock.lid = F::LidCyan;
     int initial = -2;
     int count = -1;

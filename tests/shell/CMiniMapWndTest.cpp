@@ -96,7 +96,7 @@ TEST_F(MiniMapWndTest, ShowsTheLidsAfterEachUpdateOfTheViews) {
     doc.map.grid.At(100, 40, 5).lid = 0;
     doc.map.grid.At(7, 9, 4).lid = F::LidMagenta;
     EXPECT_EQ(Shown().pixelColor(100, 40), Colour(F::Cyan));
-    doc.UpdateAllViews();
+    doc.Document().UpdateAllViews();
     shot = Shown();
     EXPECT_EQ(shot.pixelColor(100, 40), QColor(Qt::black));
     EXPECT_EQ(shot.pixelColor(7, 9), Colour(F::Magenta));

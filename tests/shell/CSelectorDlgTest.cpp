@@ -6,6 +6,8 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 
+#include "FakeWindowUi.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -48,8 +50,8 @@ class SelectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
+        doc.SetUi(std::make_unique<test::FakeWindowUi>());
         view = std::make_unique<CT7WinView>(doc, commands);
-        view->SetInformationHook([](int) {});
         view->resize(200, 150);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));

@@ -5,7 +5,11 @@
 #include "fixtures/MapFixtures.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CommandTable.h"
+#include "shell/dialogs/CObjectDlg.h"
+#include "shell/dialogs/CTextureDlg.h"
+#include "shell/dialogs/CTextureListBox.h"
 #include "shell/dialogs/CWorkingDialog.h"
+#include "shell/document/PathText.h"
 #include "shell/document/QtDocumentUi.h"
 
 #include <QAbstractButton>
@@ -167,7 +171,7 @@ protected:
         frame.resize(400, 300);
         frame.show();
         doc.SetMainWindow(&frame);
-        doc.SetUi(std::unique_ptr<DocumentUi>(ui));
+        doc.SetUi(std::unique_ptr<WindowUi>(ui));
         doc.RegisterCommands(commands);
     }
     ~CT7WinDocTest() override { ClearRecentFiles(); }
@@ -196,20 +200,20 @@ TEST_F(CT7WinDocTest, OpenSaveAsQuickSaveAsCompressedAndReopen) {
 
     ui->paths = {Path("city.cmp")};
     ASSERT_TRUE(commands.Trigger(CommandId::FileOpen));
-    EXPECT_EQ(doc.Path(), File("city.cmp"));
-    EXPECT_EQ(doc.Title(), "city.cmp");
+    EXPECT_EQ(doc.Document().Path(), Path("city.cmp"));
+    EXPECT_EQ(doc.Document().Title(), "city.cmp");
     EXPECT_EQ(doc.map, sample);
     EXPECT_EQ(views.count(), 1);
 
     // An edit, then a quick save under a new name.
     doc.map.grid.At(5, 6, 2).lid = 77;
-    doc.SetModified(true);
+    doc.Document().SetModified(true);
     CityMap edited = doc.map;
     ui->paths = {Path("city.t7")};
     ASSERT_TRUE(commands.Trigger(CommandId::FileSaveAs));
     EXPECT_EQ(VersionOf(File("city.t7")), MapFileFormat::QuickVersion);
-    EXPECT_EQ(doc.Path(), File("city.t7"));
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.Document().Path(), Path("city.t7"));
+    EXPECT_FALSE(doc.Document().IsModified());
     EXPECT_EQ(ui->progressWindows, 0);
 
     ui->paths = {Path("again.cmp")};
@@ -223,10 +227,10 @@ TEST_F(CT7WinDocTest, OpenSaveAsQuickSaveAsCompressedAndReopen) {
 
     for (const QString& name : {QString("city.t7"), QString("again.cmp")}) {
         doc.map = CityMap{};
-        ASSERT_TRUE(doc.OpenFile(File(name))) << name.toStdString();
+        ASSERT_TRUE(doc.Document().OpenFile(Path(name))) << name.toStdString();
         EXPECT_EQ(doc.map, edited) << name.toStdString();
     }
-    EXPECT_EQ(doc.RecentFiles(),
+    EXPECT_EQ(PathText::ToQt(doc.Document().RecentFiles()),
               (QStringList{File("again.cmp"), File("city.t7"), File("city.cmp")}));
     EXPECT_EQ(ui->shown.size(), 2u) << "no message or question expected";
 }
@@ -234,15 +238,15 @@ TEST_F(CT7WinDocTest, OpenSaveAsQuickSaveAsCompressedAndReopen) {
 TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
     WriteSample("city.cmp");
     ui->paths = {Path("city.cmp")};
-    ASSERT_TRUE(doc.FileOpen());
+    ASSERT_TRUE(doc.Document().FileOpen());
     QSignalSpy changes(&doc, &CT7WinDoc::RecentFilesChanged);
     for (const char* name : {"a.t7", "b.t7", "c.t7", "d.t7"}) {
         ui->paths = {Path(name)};
-        ASSERT_TRUE(doc.FileSaveAs());
+        ASSERT_TRUE(doc.Document().FileSaveAs());
     }
     EXPECT_EQ(changes.count(), 4);
     const QStringList expected{File("d.t7"), File("c.t7"), File("b.t7"), File("a.t7")};
-    EXPECT_EQ(doc.RecentFiles(), expected);
+    EXPECT_EQ(PathText::ToQt(doc.Document().RecentFiles()), expected);
 
     QSettings settings("Tarnwell", "T7Win");
     settings.beginGroup("Recent File List");
@@ -254,23 +258,23 @@ TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
     // A document made later starts from the stored list; a recent file opens straight away,
     // and a relative name is recorded with its folder.
     CT7WinDoc later;
-    EXPECT_EQ(later.RecentFiles(), expected);
-    ASSERT_TRUE(later.OpenRecentFile(2));
-    EXPECT_EQ(later.RecentFiles(),
+    EXPECT_EQ(PathText::ToQt(later.Document().RecentFiles()), expected);
+    ASSERT_TRUE(later.Document().OpenRecentFile(2));
+    EXPECT_EQ(PathText::ToQt(later.Document().RecentFiles()),
               (QStringList{File("b.t7"), File("d.t7"), File("c.t7"), File("a.t7")}));
     const QString here = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(dir.path()));
-    const bool opened = later.OpenFile("city.cmp");
+    const bool opened = later.Document().OpenFile("city.cmp");
     QDir::setCurrent(here);
     ASSERT_TRUE(opened);
-    EXPECT_EQ(later.Path(), File("city.cmp"));
-    EXPECT_EQ(CT7WinDoc().RecentFiles(),
+    EXPECT_EQ(later.Document().Path(), Path("city.cmp"));
+    EXPECT_EQ(PathText::ToQt(CT7WinDoc().Document().RecentFiles()),
               (QStringList{File("city.cmp"), File("b.t7"), File("d.t7"), File("c.t7")}));
 }
 
 TEST_F(CT7WinDocTest, CompressedSaveShowsTheProgressWindowOverADisabledFrame) {
     WriteSample("city.cmp");
-    ASSERT_TRUE(doc.OpenFile(File("city.cmp")));
+    ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
     bool frameEnabled = true;
     int windows = 0;
     ui->onFirstStep = [&](CWorkingDialog&) {
@@ -291,8 +295,8 @@ TEST_F(CT7WinDocTest, CompressedSaveShowsTheProgressWindowOverADisabledFrame) {
 
 TEST_F(CT7WinDocTest, CancelInTheProgressWindowKeepsPathModifiedMarkAndDisk) {
     WriteSample("city.cmp");
-    ASSERT_TRUE(doc.OpenFile(File("city.cmp")));
-    doc.SetModified(true);
+    ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
+    doc.Document().SetModified(true);
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
     ui->onFirstStep = [](CWorkingDialog& dialog) {
         auto* cancel = dialog.findChild<QPushButton*>();
@@ -301,10 +305,10 @@ TEST_F(CT7WinDocTest, CancelInTheProgressWindowKeepsPathModifiedMarkAndDisk) {
     };
 
     ui->paths = {Path("copy.cmp")};
-    EXPECT_FALSE(doc.FileSaveAs());
+    EXPECT_FALSE(doc.Document().FileSaveAs());
 
-    EXPECT_EQ(doc.Path(), File("city.cmp"));
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.Document().Path(), Path("city.cmp"));
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), before);
     EXPECT_EQ(ui->shown, std::vector<std::string>{"61450"}); // no error message
     EXPECT_EQ(VisibleWorkingDialogs(), 0);
@@ -410,6 +414,44 @@ TEST_F(QtDocumentUiTest, QuestionsGiveTheButtonPressedAndLiftTheWaitCursorMeanwh
     }
     ui.EndWait();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtDocumentUiTest, TexturePickerGivesTheChoiceOnOkAndNothingOnCancel) {
+    CZantStyle style;
+    ASSERT_TRUE(StyleFixtures::Load(style).empty());
+    for (const bool ok : {true, false}) {
+        int shownFirst = -2;
+        OnModal<CTextureDlg> answer([&](CTextureDlg* dialog) {
+            shownFirst = dialog->ListBox()->Selected();
+            dialog->ListBox()->Select(3);
+            if (ok)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        const auto chosen = ui.PickTexture(style.lidTiles, style.lidTileCount, 2, nullptr);
+        EXPECT_TRUE(answer.Seen());
+        EXPECT_EQ(shownFirst, 2);
+        EXPECT_EQ(chosen, ok ? std::optional<int>(3) : std::nullopt) << ok;
+    }
+}
+
+TEST_F(QtDocumentUiTest, ObjectDialogSaysWhetherItWasClosedWithOk) {
+    CZantStyle style;
+    ASSERT_TRUE(StyleFixtures::Load(style).empty());
+    for (const bool ok : {true, false}) {
+        CObjectDlg dialog(style);
+        dialog.values.x = 100;
+        OnModal<CObjectDlg> answer([&](CObjectDlg* shown) {
+            if (ok)
+                shown->accept();
+            else
+                shown->reject();
+        });
+        EXPECT_EQ(ui.RunObjectDialog(dialog), ok);
+        EXPECT_TRUE(answer.Seen());
+        EXPECT_EQ(dialog.values.x, 100);
+    }
 }
 
 } // namespace

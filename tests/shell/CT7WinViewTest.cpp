@@ -10,6 +10,8 @@
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 
+#include "FakeWindowUi.h"
+
 #include <QImage>
 #include <QKeyEvent>
 #include <QOffscreenSurface>
@@ -45,20 +47,25 @@ bool Near(QColor a, QColor b) {
 
 class ViewTest : public ::testing::Test {
 protected:
-    void SetUp() override { AppSettings::Open()->remove(QStringLiteral("WindowStates")); }
+    void SetUp() override {
+        AppSettings::Open()->remove(QStringLiteral("WindowStates"));
+        auto fake = std::make_unique<test::FakeWindowUi>();
+        ui = fake.get();
+        doc.SetUi(std::move(fake));
+        ui->onInformation = [this] {
+            infos.push_back(ui->infos.back());
+            if (onInformation)
+                onInformation();
+        };
+        ui->onMessage = [this] {
+            messages.push_back(QString::fromStdString(ui->messages.back().text));
+            editModeAtMessage = view->state.editMode;
+        };
+    }
 
     // A shown view whose information texts and messages are recorded instead of shown.
     CT7WinView& MakeView(QSize size = {320, 240}) {
         view = std::make_unique<CT7WinView>(doc, commands);
-        view->SetInformationHook([this](int id) {
-            infos.push_back(id);
-            if (onInformation)
-                onInformation();
-        });
-        view->SetMessageHook([this](const QString& text) {
-            messages.push_back(text);
-            editModeAtMessage = view->state.editMode;
-        });
         view->resize(size);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -69,11 +76,12 @@ protected:
 
     CommandTable commands;
     CT7WinDoc doc;
+    test::FakeWindowUi* ui = nullptr; // owned by doc
     std::unique_ptr<CT7WinView> view;
     std::vector<int> infos;
     std::function<void()> onInformation;
     QStringList messages;
-    int editModeAtMessage = -1;
+    std::optional<EditMode> editModeAtMessage;
 };
 
 // ---- Keys -----------------------------------------------------------------------------------
@@ -177,7 +185,7 @@ TEST_F(ViewTest, CommandsStartEnabledAndCheckedAsTheStateSays) {
 TEST_F(ViewTest, CheckMarksFollowTriggeredCommands) {
     CT7WinView& v = MakeView();
     Action(CommandId::Layer2)->trigger();
-    EXPECT_EQ(v.state.layerHidden[2], 1);
+    EXPECT_TRUE(v.state.layerHidden[2]);
     EXPECT_FALSE(Action(CommandId::Layer2)->isChecked());
     EXPECT_TRUE(Action(CommandId::Layer3)->isChecked());
     Action(CommandId::Layer4)->trigger();
@@ -186,15 +194,15 @@ TEST_F(ViewTest, CheckMarksFollowTriggeredCommands) {
     EXPECT_TRUE(Action(CommandId::Layer4)->isChecked());
 
     Action(CommandId::ShowObjects)->trigger();
-    EXPECT_EQ(v.state.showObjects, 0);
+    EXPECT_FALSE(v.state.showObjects);
     EXPECT_FALSE(Action(CommandId::ShowObjects)->isChecked());
 
     Action(CommandId::ObjectEditMode)->trigger();
-    EXPECT_EQ(v.state.editMode, 1);
+    EXPECT_EQ(v.state.editMode, EditMode::Object);
     EXPECT_FALSE(Action(CommandId::MapEditMode)->isChecked());
     EXPECT_TRUE(Action(CommandId::ObjectEditMode)->isChecked());
     Action(CommandId::MapEditMode)->trigger();
-    EXPECT_EQ(v.state.editMode, 0);
+    EXPECT_EQ(v.state.editMode, EditMode::Map);
     EXPECT_TRUE(Action(CommandId::MapEditMode)->isChecked());
     EXPECT_FALSE(Action(CommandId::ObjectEditMode)->isChecked());
 
@@ -212,31 +220,33 @@ TEST_F(ViewTest, RouteEditModeWarnsEveryTimeThenSetsTheMode) {
     CT7WinView& v = MakeView();
     for (int i = 0; i < 2; ++i) {
         Action(CommandId::RouteEditMode)->trigger();
-        EXPECT_EQ(v.state.editMode, 2);
+        EXPECT_EQ(v.state.editMode, EditMode::Route);
         EXPECT_TRUE(Action(CommandId::RouteEditMode)->isChecked());
         EXPECT_FALSE(Action(CommandId::MapEditMode)->isChecked());
     }
     EXPECT_EQ(messages,
               QStringList({QStringLiteral("Erk! Please don't press this button yet..."),
                            QStringLiteral("Erk! Please don't press this button yet...")}));
-    EXPECT_EQ(editModeAtMessage, 2); // the second message came while in route mode already
+    EXPECT_EQ(editModeAtMessage,
+              EditMode::Route); // the second message came while in route mode already
 
     Action(CommandId::MapEditMode)->trigger();
     Action(CommandId::RouteEditMode)->trigger();
-    EXPECT_EQ(editModeAtMessage, 0); // the mode changes only after the message is closed
+    EXPECT_EQ(editModeAtMessage,
+              EditMode::Map); // the mode changes only after the message is closed
     EXPECT_TRUE(infos.empty());
 }
 
 TEST_F(ViewTest, ObjectEditModeOffersItsTextOncePerRun) {
     CT7WinView& v = MakeView();
-    std::optional<int> modeAtText;
+    std::optional<EditMode> modeAtText;
     onInformation = [&] { modeAtText = v.state.editMode; };
     Action(CommandId::ObjectEditMode)->trigger();
     Action(CommandId::MapEditMode)->trigger();
     Action(CommandId::ObjectEditMode)->trigger();
     EXPECT_EQ(infos, std::vector<int>{InfoTexts::ObjectEdit});
-    EXPECT_EQ(modeAtText, 0);
-    EXPECT_EQ(v.state.editMode, 1);
+    EXPECT_EQ(modeAtText, EditMode::Map);
+    EXPECT_EQ(v.state.editMode, EditMode::Object);
 }
 
 // ---- Tool windows ---------------------------------------------------------------------------
@@ -447,7 +457,7 @@ TEST_F(ViewFrameTest, ReloadedStyleIsDrawnAfterTheViewsAreUpdated) {
     builder.lidTiles[StyleFixtures::LidYellow] = StyleFixtures::SolidTile(StyleFixtures::Green);
     CollectingMessages styleMessages;
     doc.style.LoadBytes(builder.Build(), styleMessages);
-    doc.UpdateAllViews();
+    doc.Document().UpdateAllViews();
     EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Green))) << Centre().name().toStdString();
 }
 
@@ -496,6 +506,13 @@ TEST_F(ViewTest, PrintedFrameKeepsItsBlackBackground) {
     const QImage shot = preview.grab().toImage();
     // The frame is centred on the page, and the page in the widget.
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
+}
+
+TEST_F(ViewTest, PrintAndPrintPreviewRunThroughTheDocumentsDialogs) {
+    MakeView();
+    Action(CommandId::FilePrint)->trigger();
+    Action(CommandId::FilePrintPreview)->trigger();
+    EXPECT_EQ(ui->prints, (std::vector<bool>{false, true}));
 }
 
 struct PageCase {

@@ -6,6 +6,7 @@
 #include "shell/view/MapClipboard.h"
 
 #include "ClipboardTestPattern.h"
+#include "FakeWindowUi.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,11 +30,11 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 6; ++i)
         *fields[i] = args[i + 1].toInt();
 
-    t7::MapClipboard::SetReportHook(
-        [](const QString& text, bool) { std::fprintf(stderr, "%s\n", qPrintable(text)); });
+    t7::test::FakeWindowUi ui;
+    ui.onMessage = [&ui] { std::fprintf(stderr, "%s\n", ui.messages.back().text.c_str()); };
     auto grid = std::make_unique<t7::MapGrid>();
     t7::ClipboardTestPattern::Fill(*grid);
-    if (!t7::MapClipboard::Copy(*grid, box, nullptr))
+    if (!t7::MapClipboard::Copy(*grid, box, ui))
         return 1;
 
     QClipboard* clipboard = QGuiApplication::clipboard();

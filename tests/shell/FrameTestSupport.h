@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/document/DocumentUi.h"
+#include "FakeWindowUi.h"
+
 #include "core/map/CityMap.h"
-#include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "sample/SampleStyle.h"
@@ -17,36 +17,17 @@
 
 namespace t7::test {
 
-// Answers the document's questions from a script and keeps what it would have shown, so that
-// no modal window blocks a test.
-class ScriptedDocumentUi : public DocumentUi {
+// Answers "save changes?" from a script and otherwise as FakeWindowUi does, so that no modal
+// window blocks a test.
+class ScriptedDocumentUi : public FakeWindowUi {
 public:
     Answer saveAnswer = Answer::No; // the answer to "save changes?"
     int saveQuestions = 0;
-    std::vector<std::string> messages;
 
-    std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
-                                           const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-    void ShowMessage(const std::string& text, Icon) override { messages.push_back(text); }
-    bool AskYesNo(const std::string& text) override {
-        messages.push_back(text);
-        return false;
-    }
     Answer AskYesNoCancel(const std::string&) override {
         ++saveQuestions;
         return saveAnswer;
     }
-    void ShowInformation(int) override {}
-    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
-    std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
-    void BeginWait() override {}
-    void EndWait() override {}
 };
 
 // Empties the (temporary) settings store and keeps the information texts from opening modal

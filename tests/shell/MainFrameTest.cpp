@@ -5,6 +5,7 @@
 #include "shell/app/CommandTable.h"
 #include "shell/app/HelpWindow.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/document/PathText.h"
 #include "shell/view/CT7WinView.h"
 
 #include <QApplication>
@@ -78,7 +79,7 @@ protected:
     }
     void DestroyFrame() {
         if (doc)
-            doc->SetModified(false);
+            doc->Document().SetModified(false);
         frame.reset();
         doc.reset();
         commands.reset();
@@ -302,7 +303,7 @@ TEST_F(MainFrameTest, CommandsWithoutHandlerStayGreyed) {
     expectGreyed("at start");
     commands->Trigger(C::ObjectEditMode);
     commands->Trigger(C::ViewMiscToolbar);
-    doc->SetModified(true);
+    doc->Document().SetModified(true);
     expectGreyed("after other commands");
     // The edit menu greys them as it opens.
     auto* edit = frame->findChild<QMenu*>("EditMenu");
@@ -382,11 +383,11 @@ TEST_F(MainFrameTest, TitleShowsTheMapNameAndModifiedMark) {
     EXPECT_EQ(frame->windowTitle(), "T7Win[*]");
     EXPECT_FALSE(frame->isWindowModified());
 
-    ASSERT_TRUE(doc->OpenFile(path));
+    ASSERT_TRUE(doc->Document().OpenFile(PathText::FromQt(path)));
     EXPECT_EQ(frame->windowTitle(), "city.t7[*] - T7Win");
-    doc->SetModified(true);
+    doc->Document().SetModified(true);
     EXPECT_TRUE(frame->isWindowModified());
-    doc->SetModified(false);
+    doc->Document().SetModified(false);
     EXPECT_FALSE(frame->isWindowModified());
 }
 
@@ -395,8 +396,8 @@ TEST_F(MainFrameTest, RecentFilesAppearUnderFileAndOpen) {
     const QString first = test::WriteMapWithStyle(dir.path(), "one.t7");
     const QString second = test::WriteMapWithStyle(dir.path(), "two&more.t7");
     MakeFrame();
-    ASSERT_TRUE(doc->OpenFile(first));
-    ASSERT_TRUE(doc->OpenFile(second));
+    ASSERT_TRUE(doc->Document().OpenFile(PathText::FromQt(first)));
+    ASSERT_TRUE(doc->Document().OpenFile(PathText::FromQt(second)));
 
     const QStringList items = MenuItems(frame->findChild<QMenu*>("FileMenu"));
     const qsizetype setup = items.indexOf("P&rint Setup...");
@@ -407,7 +408,7 @@ TEST_F(MainFrameTest, RecentFilesAppearUnderFileAndOpen) {
                            "&2 " + QDir::toNativeSeparators(first), "-", "E&xit"}));
 
     frame->findChild<QAction*>("RecentFile2")->trigger();
-    EXPECT_EQ(QFileInfo(doc->Path()).fileName(), "one.t7");
+    EXPECT_EQ(QFileInfo(PathText::ToQt(doc->Document().Path())).fileName(), "one.t7");
 }
 
 TEST_F(MainFrameTest, DroppedFileIsOpened) {
@@ -424,7 +425,7 @@ TEST_F(MainFrameTest, DroppedFileIsOpened) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame.get(), &drop);
-    EXPECT_EQ(QFileInfo(doc->Path()).fileName(), "city.t7");
+    EXPECT_EQ(QFileInfo(PathText::ToQt(doc->Document().Path())).fileName(), "city.t7");
 
     QMimeData text;
     text.setText("city.cmp");
@@ -437,7 +438,7 @@ TEST_F(MainFrameTest, DroppedFileIsOpened) {
 TEST_F(MainFrameTest, ClosingAsksAboutChangesAndCancelKeepsTheWindow) {
     MakeFrame();
     ShowFrame();
-    doc->SetModified(true);
+    doc->Document().SetModified(true);
     ui->saveAnswer = DocumentUi::Answer::Cancel;
     EXPECT_FALSE(frame->close());
     EXPECT_TRUE(frame->isVisible());

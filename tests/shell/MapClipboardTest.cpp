@@ -4,9 +4,11 @@
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/document/QtDocumentUi.h"
 #include "shell/view/CT7WinView.h"
 
 #include "ClipboardTestPattern.h"
+#include "FakeWindowUi.h"
 #include "ModalWatcher.h"
 
 #include <QAbstractButton>
@@ -87,9 +89,12 @@ protected:
         lock.setStaleLockTime(0);
         ASSERT_TRUE(lock.tryLock(180000)) << "another test kept the clipboard";
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
-        MapClipboard::SetReportHook([this](const QString& text, bool beep) {
-            reports.push_back({text, beep});
-        });
+        auto fake = std::make_unique<test::FakeWindowUi>();
+        fake->onMessage = [this, ui = fake.get()] {
+            reports.push_back(
+                {QString::fromStdString(ui->messages.back().text), ui->messages.back().beep});
+        };
+        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, commands);
         // The window system lets a process take the clipboard only with a time no earlier than
         // the last owner's; showing a window brings this process events with a fresh one.
@@ -97,10 +102,7 @@ protected:
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
     }
-    void TearDown() override {
-        view.reset();
-        MapClipboard::SetReportHook({});
-    }
+    void TearDown() override { view.reset(); }
 
     void Select(const Selection& s) { view->state.selection = s; }
     bool Run(CommandId id) { return commands.Trigger(id); }
@@ -120,7 +122,7 @@ TEST_F(MapClipboardTest, CopyThenPasteThroughTheSystemClipboard) {
 
     ASSERT_TRUE(Run(CommandId::EditCopy));
     EXPECT_TRUE(reports.empty());
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
     const QMimeData* mime = Clipboard().mimeData();
     ASSERT_NE(mime, nullptr);
     EXPECT_EQ(mime->formats(), QStringList{MapFormat}) << "only the map format, nothing else";
@@ -135,7 +137,7 @@ TEST_F(MapClipboardTest, CopyThenPasteThroughTheSystemClipboard) {
     ASSERT_TRUE(Run(CommandId::EditPaste));
 
     EXPECT_TRUE(reports.empty());
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates.count(), 1);
     EXPECT_EQ(view->state.selection, at) << "the selection stays one cube";
     for (int i = 0; i < 2; ++i)
@@ -189,7 +191,7 @@ TEST_P(MapClipboardFailure, ReportsAndChangesNothing) {
     EXPECT_EQ(reports[0].text, c.text);
     EXPECT_EQ(reports[0].beep, c.beep);
     EXPECT_TRUE(doc.map.grid == *before);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
     EXPECT_EQ(updates.count(), 0);
     EXPECT_EQ(view->state.selection, c.selection);
     EXPECT_EQ(Clipboard().mimeData()->formats(), formatsBefore);
@@ -272,7 +274,7 @@ TEST_F(MapClipboardTest, CommandsAreAlwaysEnabledUntilUnregistered) {
 }
 
 TEST_F(MapClipboardTest, MessageIsAnOkBoxTitledT7Win) {
-    MapClipboard::SetReportHook({});
+    doc.SetUi(std::make_unique<QtDocumentUi>([] { return nullptr; }));
     Select({5, 5, 1, 4, 4, 0});
     QString title, text;
     QMessageBox::StandardButtons buttons;
@@ -338,7 +340,7 @@ TEST_F(MapClipboardTest, CopyInAnotherProcessPastesHere) {
                 EXPECT_EQ(doc.map.grid.At(100 + k, 100 + j, 1 + i),
                           ClipboardTestPattern::At(40 + k, 50 + j, 2 + i));
     EXPECT_EQ(FilledCubes(doc.map.grid), 12u);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 
+#include "FakeWindowUi.h"
+
 #include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
@@ -51,6 +53,9 @@ protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
         ASSERT_TRUE(StyleFixtures::Load(doc.style).empty());
+        auto fake = std::make_unique<test::FakeWindowUi>();
+        ui = fake.get();
+        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, viewCommands);
         view->resize(320, 240);
         // In the middle of the screen, so that the drags stay clear of its edges.
@@ -76,7 +81,7 @@ protected:
                 face = CubeFace(cubeHit->face);
                 return true;
             });
-        editor->SetMenuHook([this](QMenu& menu, QPoint) {
+        ui->popUpMenu = [this](QMenu& menu, QPoint) {
             menuShown = true;
             menuItems.clear();
             for (QAction* action : menu.actions())
@@ -87,8 +92,8 @@ protected:
                             commands.Action(CommandId::DeleteObject)->isEnabled();
             if (choose)
                 commands.Action(*choose)->trigger();
-        });
-        editor->SetDialogHook([this](ObjectDlgBase& dialog) {
+        };
+        ui->objectDialog = [this](ObjectDlgBase& dialog) {
             ++dialogs;
             isCarDialog = dynamic_cast<CCarDlg*>(&dialog) != nullptr;
             opened = dialog.values;
@@ -96,7 +101,7 @@ protected:
                 return false;
             dialog.values = *answer;
             return true;
-        });
+        };
     }
 
     void TearDown() override {
@@ -132,6 +137,7 @@ protected:
     CommandTable viewCommands;
     CommandTable commands;
     CT7WinDoc doc;
+    test::FakeWindowUi* ui = nullptr; // owned by doc
     std::unique_ptr<CT7WinView> view;
     std::unique_ptr<CObjectEditor> editor;
     int updates = 0;
@@ -219,7 +225,7 @@ TEST_F(ObjectEditorTest, AddAppendsACarOrAnObjectOnTheLid) {
     for (bool car : {true, false}) {
         SCOPED_TRACE(car ? "car" : "object");
         doc.map.objects = {Record(0, 0), Record(1, 130)};
-        doc.SetModified(false);
+        doc.Document().SetModified(false);
         updates = 0;
         cubeHit = CubeHit{3, 4, 0, 0};
         answer = ObjectFields{1, 300, 400, -1, 5, 359.0, 7, 8};
@@ -232,7 +238,7 @@ TEST_F(ObjectEditorTest, AddAppendsACarOrAnObjectOnTheLid) {
         const MapObject expected = car ? MapObject{300, 400, 65535, 1, 133, 1021, 0, 0}
                                        : MapObject{300, 400, 65535, 1, 5, 1021, 7, 8};
         EXPECT_EQ(doc.map.objects[2], expected);
-        EXPECT_TRUE(doc.IsModified());
+        EXPECT_TRUE(doc.Document().IsModified());
         EXPECT_EQ(updates, 1);
     }
 }
@@ -248,7 +254,7 @@ TEST_F(ObjectEditorTest, CancelChangesNothing) {
         EXPECT_EQ(doc.map.objects, start);
     }
     EXPECT_EQ(dialogs, 3);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
     EXPECT_EQ(updates, 0);
 }
 
@@ -261,7 +267,7 @@ TEST_F(ObjectEditorTest, PropertiesEditsACarAndKeepsItsPitchAndRoll) {
     EXPECT_EQ(opened, (ObjectFields{1, 1000, 2000, 100, 3, 90.0, 0, 0}));
     EXPECT_EQ(doc.map.objects[1], (MapObject{10, 20, 30, 0, 134, 256, 11, 12}));
     EXPECT_EQ(doc.map.objects[0], Record(0, 0));
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates, 1);
 }
 
@@ -291,7 +297,7 @@ TEST_F(ObjectEditorTest, DeleteRemovesTheRecordAndKeepsTheOthersInOrder) {
     EXPECT_FALSE(commands.Action(CommandId::DeleteObject)->isEnabled());
     EXPECT_FALSE(commands.Trigger(CommandId::DeleteObject));
     EXPECT_EQ(doc.map.objects.size(), 2u);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates, 1);
 }
 
@@ -348,7 +354,7 @@ TEST_F(ObjectEditorTest, DragMovesTurnsAndRaisesTheRecordUnderThePress) {
         EXPECT_EQ(editor->LastPoint(), view->mapFromGlobal(at));
     }
     EXPECT_EQ(doc.map.objects[0], Record(0, 0));
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates, 0) << "during the drag only this view is redrawn";
 
     Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
@@ -356,6 +362,33 @@ TEST_F(ObjectEditorTest, DragMovesTurnsAndRaisesTheRecordUnderThePress) {
     EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
     EXPECT_NE(view->cursor().shape(), Qt::BlankCursor);
     EXPECT_EQ(updates, 1);
+}
+
+TEST_F(ObjectEditorTest, TheWholeDragIsOneEditThatTakesTheRecordBackToThePress) {
+    doc.map.objects = {Record(0, 0), Record(1, 0, 100), Record(2, 0)};
+    const CityMap atPress = doc.map;
+    const QPoint start = view->mapToGlobal(QPoint(160, 120));
+    QCursor::setPos(view->screen(), start);
+    objectHit = 1;
+    Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    QPoint at = start;
+    for (const auto& [by, keys] :
+         {std::pair{QPoint(7, 3), Qt::NoModifier}, std::pair{QPoint(5, 0), Qt::ShiftModifier},
+          std::pair{QPoint(3, 0), Qt::ControlModifier}, std::pair{QPoint(-2, 9), Qt::NoModifier}}) {
+        at += by;
+        QCursor::setPos(view->screen(), at);
+        Mouse(QEvent::MouseMove, at, Qt::NoButton, keys);
+    }
+    Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton);
+    const CityMap atRelease = doc.map;
+    ASSERT_FALSE(atRelease == atPress);
+
+    const MapEdit& drag = doc.Document().LastEdit();
+    EXPECT_EQ(drag.ChangeCount(), 1u);
+    ASSERT_TRUE(drag.RevertOn(doc.map));
+    EXPECT_TRUE(doc.map == atPress);
+    ASSERT_TRUE(drag.ApplyTo(doc.map));
+    EXPECT_TRUE(doc.map == atRelease);
 }
 
 TEST_F(ObjectEditorTest, ThePointerJumpsFromTheScreenEdgeWithoutMovingTheRecord) {
@@ -392,7 +425,7 @@ TEST_F(ObjectEditorTest, TheViewDragsTheObjectUnderThePointerInObjectMode) {
     object.y = 7552;
     object.z = 64;
     doc.map.objects = {object};
-    view->state.editMode = 1;
+    view->state.editMode = EditMode::Object;
     view->update();
     QTest::qWait(50);
 
@@ -415,7 +448,7 @@ TEST_F(ObjectEditorTest, TheViewDragsTheObjectUnderThePointerInObjectMode) {
     EXPECT_EQ(doc.map.objects[0].x, 8198);
     EXPECT_EQ(doc.map.objects[0].y, 7554);
     EXPECT_NE(view->cursor().shape(), Qt::BlankCursor);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "shell/app/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 
+#include "FakeWindowUi.h"
+
 #include <QRubberBand>
 #include <QSettings>
 #include <QSignalSpy>
@@ -66,9 +68,10 @@ protected:
         building.lid = StyleFixtures::LidMagenta;
         building.left = building.right = building.top = building.bottom = StyleFixtures::SideRed;
 
+        auto fake = std::make_unique<test::FakeWindowUi>();
+        ui = fake.get();
+        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, commands);
-        view->SetInformationHook([](int) {});
-        view->SetMessageHook([](const QString&) {});
         view->resize(ViewSize);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
@@ -89,6 +92,7 @@ protected:
 
     CommandTable commands;
     CT7WinDoc doc;
+    test::FakeWindowUi* ui = nullptr; // owned by doc
     std::unique_ptr<CT7WinView> view;
     std::unique_ptr<QSignalSpy> notified;
 };
@@ -238,17 +242,17 @@ TEST_F(SelectionViewTest, RubberBandFollowsTheDragAndGoesOnRelease) {
 
 TEST_F(SelectionViewTest, OnlyMapEditModeSelectsWithTheMouse) {
     const Selection before = Sel();
-    for (int mode : {1, 2}) {
-        SCOPED_TRACE(mode);
+    for (EditMode mode : {EditMode::Object, EditMode::Route}) {
+        SCOPED_TRACE(int(mode));
         view->state.editMode = mode;
         Drag(LidPoint(126, 116, 1), LidPoint(130, 122, 1));
         QTest::mouseClick(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
         EXPECT_EQ(Sel(), before);
     }
     // A press in another mode starts no drag that a release in map mode could finish.
-    view->state.editMode = 2;
+    view->state.editMode = EditMode::Route;
     QTest::mousePress(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
-    view->state.editMode = 0;
+    view->state.editMode = EditMode::Map;
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
     EXPECT_EQ(Sel(), before);
     EXPECT_EQ(notified->count(), 0);
@@ -309,16 +313,13 @@ void PrintTo(const TextureCase& c, std::ostream* os) {
 class FaceTextureTest : public SelectionViewTest,
                         public ::testing::WithParamInterface<TextureCase> {
 protected:
-    // The hooked picker records how it was called and answers with choice (nullopt: Cancel).
+    // The picker records how it was called and answers with choice (nullopt: Cancel).
     void Answer(std::optional<int> choice) {
-        view->SetTexturePickerHook(
-            [this, choice](const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
-                           int& selection) {
-                calls.push_back({&images, count, selection});
-                if (choice)
-                    selection = *choice;
-                return choice.has_value();
-            });
+        ui->pickTexture = [this, choice](const std::vector<std::unique_ptr<CDibImage32>>& images,
+                                         int count, int current) {
+            calls.push_back({&images, count, current});
+            return choice;
+        };
     }
 
     std::vector<PickerCall> calls;
@@ -341,7 +342,7 @@ TEST_P(FaceTextureTest, OkStoresTheLowByteOfTheChoiceInThatFaceOnly) {
     EXPECT_EQ(calls[0].count, c.lidTiles ? style.lidTileCount : style.sideTileCount);
     EXPECT_EQ(calls[0].initial, current);
     EXPECT_TRUE(doc.map.grid == expected);
-    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(notified->count(), 1) << "all views were updated";
     EXPECT_EQ(Sel(), (Selection{0, 0, 0, 3, 3, 5}));
 }
@@ -353,7 +354,7 @@ TEST_P(FaceTextureTest, CancelChangesNothing) {
     RightClick(c.point);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(doc.map.grid == before);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
     EXPECT_EQ(notified->count(), 0);
 }
 
@@ -369,15 +370,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SelectionViewTest, RightClickOutsideEveryCubeOrInRouteModeOpensNoPicker) {
     int calls = 0;
-    view->SetTexturePickerHook([&](const auto&, int, int&) {
+    ui->pickTexture = [&](const auto&, int, int current) {
         ++calls;
-        return true;
-    });
+        return std::optional<int>(current);
+    };
     RightClick(LidPoint(HoleX, HoleY, 1));
-    view->state.editMode = 2;
+    view->state.editMode = EditMode::Route;
     RightClick(LidPoint(126, 116, 1));
     EXPECT_EQ(calls, 0);
-    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.Document().IsModified());
 }
 
 } // namespace

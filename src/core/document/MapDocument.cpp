@@ -11,9 +11,21 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 namespace t7 {
 namespace {
+
+// The full form of path, a relative one taken from the current folder, without "." and ".."
+// steps; an empty path, or any path while the current folder cannot be told, stays as it is.
+std::string AbsolutePath(const std::string& path) {
+    if (path.empty())
+        return path;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
+}
 
 uint32_t SteadyMilliseconds() {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
@@ -99,6 +111,44 @@ void MapDocument::UpdateAllViews() {
         m_events->ViewsNeedUpdate();
 }
 
+bool MapDocument::Apply(MapEdit edit) {
+    FinishSteps();
+    if (!edit.ApplyTo(m_map))
+        return false;
+    m_lastEdit = std::move(edit);
+    SetModified(true);
+    UpdateAllViews();
+    return true;
+}
+
+bool MapDocument::ApplyStep(MapEdit step) {
+    if (!step.ApplyTo(m_map))
+        return false;
+    if (m_stepping) {
+        m_steps.Append(std::move(step));
+    } else {
+        m_steps = std::move(step);
+        m_stepping = true;
+    }
+    SetModified(true);
+    return true;
+}
+
+void MapDocument::FinishSteps() {
+    if (!m_stepping)
+        return;
+    m_stepping = false;
+    m_lastEdit = std::move(m_steps);
+    m_steps = MapEdit();
+    UpdateAllViews();
+}
+
+void MapDocument::ForgetEdits() {
+    m_lastEdit = MapEdit();
+    m_steps = MapEdit();
+    m_stepping = false;
+}
+
 bool MapDocument::FileNew() {
     if (!SaveModified())
         return false;
@@ -114,9 +164,10 @@ bool MapDocument::FileOpen() {
     return OpenFile(*path);
 }
 
-bool MapDocument::OpenFile(const std::string& path) {
+bool MapDocument::OpenFile(const std::string& given) {
     if (!SaveModified())
         return false;
+    const std::string path = AbsolutePath(given);
     const bool ok = OpenDocument(path);
     if (ok) {
         SetPath(path);
@@ -171,6 +222,7 @@ bool MapDocument::SaveModified() {
 }
 
 bool MapDocument::NewDocument() {
+    ForgetEdits();
     SetPath("");
     SetModified(false);
     if (m_style.lidTileCount <= 0 || m_style.sideTileCount <= 0)
@@ -200,6 +252,7 @@ bool MapDocument::OpenDocument(const std::string& path) {
         NewDocument();
         return false;
     }
+    ForgetEdits();
     std::string stylePath = StylePathFor(path, m_map.styleNumber);
     while (!LoadStyle(stylePath)) {
         m_ui->Beep();

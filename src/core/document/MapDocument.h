@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/document/MapEdit.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -12,8 +14,9 @@ class CZantStyle;
 class DocumentEvents;
 class DocumentUi;
 
-// The document's file logic without any window: new, open and save of a map and its style, the
-// current path, the modified mark, the recent-file list and the questions around them.
+// The document without any window: new, open and save of a map and its style, the current path,
+// the modified mark, the recent-file list and the questions around them, and the one place where
+// edits change the map.
 class MapDocument {
 public:
     static constexpr const char* MapFilter =
@@ -51,7 +54,8 @@ public:
     bool FileNew();
     // The Open command: asks for a map file, then OpenFile; false when cancelled or failed.
     bool FileOpen();
-    // Asks about unsaved changes, opens path and on success makes it the current path.
+    // Asks about unsaved changes, opens path and on success makes it the current path. A
+    // relative path is taken from the current folder.
     bool OpenFile(const std::string& path);
     // OpenFile on entry index of the recent list; false for an index outside it.
     bool OpenRecentFile(int index);
@@ -70,12 +74,30 @@ public:
 
     void UpdateAllViews();
 
+    // The one way windows change the map. Makes edit on the map, marks the map modified and
+    // tells every view once; false, with nothing changed, marked or told, when the edit does not
+    // fit the map (see MapEdit::ApplyTo). Steps not yet finished are finished first in either
+    // case.
+    bool Apply(MapEdit edit);
+    // A step of a change that the window making it shows as it goes (an object drag): made on
+    // the map at once and marking it modified, but telling no view, as that window redraws
+    // itself. The steps up to FinishSteps count as one edit. False, with nothing changed, when
+    // the step does not fit the map.
+    bool ApplyStep(MapEdit step);
+    // Ends the steps, if any were made: tells every view once.
+    void FinishSteps();
+    // The edit that Apply or FinishSteps made last; empty before the first one and after a new
+    // map or a load.
+    const MapEdit& LastEdit() const { return m_lastEdit; }
+
 private:
     bool SaveTo(const std::string& path);
     void SetPath(const std::string& path);
     void AddRecent(const std::string& path);
     bool LoadStyle(const std::string& path);
     void Fail(const std::string& text, const std::string& reason);
+    // The map was replaced as a whole: no edit or step refers to it any more.
+    void ForgetEdits();
 
     CityMap& m_map;
     CZantStyle& m_style;
@@ -85,6 +107,9 @@ private:
     std::string m_path;
     bool m_modified = false;
     std::vector<std::string> m_recent;
+    MapEdit m_lastEdit;
+    MapEdit m_steps;
+    bool m_stepping = false;
 };
 
 } // namespace t7

@@ -244,28 +244,52 @@ void CubeEditMerge::ReadControls(const Controls& c, const Block& workingBlock,
     extCheck(c.railway, Block::RailwayBit);
 }
 
-void CubeEditMerge::Write(MapGrid& grid, const Selection& selection) const {
-    int x0, y0, z0, x1, y1, z1;
-    if (!Clip(selection, x0, y0, z0, x1, y1, z1))
-        return;
-
-    // The bits every block keeps: those of mixed properties and mixed faces.
+uint64_t CubeEditMerge::KeptBits() const {
     uint64_t keep = uint64_t(MixedRanges(typeMixed, TypeProperties)) |
                     (uint64_t(MixedRanges(extMixed, ExtProperties)) << ExtShift);
     for (const CubeFace face : AllCubeFaces)
         if (faceMixed[size_t(face)])
             keep |= TileBits(face);
+    return keep;
+}
+
+void CubeEditMerge::Write(MapGrid& grid, const Selection& selection) const {
+    int x0, y0, z0, x1, y1, z1;
+    if (!Clip(selection, x0, y0, z0, x1, y1, z1))
+        return;
+    const uint64_t keep = KeptBits();
     const uint64_t written = referenceBlock.Bits() & ~keep;
 
     const int width = x1 - x0 + 1;
-    for (int z = z0; z <= z1; ++z) {
+    for (int z = z0; z <= z1; ++z)
+        for (int y = y0; y <= y1; ++y)
+            WriteBlocks(std::span<Block>(&grid.At(x0, y, z), size_t(width)), keep, written);
+}
+
+MapEdit CubeEditMerge::Edit(const MapGrid& grid, const Selection& selection) const {
+    MapEdit edit;
+    int x0, y0, z0, x1, y1, z1;
+    if (!Clip(selection, x0, y0, z0, x1, y1, z1))
+        return edit;
+    const uint64_t keep = KeptBits();
+    const uint64_t written = referenceBlock.Bits() & ~keep;
+    // Row by row, so that the edit holds only the runs that change.
+    std::array<Block, MapGrid::Width> row;
+    const size_t width = size_t(x1 - x0 + 1);
+    const std::span<Block> blocks(row.data(), width);
+    for (int z = z0; z <= z1; ++z)
         for (int y = y0; y <= y1; ++y) {
-            Block* row = &grid.At(x0, y, z);
-            for (int i = 0; i < width; ++i) {
-                const uint64_t v = (Load(row + i) & keep) | written;
-                std::memcpy(static_cast<void*>(row + i), &v, sizeof v);
-            }
+            std::copy_n(&grid.At(x0, y, z), width, row.begin());
+            WriteBlocks(blocks, keep, written);
+            edit.ChangeRun(grid, x0, y, z, blocks);
         }
+    return edit;
+}
+
+void CubeEditMerge::WriteBlocks(std::span<Block> blocks, uint64_t keep, uint64_t written) {
+    for (Block& block : blocks) {
+        const uint64_t v = (Load(&block) & keep) | written;
+        std::memcpy(static_cast<void*>(&block), &v, sizeof v);
     }
 }
 

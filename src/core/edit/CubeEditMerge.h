@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/MapEdit.h"
 #include "core/edit/CubeFace.h"
 #include "core/edit/Selection.h"
 #include "core/map/Block.h"
@@ -71,6 +72,9 @@ public:
     void ReadControls(const Controls& controls, const Block& workingBlock,
                       const FaceFlags& previewFaceMixed);
     void Write(MapGrid& grid, const Selection& selection) const;
+    // What Write would do to grid, as an edit of the blocks of selection cut to the grid; an
+    // empty edit when no cube of the selection lies inside.
+    MapEdit Edit(const MapGrid& grid, const Selection& selection) const;
 
     // The integer at the start of text as a "%d" scan reads it (leading blanks and a sign
     // accepted, anything after the digits ignored), reduced to its lowest six bits; none when
@@ -84,6 +88,12 @@ public:
     uint8_t extMixed = 0;
     // Non-zero where a face's tile differs or is to be left alone.
     FaceFlags faceMixed{};
+
+private:
+    // The bits every written block keeps: those of mixed properties and mixed faces.
+    uint64_t KeptBits() const;
+    // Sets every block to its kept bits and the written ones.
+    static void WriteBlocks(std::span<Block> blocks, uint64_t keep, uint64_t written);
 };
 
 } // namespace t7

@@ -44,7 +44,7 @@ float ViewCommands::WrapRotation(float degrees) {
 
 ViewCommandEffect ViewCommands::Apply(CommandId id, ViewState& view) {
     if (const int layer = LayerOf(id); layer >= 0) {
-        view.layerHidden[size_t(layer)] = view.layerHidden[size_t(layer)] ? 0 : 1;
+        view.layerHidden[size_t(layer)] = !view.layerHidden[size_t(layer)];
         return ViewCommandEffect::Redraw;
     }
     switch (id) {
@@ -100,19 +100,19 @@ ViewCommandEffect ViewCommands::Apply(CommandId id, ViewState& view) {
         view.ResetView();
         break;
     case CommandId::ShowAllLayers:
-        view.layerHidden.fill(0);
+        view.layerHidden.fill(false);
         break;
     case CommandId::ShowObjects:
-        view.showObjects = view.showObjects ? 0 : 1;
+        view.showObjects = !view.showObjects;
         break;
     case CommandId::MapEditMode:
-        view.editMode = 0;
+        view.editMode = EditMode::Map;
         return ViewCommandEffect::ModeOnly;
     case CommandId::ObjectEditMode:
-        view.editMode = 1;
+        view.editMode = EditMode::Object;
         return ViewCommandEffect::ModeOnly;
     case CommandId::RouteEditMode:
-        view.editMode = 2;
+        view.editMode = EditMode::Route;
         return ViewCommandEffect::ModeOnly;
     default:
         return ViewCommandEffect::NotHandled;
@@ -122,16 +122,16 @@ ViewCommandEffect ViewCommands::Apply(CommandId id, ViewState& view) {
 
 std::optional<bool> ViewCommands::Checked(CommandId id, const ViewState& view) {
     if (const int layer = LayerOf(id); layer >= 0)
-        return view.layerHidden[size_t(layer)] == 0;
+        return !view.layerHidden[size_t(layer)];
     switch (id) {
     case CommandId::ShowObjects:
-        return view.showObjects != 0;
+        return view.showObjects;
     case CommandId::MapEditMode:
-        return view.editMode == 0;
+        return view.editMode == EditMode::Map;
     case CommandId::ObjectEditMode:
-        return view.editMode == 1;
+        return view.editMode == EditMode::Object;
     case CommandId::RouteEditMode:
-        return view.editMode == 2;
+        return view.editMode == EditMode::Route;
     default:
         return std::nullopt;
     }

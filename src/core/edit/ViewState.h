@@ -7,6 +7,10 @@
 
 namespace t7 {
 
+// What the mouse does in the map view: select cubes and change their faces, move objects and
+// cars, or (not yet) edit routes.
+enum class EditMode { Map, Object, Route };
+
 // What the map view shows: camera position and turn, how much of the map is drawn, the
 // selection, hidden layers and whether objects are drawn. Read by the renderer and picking.
 struct ViewState {
@@ -19,16 +23,16 @@ struct ViewState {
     int32_t columnsDrawn = 10; // 2..256
     int32_t rowsDrawn = 10;    // 2..256
     Selection selection;
-    std::array<int32_t, 6> layerHidden{}; // by layer z; non-zero hides it
-    int32_t showObjects = 1;
-    int32_t editMode = 0; // 0 map edit, 1 object edit, 2 route edit
+    std::array<bool, 6> layerHidden{}; // by layer z
+    bool showObjects = true;
+    EditMode editMode = EditMode::Map;
 
     // The Reset View command: region 10 x 10, no rotation, distance -5, every layer shown.
     void ResetView() {
         columnsDrawn = rowsDrawn = 10;
         rotationX = rotationY = rotationZ = 0.0f;
         cameraZ = -5.0f;
-        layerHidden.fill(0);
+        layerHidden.fill(false);
     }
 
     friend bool operator==(const ViewState&, const ViewState&) = default;

@@ -78,30 +78,55 @@ std::optional<ClipboardBlock::Extents> ClipboardBlock::ReadHeader(std::span<cons
     return e;
 }
 
-ClipboardBlock::PasteResult ClipboardBlock::Paste(std::span<const uint8_t> data,
-                                                  const Selection& selection, MapGrid& grid) {
+ClipboardBlock::PasteResult ClipboardBlock::Place(std::span<const uint8_t> data,
+                                                  const Selection& selection, Extents& box) {
     const Extents target = ExtentsOf(selection);
     if (target.nx < 1 || target.ny < 1 || target.nz < 1)
         return PasteResult::NoSelection;
-    const std::optional<Extents> box = ReadHeader(data);
-    if (!box)
+    const std::optional<Extents> header = ReadHeader(data);
+    if (!header)
         return PasteResult::BadData;
 
     const bool singleCube = target.nx == 1 && target.ny == 1 && target.nz == 1;
-    if (!singleCube && target != *box)
+    if (!singleCube && target != *header)
         return PasteResult::WrongShape;
     // For a one-cube selection this is the fit rule; for a larger one it only refuses a
     // selection that reaches outside the grid, which no command makes.
-    if (!InsideGrid(selection.x0, selection.y0, selection.z0, *box))
+    if (!InsideGrid(selection.x0, selection.y0, selection.z0, *header))
         return PasteResult::WontFit;
+    box = *header;
+    return PasteResult::Pasted;
+}
 
+ClipboardBlock::PasteResult ClipboardBlock::Paste(std::span<const uint8_t> data,
+                                                  const Selection& selection, MapGrid& grid) {
+    Extents box;
+    const PasteResult result = Place(data, selection, box);
+    if (result != PasteResult::Pasted)
+        return result;
     const uint8_t* at = data.data() + HeaderSize;
-    const size_t bytes = sizeof(Block) * size_t(box->nx);
-    for (int i = 0; i < box->nz; ++i)
-        for (int j = 0; j < box->ny; ++j) {
+    const size_t bytes = sizeof(Block) * size_t(box.nx);
+    for (int i = 0; i < box.nz; ++i)
+        for (int j = 0; j < box.ny; ++j) {
             std::memcpy(&grid.At(selection.x0, selection.y0 + j, selection.z0 + i), at, bytes);
             at += bytes;
         }
+    return PasteResult::Pasted;
+}
+
+ClipboardBlock::PasteResult ClipboardBlock::PasteEdit(std::span<const uint8_t> data,
+                                                      const Selection& selection,
+                                                      const MapGrid& grid, MapEdit& edit) {
+    Extents box;
+    const PasteResult result = Place(data, selection, box);
+    if (result != PasteResult::Pasted)
+        return result;
+    // The box lies inside the grid, so the edit's blocks are exactly the clipboard's cubes in
+    // their order.
+    const std::span<Block> after = edit.ChangeBlocks(
+        grid, MapEdit::Box{selection.x0, selection.y0, selection.z0, box.nx, box.ny, box.nz});
+    std::memcpy(static_cast<void*>(after.data()), data.data() + HeaderSize,
+                sizeof(Block) * after.size());
     return PasteResult::Pasted;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/MapEdit.h"
 #include "core/edit/Selection.h"
 #include "core/map/MapGrid.h"
 
@@ -53,9 +54,18 @@ public:
     // shape. On every result but Pasted the grid is unchanged.
     static PasteResult Paste(std::span<const uint8_t> data, const Selection& selection,
                              MapGrid& grid);
+    // What Paste would write into grid, as a change of the box added to edit; on every result
+    // but Pasted edit is left as it was.
+    static PasteResult PasteEdit(std::span<const uint8_t> data, const Selection& selection,
+                                 const MapGrid& grid, MapEdit& edit);
 
     // The message that reports result; null for Pasted.
     static const char* Message(PasteResult result);
+
+private:
+    // The placement rules of Paste: Pasted with the box's extents in box, or why not.
+    static PasteResult Place(std::span<const uint8_t> data, const Selection& selection,
+                             Extents& box);
 };
 
 } // namespace t7

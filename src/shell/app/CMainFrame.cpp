@@ -5,6 +5,7 @@
 #include "shell/app/HelpWindow.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/document/PathText.h"
 #include "shell/view/CT7WinView.h"
 
 #include <QCloseEvent>
@@ -164,7 +165,7 @@ void CMainFrame::CreateMenus() {
         action->setStatusTip(QStringLiteral("Open this document"));
         action->setVisible(false);
         connect(action, &QAction::triggered, this, [this, i] {
-            m_doc.OpenRecentFile(i);
+            m_doc.Document().OpenRecentFile(i);
             m_commands.UpdateAll();
         });
         m_recentActions[size_t(i)] = action;
@@ -292,16 +293,16 @@ bool CMainFrame::RestoreDockState() {
 }
 
 void CMainFrame::UpdateTitle() {
-    const QString path = m_doc.Path();
+    const QString path = PathText::ToQt(m_doc.Document().Path());
     if (path.isEmpty())
         setWindowTitle(QStringLiteral("T7Win[*]"));
     else
         setWindowTitle(QStringLiteral("%1[*] - T7Win").arg(QFileInfo(path).fileName()));
-    setWindowModified(m_doc.IsModified());
+    setWindowModified(m_doc.Document().IsModified());
 }
 
 void CMainFrame::UpdateRecentFiles() {
-    const QStringList files = m_doc.RecentFiles();
+    const QStringList files = PathText::ToQt(m_doc.Document().RecentFiles());
     for (int i = 0; i < MaxRecentFiles; ++i) {
         QAction* action = m_recentActions[size_t(i)];
         const bool used = i < files.size();
@@ -313,7 +314,7 @@ void CMainFrame::UpdateRecentFiles() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     SaveDockState();
-    if (!m_doc.SaveModified()) {
+    if (!m_doc.Document().SaveModified()) {
         event->ignore();
         return;
     }
@@ -334,7 +335,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         return;
     event->acceptProposedAction();
     activateWindow();
-    m_doc.OpenFile(urls.first().toLocalFile());
+    m_doc.Document().OpenFile(PathText::FromQt(urls.first().toLocalFile()));
     m_commands.UpdateAll();
 }
 

@@ -5,14 +5,12 @@
 #include "shell/app/CommandSpecs.h"
 #include "shell/app/CommandTable.h"
 #include "shell/dialogs/CAboutDlg.h"
-#include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/document/PathText.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QSettings>
 #include <QSurfaceFormat>
 
@@ -55,7 +53,6 @@ CT7WinApp::~CT7WinApp() {
     m_frame.reset();
     m_doc.reset();
     m_commands.reset();
-    m_printer.reset();
     g_instance = nullptr;
 }
 
@@ -131,7 +128,9 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     RegisterCommands();
     m_commands->UpdateAll();
 
-    const bool opened = m_openPath.isEmpty() ? m_doc->FileNew() : m_doc->OpenFile(m_openPath);
+    MapDocument& document = m_doc->Document();
+    const bool opened =
+        m_openPath.isEmpty() ? document.FileNew() : document.OpenFile(PathText::FromQt(m_openPath));
     if (!opened) {
         m_exitCode = 1;
         return false;
@@ -149,7 +148,7 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
 
 void CT7WinApp::RegisterCommands() {
     CommandTable& commands = *m_commands;
-    commands.SetHandler(CommandId::FileNew, [this] { m_doc->FileNew(); });
+    commands.SetHandler(CommandId::FileNew, [this] { m_doc->Document().FileNew(); });
     commands.SetHandler(CommandId::FilePrintSetup, [this] { OnPrintSetup(); });
     commands.SetHandler(CommandId::AppAbout, [this] { OnAbout(); });
     commands.SetHandler(CommandId::FileExit, [this] { m_frame->close(); });
@@ -175,18 +174,11 @@ int CT7WinApp::Run() {
 }
 
 void CT7WinApp::ShowInformation(int textId) {
-    CInfoDlg::ShowInformation(textId, m_frame.get());
-}
-
-QPrinter& CT7WinApp::Printer() {
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>();
-    return *m_printer;
+    m_doc->Ui().ShowInformation(textId);
 }
 
 void CT7WinApp::OnPrintSetup() {
-    QPageSetupDialog dialog(&Printer(), m_frame.get());
-    dialog.exec();
+    m_doc->Ui().PrintSetup();
 }
 
 void CT7WinApp::OnAbout() {

@@ -9,7 +9,6 @@
 #include <memory>
 
 class QApplication;
-class QPrinter;
 
 namespace t7 {
 
@@ -49,7 +48,8 @@ public:
     // InitInstance, the event loop and ExitInstance; the program's exit status.
     int Run();
 
-    // Offers information text textId (61449..61454) over the main window.
+    // Offers information text textId (61449..61454) over the main window, through the
+    // document's UI. Only while the document exists (after InitInstance).
     void ShowInformation(int textId);
 
     // The game folder ("ZantPath" in section "ZANT").
@@ -60,9 +60,6 @@ public:
     QString ObjectClipboardFormat() const { return m_objectClipboardFormat; }
     static constexpr const char* MapFormatName = "T7_MAP";
     static constexpr const char* ObjectFormatName = "T7_OBJECT";
-
-    // The printer that Print Setup sets up and the view prints with; made on first use.
-    QPrinter& Printer();
 
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CT7WinDoc* Document() const { return m_doc.get(); }
@@ -89,7 +86,6 @@ private:
     std::unique_ptr<CommandTable> m_commands;
     std::unique_ptr<CT7WinDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
-    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace t7

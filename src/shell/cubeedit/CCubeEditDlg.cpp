@@ -91,6 +91,7 @@ CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view)
     m_preview = new CCubePreviewWnd(m_c->ui.previewArea);
     m_preview->setObjectName(QStringLiteral("preview"));
     m_preview->SetStyle(&m_doc.style);
+    m_preview->SetDocument(&m_doc);
     m_c->ui.previewArea->layout()->addWidget(m_preview);
 
     adjustSize();
@@ -110,10 +111,8 @@ void CCubeEditDlg::Refresh() {
 
 void CCubeEditDlg::Apply() {
     BusyCursor busy;
-    m_merge.Apply(m_doc.map.grid, m_view.state.selection, ReadControls(), m_preview->workingBlock,
-                  m_preview->previewFaceMixed);
-    m_doc.SetModified(true);
-    m_doc.UpdateAllViews();
+    m_merge.ReadControls(ReadControls(), m_preview->workingBlock, m_preview->previewFaceMixed);
+    m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_view.state.selection));
     Refresh();
 }
 

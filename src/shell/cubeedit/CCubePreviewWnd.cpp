@@ -5,7 +5,7 @@
 #include "render/CCubeGeometry.h"
 #include "render/UploadTexture.h"
 #include "shell/cubeedit/MultipleTexturesPicture.h"
-#include "shell/dialogs/CTextureDlg.h"
+#include "shell/document/CT7WinDoc.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -211,18 +211,6 @@ std::optional<CubeFace> CCubePreviewWnd::PickFace(QPoint point) {
     return CubeFace(*name);
 }
 
-std::optional<int>
-CCubePreviewWnd::RunPicker(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
-                           int current) {
-    if (m_picker)
-        return m_picker(images, count, current);
-    CTextureDlg dialog(images, count, this);
-    dialog.selection = current;
-    if (dialog.exec() != QDialog::Accepted)
-        return std::nullopt;
-    return dialog.selection;
-}
-
 void CCubePreviewWnd::ChooseTexture(CubeFace face) {
     uint8_t* tile = FaceTile::Byte(workingBlock, face);
     if (!tile)
@@ -230,7 +218,8 @@ void CCubePreviewWnd::ChooseTexture(CubeFace face) {
     const bool lid = FaceTile::UsesLidTiles(face);
     const auto& images = m_style ? (lid ? m_style->lidTiles : m_style->sideTiles) : NoTiles;
     const int count = m_style ? (lid ? m_style->lidTileCount : m_style->sideTileCount) : 0;
-    const std::optional<int> chosen = RunPicker(images, count, *tile);
+    const std::optional<int> chosen =
+        m_doc ? m_doc->Ui().PickTexture(images, count, *tile, this) : std::nullopt;
     if (!chosen)
         return;
     *tile = uint8_t(*chosen & 0xFF);

@@ -18,6 +18,7 @@
 
 namespace t7 {
 
+class CT7WinDoc;
 class CZantStyle;
 
 // The Cube Edit window's turning preview of one block, with its own GL context; a right click
@@ -25,11 +26,6 @@ class CZantStyle;
 class CCubePreviewWnd : public QOpenGLWidget {
     Q_OBJECT
 public:
-    // Chooses a tile from images[0..count): current is the face's tile; returns the chosen index
-    // (-1 for none), or nothing when the choice is cancelled.
-    using TexturePicker = std::function<std::optional<int>(
-        const std::vector<std::unique_ptr<CDibImage32>>& images, int count, int current)>;
-
     explicit CCubePreviewWnd(QWidget* parent = nullptr);
     ~CCubePreviewWnd() override;
 
@@ -52,8 +48,9 @@ public:
     double AngleZ() const { return m_angleZ; }
     void SetAngles(double x, double y);
 
-    // Replaces the texture picker dialog (for tests); an empty function restores the dialog.
-    void SetTexturePicker(TexturePicker picker) { m_picker = std::move(picker); }
+    // The document whose dialogs run the texture picker (not owned; may be null, and then a
+    // right click chooses nothing).
+    void SetDocument(CT7WinDoc* doc) { m_doc = doc; }
 
 protected:
     void initializeGL() override;
@@ -70,8 +67,6 @@ private:
     // The image face shows, or null when it is drawn as a wire outline.
     const CDibImage* FaceImage(CubeFace face) const;
     void ChooseTexture(CubeFace face);
-    std::optional<int> RunPicker(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
-                                 int current);
 
     const CZantStyle* m_style = nullptr;
     WidgetGLContext m_glContext{*this};
@@ -82,7 +77,7 @@ private:
     CDibImage24 m_multipleTextures;
     QPoint m_lastPos;
     bool m_dragging = false;
-    TexturePicker m_picker;
+    CT7WinDoc* m_doc = nullptr;
 };
 
 } // namespace t7

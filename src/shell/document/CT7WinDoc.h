@@ -1,13 +1,12 @@
 #pragma once
 
-#include "core/document/DocumentUi.h"
 #include "core/document/MapDocument.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
+#include "shell/document/WindowUi.h"
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 
@@ -17,8 +16,9 @@ namespace t7 {
 
 class CommandTable;
 
-// The program's one document: the map being edited, the style it is drawn with, its path, its
-// modified mark and the recent-file list; runs New, Open, Save and Save As.
+// The program's one document in Qt: owns the map being edited and the style it is drawn with,
+// keeps the recent-file list in the settings store and turns the document's changes into
+// signals; its MapDocument does the rest.
 class CT7WinDoc : public QObject {
     Q_OBJECT
 public:
@@ -34,46 +34,23 @@ public:
     // The window that dialogs and message boxes are parented to.
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }
     QWidget* MainWindow() const { return m_mainWindow; }
-    // Replaces the way the document talks to the user (tests answer the questions themselves).
-    void SetUi(std::unique_ptr<DocumentUi> ui);
-    // The logic behind the file commands; tests set its clock through it.
-    MapDocument& Logic() { return m_logic; }
-
-    QString Path() const;
-    // The file name of the path, or "T7Win" for a map that has none.
-    QString Title() const;
-    bool IsModified() const { return m_logic.IsModified(); }
-    void SetModified(bool modified);
-    // Most recent first, at most four; kept in the settings store.
-    QStringList RecentFiles() const;
-
-    // The framework's operations: each asks about unsaved changes first where a map would be
-    // replaced, and on success records the path and updates all views.
-    bool FileNew();
-    // The Open command: a file dialog, then OpenFile.
-    bool FileOpen();
-    // Opens path straight away (recent files, the command line, dropped files); a relative
-    // path is taken from the current folder.
-    bool OpenFile(const QString& path);
-    // OpenFile on entry index (0 = most recent) of RecentFiles().
-    bool OpenRecentFile(int index);
-    bool FileSave();
-    bool FileSaveAs();
-    // Asks whether to save a modified map; false when the user cancels (keep the map open).
-    bool SaveModified();
-
-    // The document operations themselves (no question, no path bookkeeping).
-    bool NewDocument();
-    bool OpenDocument(const QString& path);
-    bool SaveDocument(const QString& path);
-
-    // Tells every view that the map or the style changed.
-    void UpdateAllViews();
+    // Replaces the way the document and its windows talk to the user (tests answer the
+    // questions themselves); a null ui is ignored.
+    void SetUi(std::unique_ptr<WindowUi> ui);
+    // Every dialog, message and menu of the document and its windows. Reach it through the
+    // document each time: SetUi replaces it.
+    WindowUi& Ui() const { return *m_ui; }
+    // The path, the modified mark, the recent files, New, Open and Save, and Apply, the one way
+    // to edit the map.
+    MapDocument& Document() { return m_document; }
+    const MapDocument& Document() const { return m_document; }
 
 signals:
+    // The map or the style changed: every view should redraw from them.
     void ViewsNeedUpdate();
     void PathChanged(const QString& path);
     void ModifiedChanged(bool modified);
+    // The recent-file list changed (and was written to the settings store).
     void RecentFilesChanged();
 
 private:
@@ -82,8 +59,8 @@ private:
 
     QWidget* m_mainWindow = nullptr;
     std::unique_ptr<Relay> m_relay;
-    std::unique_ptr<DocumentUi> m_ui;
-    MapDocument m_logic;
+    std::unique_ptr<WindowUi> m_ui;
+    MapDocument m_document;
 };
 
 } // namespace t7

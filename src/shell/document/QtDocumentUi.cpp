@@ -2,31 +2,31 @@
 
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CNewMapDlg.h"
+#include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CWorkingDialog.h"
+#include "shell/dialogs/ObjectDlgBase.h"
+#include "shell/document/PathText.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace t7 {
 namespace {
 
 constexpr const char* BoxTitle = "T7Win";
 
-QString FromPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-std::string ToPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 void StartAt(QFileDialog& dialog, const std::string& initialPath) {
     if (initialPath.empty())
         return;
-    const QFileInfo info(FromPath(initialPath));
+    const QFileInfo info(PathText::ToQt(initialPath));
     dialog.setDirectory(info.absolutePath());
     dialog.selectFile(info.fileName());
 }
@@ -37,7 +37,7 @@ std::optional<std::string> Chosen(QFileDialog& dialog) {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return std::nullopt;
-    return ToPath(files.first());
+    return PathText::FromQt(files.first());
 }
 
 // The progress window of one save; closes it and re-enables its owner when destroyed.
@@ -192,6 +192,53 @@ std::unique_ptr<ProgressSink> QtDocumentUi::OpenProgress() {
     if (!dialog->Create(Owner()))
         return nullptr;
     return std::make_unique<WorkingWindow>(std::move(dialog));
+}
+
+std::optional<int> QtDocumentUi::PickTexture(const TileImages& images, int count, int current,
+                                             QWidget* parent) {
+    ModalScope modal(*this);
+    CTextureDlg dialog(images, count, parent);
+    dialog.selection = current;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selection;
+}
+
+bool QtDocumentUi::RunObjectDialog(ObjectDlgBase& dialog) {
+    ModalScope modal(*this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDocumentUi::PopUpMenu(QMenu& menu, QPoint globalPos) {
+    ModalScope modal(*this);
+    menu.exec(globalPos);
+}
+
+QPrinter& QtDocumentUi::Printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+void QtDocumentUi::Print(bool preview, const std::function<void(QPrinter&)>& paint) {
+    ModalScope modal(*this);
+    QPrinter& printer = Printer();
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, Owner());
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&paint](QPrinter* target) { paint(*target); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, Owner());
+    if (dialog.exec() == QDialog::Accepted)
+        paint(printer);
+}
+
+void QtDocumentUi::PrintSetup() {
+    ModalScope modal(*this);
+    QPageSetupDialog dialog(&Printer(), Owner());
+    dialog.exec();
 }
 
 void QtDocumentUi::BeginWait() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/document/DocumentUi.h"
+#include "shell/document/WindowUi.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +11,10 @@ class QWidget;
 
 namespace t7 {
 
-// The document's dialogs as Qt windows: file dialogs, message boxes, the beep, the wait cursor,
-// the progress window, the New Map dialog and the information texts.
-class QtDocumentUi : public DocumentUi {
+// The dialogs of the document and the windows as Qt windows: file dialogs, message boxes, the
+// beep, the wait cursor, the progress window, the New Map, texture, Car and Object dialogs, the
+// information texts, the object menu and the print dialogs with their printer.
+class QtDocumentUi : public WindowUi {
 public:
     // owner: returns the window the dialogs belong to (may return null).
     explicit QtDocumentUi(std::function<QWidget*()> owner);
@@ -38,13 +39,23 @@ public:
     void BeginWait() override;
     void EndWait() override;
 
+    std::optional<int> PickTexture(const TileImages& images, int count, int current,
+                                   QWidget* parent) override;
+    bool RunObjectDialog(ObjectDlgBase& dialog) override;
+    void PopUpMenu(QMenu& menu, QPoint globalPos) override;
+    void Print(bool preview, const std::function<void(QPrinter& printer)>& paint) override;
+    void PrintSetup() override;
+
 protected:
     QWidget* Owner() const;
 
 private:
     class ModalScope;
 
+    QPrinter& Printer();
+
     std::function<QWidget*()> m_owner;
+    std::unique_ptr<QPrinter> m_printer; // made on first use
     int m_waitDepth = 0;
     bool m_cursorShown = false;
 };

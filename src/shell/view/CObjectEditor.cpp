@@ -1,5 +1,6 @@
 #include "shell/view/CObjectEditor.h"
 
+#include "core/document/MapEdit.h"
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
 #include "shell/app/CommandTable.h"
@@ -8,9 +9,7 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 
-#include <QApplication>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QScreen>
 
@@ -64,16 +63,6 @@ void CObjectEditor::SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCub
     m_pickCubeHook = std::move(pickCube);
 }
 
-void CObjectEditor::SetMenuHook(MenuHook hook) {
-    m_menuHook = std::move(hook);
-}
-void CObjectEditor::SetDialogHook(DialogHook hook) {
-    m_dialogHook = std::move(hook);
-}
-void CObjectEditor::SetMessageHook(MessageHook hook) {
-    m_messageHook = std::move(hook);
-}
-
 bool CObjectEditor::PickObject(QPoint point, int& index) {
     return m_pickObjectHook ? m_pickObjectHook(point, index) : m_view.PickObject(point, index);
 }
@@ -95,7 +84,6 @@ void CObjectEditor::MousePress(QMouseEvent* event) {
     m_dragObject = index;
     m_lastPoint = point;
     m_buttonDown = true;
-    m_dragChanged = false;
     m_hadCursor = m_view.testAttribute(Qt::WA_SetCursor);
     if (m_hadCursor)
         m_savedCursor = m_view.cursor();
@@ -116,16 +104,18 @@ void CObjectEditor::MouseMove(QMouseEvent* event) {
     if (wrapped) {
         QCursor::setPos(screen, area.left() + wrapped->x, area.top() + wrapped->y);
     } else {
-        auto& objects = m_view.Document().map.objects;
-        if (ObjectList::IsIndex(objects, m_dragObject)) {
+        CT7WinDoc& doc = m_view.Document();
+        if (ObjectList::IsIndex(doc.map.objects, m_dragObject)) {
+            const MapObject& stored = doc.map.objects[size_t(m_dragObject)];
+            MapObject moved = stored;
             const QPoint at = event->position().toPoint();
             const Qt::KeyboardModifiers keys = event->modifiers();
-            if (ObjectDrag::Apply(objects[size_t(m_dragObject)], at.x() - m_lastPoint.x(),
-                                  at.y() - m_lastPoint.y(), keys.testFlag(Qt::ShiftModifier),
+            if (ObjectDrag::Apply(moved, at.x() - m_lastPoint.x(), at.y() - m_lastPoint.y(),
+                                  keys.testFlag(Qt::ShiftModifier),
                                   keys.testFlag(Qt::ControlModifier))) {
-                if (!m_dragChanged)
-                    m_view.Document().SetModified(true);
-                m_dragChanged = true;
+                MapEdit step;
+                step.ChangeObject(size_t(m_dragObject), stored, moved);
+                doc.Document().ApplyStep(std::move(step));
             }
         }
         m_view.update();
@@ -149,10 +139,9 @@ void CObjectEditor::EndDrag() {
         m_view.setCursor(m_savedCursor);
     else
         m_view.unsetCursor();
-    // The moves only redrew this view; the other windows catch up once the drag is over.
-    if (m_dragChanged)
-        m_view.Document().UpdateAllViews();
-    m_dragChanged = false;
+    // The moves only redrew this view; the other windows catch up once the drag is over, and
+    // the whole drag becomes one edit.
+    m_view.Document().Document().FinishSteps();
 }
 
 // ---- The object menu --------------------------------------------------------------------------
@@ -179,17 +168,7 @@ void CObjectEditor::ObjectMenu(QPoint point) {
     m_commands.UpdateAll();
     if (!m_menuOnLid && !onObject)
         return;
-    const QPoint globalPos = m_view.mapToGlobal(point);
-    if (m_menuHook)
-        m_menuHook(menu, globalPos);
-    else
-        menu.exec(globalPos);
-}
-
-bool CObjectEditor::RunDialog(ObjectDlgBase& dialog) {
-    if (m_dialogHook)
-        return m_dialogHook(dialog);
-    return dialog.exec() == QDialog::Accepted;
+    m_view.Document().Ui().PopUpMenu(menu, m_view.mapToGlobal(point));
 }
 
 void CObjectEditor::AddRecord(bool car) {
@@ -199,21 +178,23 @@ void CObjectEditor::AddRecord(bool car) {
     if (car) {
         CCarDlg dialog(doc.style, m_view.window());
         dialog.values = start;
-        if (!RunDialog(dialog))
+        if (!doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     } else {
         CObjectDlg dialog(doc.style, m_view.window());
         dialog.values = start;
-        if (!RunDialog(dialog))
+        if (!doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     }
-    if (!ObjectList::Append(doc.map.objects, ObjectList::MakeRecord(values, car))) {
-        ShowMessage(QString::fromUtf8(OutOfMemoryMessage));
+    MapEdit edit;
+    edit.InsertObject(doc.map.objects.size(), ObjectList::MakeRecord(values, car));
+    if (!doc.Document().Apply(std::move(edit))) {
+        Warn(OutOfMemoryMessage);
         return;
     }
-    MapChanged();
+    m_view.update();
 }
 
 void CObjectEditor::EditRecord() {
@@ -225,46 +206,43 @@ void CObjectEditor::EditRecord() {
     if (stored.IsCar()) {
         CCarDlg dialog(doc.style, m_view.window());
         dialog.values = ObjectList::FieldsOf(stored);
-        if (!RunDialog(dialog))
+        if (!doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     } else {
         CObjectDlg dialog(doc.style, m_view.window());
         dialog.values = ObjectList::FieldsOf(stored);
-        if (!RunDialog(dialog))
+        if (!doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     }
     // The dialog ran its own event loop: find the record afresh.
     if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
         return;
-    ObjectList::WriteBack(doc.map.objects[size_t(m_menuObject)], values);
-    MapChanged();
-}
-
-void CObjectEditor::DeleteRecord() {
-    if (!ObjectList::Remove(m_view.Document().map.objects, m_menuObject))
-        return;
-    m_menuObject = -1;
-    MapChanged();
-}
-
-void CObjectEditor::MapChanged() {
-    CT7WinDoc& doc = m_view.Document();
-    doc.SetModified(true);
-    doc.UpdateAllViews();
+    const MapObject& current = doc.map.objects[size_t(m_menuObject)];
+    MapObject written = current;
+    ObjectList::WriteBack(written, values);
+    MapEdit edit;
+    edit.ChangeObject(size_t(m_menuObject), current, written);
+    doc.Document().Apply(std::move(edit));
     m_view.update();
 }
 
-void CObjectEditor::ShowMessage(const QString& text) {
-    if (m_messageHook) {
-        m_messageHook(text);
+void CObjectEditor::DeleteRecord() {
+    CT7WinDoc& doc = m_view.Document();
+    if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
         return;
-    }
-    QApplication::beep();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("T7Win"), text, QMessageBox::Ok,
-                    m_view.window());
-    box.exec();
+    MapEdit edit;
+    edit.EraseObject(size_t(m_menuObject), doc.map.objects[size_t(m_menuObject)]);
+    m_menuObject = -1;
+    doc.Document().Apply(std::move(edit));
+    m_view.update();
+}
+
+void CObjectEditor::Warn(const char* text) {
+    WindowUi& ui = m_view.Document().Ui();
+    ui.Beep();
+    ui.ShowMessage(text, DocumentUi::Icon::Warning);
 }
 
 } // namespace t7

@@ -5,19 +5,16 @@
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
-#include <QString>
 
 #include <array>
 #include <functional>
 
-class QMenu;
 class QMouseEvent;
 
 namespace t7 {
 
 class CT7WinView;
 class CommandTable;
-class ObjectDlgBase;
 
 // The map view's object edit mode: dragging, turning and raising objects and cars with the
 // mouse, and the right-click object menu with its Add, Properties and Delete commands.
@@ -45,17 +42,8 @@ public:
 
     using PickObjectHook = std::function<bool(QPoint point, int& index)>;
     using PickCubeHook = std::function<bool(QPoint point, int& x, int& y, int& z, CubeFace& face)>;
-    using MenuHook = std::function<void(QMenu& menu, QPoint globalPos)>;
-    // Returns whether the dialog was closed with OK (its values then read back).
-    using DialogHook = std::function<bool(ObjectDlgBase& dialog)>;
-    using MessageHook = std::function<void(const QString& text)>;
-    // Replace the view's picking, showing the object menu (the hook may trigger one of its
-    // actions), running the Car and Object dialogs, and the message box; an empty hook restores
-    // the normal behaviour.
+    // Replace the view's picking; empty hooks restore it.
     void SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCube);
-    void SetMenuHook(MenuHook hook);
-    void SetDialogHook(DialogHook hook);
-    void SetMessageHook(MessageHook hook);
 
     static constexpr const char* OutOfMemoryMessage = "Out of memory???";
 
@@ -65,19 +53,16 @@ private:
     void AddRecord(bool car);
     void EditRecord();
     void DeleteRecord();
-    bool RunDialog(ObjectDlgBase& dialog);
-    void ShowMessage(const QString& text);
+    // The warning beep and an OK box with text.
+    void Warn(const char* text);
     bool PickObject(QPoint point, int& index);
     bool PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face);
-    // After an add, edit or delete: the map is modified and every window shows it.
-    void MapChanged();
     void EndDrag();
 
     CT7WinView& m_view;
     CommandTable& m_commands;
 
     bool m_buttonDown = false;
-    bool m_dragChanged = false;
     int m_dragObject = -1;
     QPoint m_lastPoint;
     bool m_hadCursor = false;
@@ -89,9 +74,6 @@ private:
 
     PickObjectHook m_pickObjectHook;
     PickCubeHook m_pickCubeHook;
-    MenuHook m_menuHook;
-    DialogHook m_dialogHook;
-    MessageHook m_messageHook;
 };
 
 } // namespace t7

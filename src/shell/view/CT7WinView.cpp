@@ -1,30 +1,24 @@
 #include "shell/view/CT7WinView.h"
 
+#include "core/document/MapEdit.h"
 #include "core/edit/FaceTile.h"
 #include "core/edit/ViewCommands.h"
 #include "render/MapCamera.h"
-#include "shell/app/CT7WinApp.h"
 #include "shell/app/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
-#include "shell/dialogs/CInfoDlg.h"
-#include "shell/dialogs/CTextureDlg.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CObjectEditor.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/MapClipboard.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QRubberBand>
 
@@ -50,8 +44,8 @@ constexpr std::array<std::pair<CommandId, SelectionMove>, 6> SelectionMoves{{
 CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     : QOpenGLWidget(parent), m_doc(doc), m_commands(commands) {
     setFocusPolicy(Qt::StrongFocus);
-    m_renderer.SetWarningBeep([] { QApplication::beep(); });
-    m_picker.SetWarningBeep([] { QApplication::beep(); });
+    m_renderer.SetWarningBeep([this] { m_doc.Ui().Beep(); });
+    m_picker.SetWarningBeep([this] { m_doc.Ui().Beep(); });
 
     m_miniMap = std::make_unique<CMiniMapWnd>(doc, this);
     m_cubeEdit = std::make_unique<CCubeEditDlg>(doc, *this);
@@ -147,7 +141,7 @@ void CT7WinView::RunStateCommand(CommandId id) {
     if (id == CommandId::ObjectEditMode)
         OfferInformation(id);
     else if (id == CommandId::RouteEditMode)
-        ShowMessage(QString::fromUtf8(RouteEditMessage));
+        Warn(RouteEditMessage);
     if (ViewCommands::Apply(id, state) == ViewCommandEffect::Redraw)
         update();
 }
@@ -163,38 +157,13 @@ void CT7WinView::OfferInformation(CommandId id) {
         return;
     offered = true;
     if (const int textId = ViewCommands::InformationText(id))
-        ShowInformation(textId);
+        m_doc.Ui().ShowInformation(textId);
 }
 
-void CT7WinView::SetInformationHook(std::function<void(int)> hook) {
-    m_informationHook = std::move(hook);
-}
-
-void CT7WinView::SetMessageHook(std::function<void(const QString&)> hook) {
-    m_messageHook = std::move(hook);
-}
-
-void CT7WinView::ShowInformation(int textId) {
-    if (m_informationHook)
-        m_informationHook(textId);
-    else if (CT7WinApp* app = CT7WinApp::Instance())
-        app->ShowInformation(textId);
-    else
-        CInfoDlg::ShowInformation(textId, window());
-}
-
-void CT7WinView::ShowMessage(const QString& text) {
-    if (m_messageHook) {
-        m_messageHook(text);
-        return;
-    }
-    QApplication::beep();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("T7Win"), text, QMessageBox::Ok, window());
-    box.exec();
-}
-
-void CT7WinView::SetTexturePickerHook(TexturePicker hook) {
-    m_texturePickerHook = std::move(hook);
+void CT7WinView::Warn(const char* text) {
+    WindowUi& ui = m_doc.Ui();
+    ui.Beep();
+    ui.ShowMessage(text, DocumentUi::Icon::Warning);
 }
 
 bool CT7WinView::PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face) {
@@ -315,11 +284,11 @@ void CT7WinView::keyPressEvent(QKeyEvent* event) {
 }
 
 void CT7WinView::mousePressEvent(QMouseEvent* event) {
-    if (state.editMode == 1) {
+    if (state.editMode == EditMode::Object) {
         m_objectEditor->MousePress(event);
         return;
     }
-    if (state.editMode != 0 || event->button() != Qt::LeftButton) {
+    if (state.editMode != EditMode::Map || event->button() != Qt::LeftButton) {
         QOpenGLWidget::mousePressEvent(event);
         return;
     }
@@ -329,11 +298,11 @@ void CT7WinView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
-    if (state.editMode == 1) {
+    if (state.editMode == EditMode::Object) {
         m_objectEditor->MouseMove(event);
         return;
     }
-    if (state.editMode != 0 || !m_buttonDown) {
+    if (state.editMode != EditMode::Map || !m_buttonDown) {
         QOpenGLWidget::mouseMoveEvent(event);
         return;
     }
@@ -345,14 +314,14 @@ void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CT7WinView::mouseReleaseEvent(QMouseEvent* event) {
-    if (state.editMode == 1) {
+    if (state.editMode == EditMode::Object) {
         m_objectEditor->MouseRelease(event);
         return;
     }
     const QPoint point = event->position().toPoint();
-    if (state.editMode == 0 && event->button() == Qt::LeftButton && m_buttonDown)
+    if (state.editMode == EditMode::Map && event->button() == Qt::LeftButton && m_buttonDown)
         FinishDrag(point);
-    else if (state.editMode == 0 && event->button() == Qt::RightButton)
+    else if (state.editMode == EditMode::Map && event->button() == Qt::RightButton)
         ChangeFaceTexture(point);
     else
         QOpenGLWidget::mouseReleaseEvent(event);
@@ -389,7 +358,8 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
     CubeFace face = CubeFace::Lid;
     if (!PickCube(point, x, y, z, face))
         return;
-    uint8_t* tile = FaceTile::Byte(m_doc.map.grid.At(x, y, z), face);
+    Block picked = m_doc.map.grid.At(x, y, z);
+    const uint8_t* tile = FaceTile::Byte(picked, face);
     if (!tile)
         return;
     const CZantStyle& style = m_doc.style;
@@ -397,27 +367,16 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
     const auto& images = lid ? style.lidTiles : style.sideTiles;
     const int count =
         std::clamp(int(lid ? style.lidTileCount : style.sideTileCount), 0, int(images.size()));
-    int selection = *tile;
-    if (!PickTexture(images, count, selection))
+    const std::optional<int> chosen = m_doc.Ui().PickTexture(images, count, *tile, window());
+    if (!chosen)
         return;
-    // The dialog ran its own event loop, in which the map may have been replaced: look the
-    // block up again.
-    if (uint8_t* target = FaceTile::Byte(m_doc.map.grid.At(x, y, z), face))
-        *target = uint8_t(selection & 0xFF);
-    m_doc.SetModified(true);
-    m_doc.UpdateAllViews();
-}
-
-bool CT7WinView::PickTexture(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
-                             int& selection) {
-    if (m_texturePickerHook)
-        return m_texturePickerHook(images, count, selection);
-    CTextureDlg dialog(images, count, window());
-    dialog.selection = selection;
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    selection = dialog.selection;
-    return true;
+    // The dialog ran its own event loop, in which the map may have been replaced: the edit
+    // starts from the block as it is now.
+    MapEdit edit;
+    for (Block& changed : edit.ChangeBlocks(m_doc.map.grid, MapEdit::Box{x, y, z, 1, 1, 1}))
+        if (uint8_t* target = FaceTile::Byte(changed, face))
+            *target = uint8_t(*chosen & 0xFF);
+    m_doc.Document().Apply(std::move(edit));
 }
 
 bool CT7WinView::eventFilter(QObject* watched, QEvent* event) {
@@ -443,16 +402,6 @@ void CT7WinView::PrintFrame(QPrinter& printer, const QImage& frame) {
     painter.end();
 }
 
-QPrinter& CT7WinView::Printer() {
-    // Print Setup sets up the application's printer; a view without the application (as in the
-    // window tests) keeps its own.
-    if (CT7WinApp* app = CT7WinApp::Instance())
-        return app->Printer();
-    if (!m_printer)
-        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_printer;
-}
-
 QImage CT7WinView::PrintableFrame() {
     // The framebuffer's alpha bytes are whatever the clear left (0); an image without them keeps
     // the background black on paper instead of transparent.
@@ -461,17 +410,7 @@ QImage CT7WinView::PrintableFrame() {
 
 void CT7WinView::Print(bool preview) {
     const QImage frame = PrintableFrame();
-    QPrinter& printer = Printer();
-    if (preview) {
-        QPrintPreviewDialog dialog(&printer, window());
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
-                [&frame](QPrinter* target) { PrintFrame(*target, frame); });
-        dialog.exec();
-        return;
-    }
-    QPrintDialog dialog(&printer, window());
-    if (dialog.exec() == QDialog::Accepted)
-        PrintFrame(printer, frame);
+    m_doc.Ui().Print(preview, [&frame](QPrinter& printer) { PrintFrame(printer, frame); });
 }
 
 } // namespace t7

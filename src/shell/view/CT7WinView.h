@@ -2,7 +2,6 @@
 
 #include "core/document/CommandIds.h"
 #include "core/edit/ViewState.h"
-#include "core/style/CDibImage32.h"
 #include "render/MapPicker.h"
 #include "render/MapRenderer.h"
 #include "shell/view/WidgetGLContext.h"
@@ -12,7 +11,6 @@
 #include <QPoint>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -69,18 +67,6 @@ public:
     // After the document's map or style changed: rebuilds the mini-map, then SelectionChanged.
     void OnUpdate();
 
-    // Replace how an information text (an InfoTexts id) and a plain OK message are shown; an
-    // empty hook restores the normal windows.
-    void SetInformationHook(std::function<void(int textId)> hook);
-    void SetMessageHook(std::function<void(const QString& text)> hook);
-
-    // Runs the texture picker on the first count images of a tile set with selection as the
-    // initial choice; true on OK with selection set to the choice (-1 for none).
-    using TexturePicker = std::function<bool(
-        const std::vector<std::unique_ptr<CDibImage32>>& images, int count, int& selection)>;
-    // Replaces the modal texture picker of the right click; an empty hook restores it.
-    void SetTexturePickerHook(TexturePicker hook);
-
     // The current frame as Print and Print Preview put it on paper: opaque RGB.
     QImage PrintableFrame();
     // Paints frame as large as fits into page (painter coordinates), keeping its aspect ratio,
@@ -114,15 +100,12 @@ private:
     void FinishDrag(QPoint release);
     // Right-button release in map edit mode: a new tile for the face under point.
     void ChangeFaceTexture(QPoint point);
-    bool PickTexture(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
-                     int& selection);
     void ToggleToolWindow(CommandId id, QWidget* window);
     // Shows the information text of id unless it was offered before in this run.
     void OfferInformation(CommandId id);
-    void ShowInformation(int textId);
-    void ShowMessage(const QString& text);
+    // The warning beep and an OK box with text.
+    void Warn(const char* text);
     void Print(bool preview);
-    QPrinter& Printer();
     void ReleaseGL();
 
     CT7WinDoc& m_doc;
@@ -140,10 +123,6 @@ private:
     QPoint m_lastPoint;            // where that drag started, client coordinates
     std::vector<CommandId> m_registered;
     std::array<bool, size_t(CommandId::Count)> m_infoOffered{};
-    std::function<void(int)> m_informationHook;
-    std::function<void(const QString&)> m_messageHook;
-    TexturePicker m_texturePickerHook;
-    std::unique_ptr<QPrinter> m_printer;
 };
 
 } // namespace t7

@@ -5,10 +5,8 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 
-#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QMimeData>
 
 #include <memory>
@@ -18,11 +16,6 @@
 namespace t7 {
 
 namespace {
-
-MapClipboard::ReportHook& Hook() {
-    static MapClipboard::ReportHook hook;
-    return hook;
-}
 
 QString FormatName() {
     return QString::fromLatin1(ClipboardBlock::FormatName);
@@ -34,10 +27,10 @@ void MapClipboard::RegisterCommands(CommandTable& commands, CT7WinView& view) {
     commands.SetUpdateRule(CommandId::EditCopy, nullptr);
     commands.SetUpdateRule(CommandId::EditPaste, nullptr);
     commands.SetHandler(CommandId::EditCopy, [&view] {
-        Copy(view.Document().map.grid, view.state.selection, view.window());
+        Copy(view.Document().map.grid, view.state.selection, view.Document().Ui());
     });
     commands.SetHandler(CommandId::EditPaste,
-                        [&view] { Paste(view.Document(), view.state.selection, view.window()); });
+                        [&view] { Paste(view.Document(), view.state.selection); });
 }
 
 void MapClipboard::UnregisterCommands(CommandTable& commands) {
@@ -45,27 +38,16 @@ void MapClipboard::UnregisterCommands(CommandTable& commands) {
     commands.SetHandler(CommandId::EditPaste, nullptr);
 }
 
-void MapClipboard::SetReportHook(ReportHook hook) {
-    Hook() = std::move(hook);
-}
-
-void MapClipboard::Report(const char* text, bool beep, QWidget* parent) {
-    const QString message = QString::fromLatin1(text);
-    if (Hook()) {
-        Hook()(message, beep);
-        return;
-    }
+void MapClipboard::Report(const char* text, bool beep, WindowUi& ui) {
     if (beep)
-        QApplication::beep();
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("T7Win"), message, QMessageBox::Ok,
-                    parent);
-    box.exec();
+        ui.Beep();
+    ui.ShowMessage(text, DocumentUi::Icon::Warning);
 }
 
-bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, QWidget* parent) {
+bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowUi& ui) {
     const size_t size = ClipboardBlock::SerialisedSize(selection);
     if (size == 0) {
-        Report(NoSelectionToCopy, true, parent);
+        Report(NoSelectionToCopy, true, ui);
         return false;
     }
 
@@ -77,13 +59,13 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, QWidget
         data = std::make_unique<QMimeData>();
         data->setData(FormatName(), bytes);
     } catch (const std::bad_alloc&) {
-        Report(CannotAllocate, true, parent);
+        Report(CannotAllocate, true, ui);
         return false;
     }
 
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        Report(CannotOpen, true, parent);
+        Report(CannotOpen, true, ui);
         return false;
     }
     // Setting new data replaces every format at once, so emptying cannot fail on its own here.
@@ -91,40 +73,40 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, QWidget
     // The window system may refuse us the clipboard; then what is there is not ours.
     const QMimeData* now = clipboard->mimeData(QClipboard::Clipboard);
     if (!clipboard->ownsClipboard() || !now || !now->hasFormat(FormatName())) {
-        Report(CannotSet, false, parent);
+        Report(CannotSet, false, ui);
         return false;
     }
     return true;
 }
 
-bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection, QWidget* parent) {
+bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
+    WindowUi& ui = doc.Ui();
     const ClipboardBlock::Extents target = ClipboardBlock::ExtentsOf(selection);
     if (target.nx < 1 || target.ny < 1 || target.nz < 1) {
-        Report(ClipboardBlock::NoSelectionToPaste, false, parent);
+        Report(ClipboardBlock::NoSelectionToPaste, false, ui);
         return false;
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        Report(CannotOpen, true, parent);
+        Report(CannotOpen, true, ui);
         return false;
     }
     const QMimeData* mime = clipboard->mimeData(QClipboard::Clipboard);
     if (!mime || !mime->hasFormat(FormatName())) {
-        Report(NoMapData, false, parent);
+        Report(NoMapData, false, ui);
         return false;
     }
     const QByteArray bytes = mime->data(FormatName());
-    const auto result = ClipboardBlock::Paste(
+    MapEdit edit;
+    const auto result = ClipboardBlock::PasteEdit(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
                                  size_t(bytes.size())),
-        selection, doc.map.grid);
+        selection, doc.map.grid, edit);
     if (result != ClipboardBlock::PasteResult::Pasted) {
-        Report(ClipboardBlock::Message(result), false, parent);
+        Report(ClipboardBlock::Message(result), false, ui);
         return false;
     }
-    doc.SetModified(true);
-    doc.UpdateAllViews();
-    return true;
+    return doc.Document().Apply(std::move(edit));
 }
 
 } // namespace t7

@@ -1,17 +1,12 @@
 #pragma once
 
-#include <QString>
-
-#include <functional>
-
-class QWidget;
-
 namespace t7 {
 
 class CT7WinView;
 class CT7WinDoc;
 class CommandTable;
 class MapGrid;
+class WindowUi;
 struct Selection;
 
 // Copy and Paste of boxes of cubes through the system clipboard in the "T7_MAP" format.
@@ -23,16 +18,12 @@ public:
     static void UnregisterCommands(CommandTable& commands);
 
     // Puts the cubes of selection on the clipboard as the only content; false (after the
-    // message) when nothing was put there. parent owns the message boxes and may be null.
-    static bool Copy(const MapGrid& grid, const Selection& selection, QWidget* parent);
-    // Writes the clipboard's cubes into doc's map at selection, then marks doc modified and
-    // updates all views; false (after the message) when the map was left unchanged.
-    static bool Paste(CT7WinDoc& doc, const Selection& selection, QWidget* parent);
-
-    // Replaces how a message is shown: hook gets the text and whether the warning beep goes with
-    // it. An empty hook restores the beep and the OK box titled "T7Win".
-    using ReportHook = std::function<void(const QString& text, bool beep)>;
-    static void SetReportHook(ReportHook hook);
+    // message through ui) when nothing was put there.
+    static bool Copy(const MapGrid& grid, const Selection& selection, WindowUi& ui);
+    // Applies the clipboard's cubes at selection to doc's map as one edit, which marks it
+    // modified and updates all views; false (after the message through doc's UI) when the map
+    // was left unchanged.
+    static bool Paste(CT7WinDoc& doc, const Selection& selection);
 
     static constexpr const char* NoSelectionToCopy = "No selection to copy!";
     static constexpr const char* CannotAllocate = "Error: Could not allocate memory for clipboard!";
@@ -42,7 +33,8 @@ public:
     static constexpr const char* NoMapData = "Error: No map data on the clipboard.";
 
 private:
-    static void Report(const char* text, bool beep, QWidget* parent);
+    // A warning box with text, after the warning beep if beep is set.
+    static void Report(const char* text, bool beep, WindowUi& ui);
 };
 
 } // namespace t7

@@ -14,6 +14,7 @@
 
 #include <cstring>
 #include <deque>
+#include <filesystem>
 
 namespace t7 {
 namespace {
@@ -182,6 +183,20 @@ TEST_F(MapDocumentTest, OpenReadsMapAndItsStyleAndBindsCars) {
     EXPECT_EQ(doc.RecentFiles(), std::vector<std::string>{path});
     EXPECT_EQ(events.views, 1);
     EXPECT_EQ(ui.waitDepth, 0);
+}
+
+TEST_F(MapDocumentTest, ARelativePathIsOpenedFromTheCurrentFolderAndRecordedInFull) {
+    const std::string path = WriteSampleWithStyle();
+    std::filesystem::create_directory(folder.File("sub"));
+    const std::filesystem::path here = std::filesystem::current_path();
+    std::filesystem::current_path(folder.File("sub"));
+    const bool opened = doc.OpenFile("../city.cmp");
+    std::filesystem::current_path(here);
+
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(map, sample);
+    EXPECT_EQ(doc.Path(), path);
+    EXPECT_EQ(doc.RecentFiles(), std::vector<std::string>{path});
 }
 
 TEST_F(MapDocumentTest, OpenCommandAsksForAMapFileAndStopsOnCancel) {

@@ -1,6 +1,7 @@
 #include "core/edit/CubeEditMerge.h"
 
 #include "core/edit/CubeFace.h"
+#include "core/map/CityMap.h"
 #include "core/map/MapGrid.h"
 
 #include <gtest/gtest.h>
@@ -448,6 +449,57 @@ TEST_F(CubeEditMergeTest, SelectionReachingPastTheGridEditsOnlyTheCubesInside) {
     EXPECT_EQ(grid->At(255, 255, 5).Remap(), 1);
     EXPECT_EQ(grid->At(254, 255, 5).Remap(), 1);
     EXPECT_EQ(grid->At(253, 255, 5), Block{});
+}
+
+TEST_F(CubeEditMergeTest, TheEditChangesWhatWriteWritesAndRevertsExactly) {
+    // A grid where neighbouring blocks differ, so that every property is mixed somewhere.
+    for (int z = 0; z < MapGrid::Layers; ++z)
+        for (int y = 0; y < MapGrid::Height; ++y)
+            for (int x = 0; x < MapGrid::Width; ++x) {
+                Block b = Busy();
+                b.type = uint16_t(b.type ^ (x * 7 + y * 13 + z));
+                b.ext = uint8_t(b.ext ^ (x + z));
+                b.lid = uint8_t(y);
+                b.left = uint8_t(x);
+                grid->At(x, y, z) = b;
+            }
+    const Selection cases[] = {
+        {20, 10, 2, 22, 10, 2},     // a row
+        {100, 50, 0, 140, 90, 5},   // a tall box
+        {250, 252, 4, 400, 300, 9}, // reaching past the grid
+        {-4, -4, -1, 3, 3, 0},      // and before it
+        {5, 5, 3, 4, 5, 3},         // empty
+        {0, 0, 0, 255, 255, 5},     // everything
+    };
+    for (const Selection& s : cases) {
+        SCOPED_TRACE(::testing::Message() << s.x0 << "," << s.y0 << "," << s.z0 << "-" << s.x1
+                                          << "," << s.y1 << "," << s.z1);
+        merge.Refresh(*grid, s);
+        Controls c = merge.ShownControls();
+        c.down = Check::Checked;
+        c.railway = Check::Greyed;
+        c.remap = 3;
+        c.slope = "17";
+        Faces flags = merge.PreviewFaceMixed();
+        flags[size_t(CubeFace::TopSide)] = 0;
+        Block working = merge.PreviewBlock();
+        working.top = 99;
+        merge.ReadControls(c, working, flags);
+
+        CityMap map;
+        map.grid = *grid;
+        const CityMap original = map;
+        const MapEdit edit = merge.Edit(map.grid, s);
+        auto written = std::make_unique<MapGrid>(*grid);
+        merge.Write(*written, s);
+        EXPECT_TRUE(map.grid == *grid) << "building the edit writes nothing";
+        EXPECT_EQ(edit.IsEmpty(), s.IsEmpty());
+
+        ASSERT_TRUE(edit.ApplyTo(map));
+        EXPECT_TRUE(map.grid == *written);
+        ASSERT_TRUE(edit.RevertOn(map));
+        EXPECT_TRUE(map == original);
+    }
 }
 
 } // namespace

@@ -25,9 +25,9 @@ ViewState Altered() {
     v.columnsDrawn = 40;
     v.rowsDrawn = 7;
     v.selection = {1, 2, 3, 4, 5, 4};
-    v.layerHidden = {1, 0, 1, 0, 0, 1};
-    v.showObjects = 0;
-    v.editMode = 1;
+    v.layerHidden = {true, false, true, false, false, true};
+    v.showObjects = false;
+    v.editMode = EditMode::Object;
     return v;
 }
 
@@ -132,31 +132,31 @@ std::vector<CommandCase> CommandCases() {
              v.columnsDrawn = v.rowsDrawn = 10;
              v.rotationX = v.rotationY = v.rotationZ = 0.0f;
              v.cameraZ = -5.0f;
-             v.layerHidden.fill(0);
+             v.layerHidden.fill(false);
          },
          ViewCommandEffect::Redraw, true},
 
         // Layers, Show All Layers, Show Objects.
-        {"Layer0Hides", CommandId::Layer0, Nothing, [](ViewState& v) { v.layerHidden[0] = 1; }},
-        {"Layer5Hides", CommandId::Layer5, Nothing, [](ViewState& v) { v.layerHidden[5] = 1; }},
-        {"Layer2ShowsAgain", CommandId::Layer2, Nothing, [](ViewState& v) { v.layerHidden[2] = 0; },
-         ViewCommandEffect::Redraw, true},
+        {"Layer0Hides", CommandId::Layer0, Nothing, [](ViewState& v) { v.layerHidden[0] = true; }},
+        {"Layer5Hides", CommandId::Layer5, Nothing, [](ViewState& v) { v.layerHidden[5] = true; }},
+        {"Layer2ShowsAgain", CommandId::Layer2, Nothing,
+         [](ViewState& v) { v.layerHidden[2] = false; }, ViewCommandEffect::Redraw, true},
         {"Layer3HidesAmongHidden", CommandId::Layer3, Nothing,
-         [](ViewState& v) { v.layerHidden[3] = 1; }, ViewCommandEffect::Redraw, true},
+         [](ViewState& v) { v.layerHidden[3] = true; }, ViewCommandEffect::Redraw, true},
         {"ShowAllLayers", CommandId::ShowAllLayers, Nothing,
-         [](ViewState& v) { v.layerHidden.fill(0); }, ViewCommandEffect::Redraw, true},
+         [](ViewState& v) { v.layerHidden.fill(false); }, ViewCommandEffect::Redraw, true},
         {"ShowObjectsOff", CommandId::ShowObjects, Nothing,
-         [](ViewState& v) { v.showObjects = 0; }},
-        {"ShowObjectsOn", CommandId::ShowObjects, Nothing, [](ViewState& v) { v.showObjects = 1; },
-         ViewCommandEffect::Redraw, true},
+         [](ViewState& v) { v.showObjects = false; }},
+        {"ShowObjectsOn", CommandId::ShowObjects, Nothing,
+         [](ViewState& v) { v.showObjects = true; }, ViewCommandEffect::Redraw, true},
 
         // Edit modes change the mode only and ask for no redraw.
-        {"MapEditMode", CommandId::MapEditMode, Nothing, [](ViewState& v) { v.editMode = 0; },
-         ViewCommandEffect::ModeOnly, true},
-        {"ObjectEditMode", CommandId::ObjectEditMode, Nothing, [](ViewState& v) { v.editMode = 1; },
-         ViewCommandEffect::ModeOnly},
-        {"RouteEditMode", CommandId::RouteEditMode, Nothing, [](ViewState& v) { v.editMode = 2; },
-         ViewCommandEffect::ModeOnly, true},
+        {"MapEditMode", CommandId::MapEditMode, Nothing,
+         [](ViewState& v) { v.editMode = EditMode::Map; }, ViewCommandEffect::ModeOnly, true},
+        {"ObjectEditMode", CommandId::ObjectEditMode, Nothing,
+         [](ViewState& v) { v.editMode = EditMode::Object; }, ViewCommandEffect::ModeOnly},
+        {"RouteEditMode", CommandId::RouteEditMode, Nothing,
+         [](ViewState& v) { v.editMode = EditMode::Route; }, ViewCommandEffect::ModeOnly, true},
 
         // Commands of other parts of the program leave the state alone.
         {"SelectionMoveIsNotAViewCommand", CommandId::SelectionUp, Nothing, Nothing,
@@ -217,32 +217,35 @@ TEST_P(ViewCommandCheckTest, FollowsTheState) {
     EXPECT_EQ(ViewCommands::Checked(GetParam().id, view), GetParam().checked);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, ViewCommandCheckTest,
-    ::testing::ValuesIn(std::vector<CheckCase>{
-        {"LayerShown", CommandId::Layer4, Nothing, true},
-        {"LayerHidden", CommandId::Layer4, [](ViewState& v) { v.layerHidden[4] = 1; }, false},
-        {"OtherLayerHidden", CommandId::Layer1, [](ViewState& v) { v.layerHidden[4] = 1; }, true},
-        {"LayerHiddenByAnyNonZero", CommandId::Layer0, [](ViewState& v) { v.layerHidden[0] = -7; },
-         false},
-        {"ObjectsShown", CommandId::ShowObjects, Nothing, true},
-        {"ObjectsShownByAnyNonZero", CommandId::ShowObjects,
-         [](ViewState& v) { v.showObjects = 5; }, true},
-        {"ObjectsHidden", CommandId::ShowObjects, [](ViewState& v) { v.showObjects = 0; }, false},
-        {"MapModeAtStart", CommandId::MapEditMode, Nothing, true},
-        {"ObjectModeAtStart", CommandId::ObjectEditMode, Nothing, false},
-        {"RouteModeAtStart", CommandId::RouteEditMode, Nothing, false},
-        {"MapModeInRouteMode", CommandId::MapEditMode, [](ViewState& v) { v.editMode = 2; }, false},
-        {"RouteModeInRouteMode", CommandId::RouteEditMode, [](ViewState& v) { v.editMode = 2; },
-         true},
-        {"ObjectModeInObjectMode", CommandId::ObjectEditMode, [](ViewState& v) { v.editMode = 1; },
-         true},
-        {"NavigationHasNoMark", CommandId::ScrollUp, Nothing, std::nullopt},
-        {"ResetHasNoMark", CommandId::ResetView, Nothing, std::nullopt},
-        {"ShowAllLayersHasNoMark", CommandId::ShowAllLayers,
-         [](ViewState& v) { v.layerHidden.fill(0); }, std::nullopt},
-    }),
-    [](const auto& testInfo) { return testInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Rules, ViewCommandCheckTest,
+                         ::testing::ValuesIn(std::vector<CheckCase>{
+                             {"LayerShown", CommandId::Layer4, Nothing, true},
+                             {"LayerHidden", CommandId::Layer4,
+                              [](ViewState& v) { v.layerHidden[4] = true; }, false},
+                             {"OtherLayerHidden", CommandId::Layer1,
+                              [](ViewState& v) { v.layerHidden[4] = true; }, true},
+                             {"LayerHiddenByAnyNonZero", CommandId::Layer0,
+                              [](ViewState& v) { v.layerHidden[0] = -7; }, false},
+                             {"ObjectsShown", CommandId::ShowObjects, Nothing, true},
+                             {"ObjectsShownByAnyNonZero", CommandId::ShowObjects,
+                              [](ViewState& v) { v.showObjects = 5; }, true},
+                             {"ObjectsHidden", CommandId::ShowObjects,
+                              [](ViewState& v) { v.showObjects = false; }, false},
+                             {"MapModeAtStart", CommandId::MapEditMode, Nothing, true},
+                             {"ObjectModeAtStart", CommandId::ObjectEditMode, Nothing, false},
+                             {"RouteModeAtStart", CommandId::RouteEditMode, Nothing, false},
+                             {"MapModeInRouteMode", CommandId::MapEditMode,
+                              [](ViewState& v) { v.editMode = EditMode::Route; }, false},
+                             {"RouteModeInRouteMode", CommandId::RouteEditMode,
+                              [](ViewState& v) { v.editMode = EditMode::Route; }, true},
+                             {"ObjectModeInObjectMode", CommandId::ObjectEditMode,
+                              [](ViewState& v) { v.editMode = EditMode::Object; }, true},
+                             {"NavigationHasNoMark", CommandId::ScrollUp, Nothing, std::nullopt},
+                             {"ResetHasNoMark", CommandId::ResetView, Nothing, std::nullopt},
+                             {"ShowAllLayersHasNoMark", CommandId::ShowAllLayers,
+                              [](ViewState& v) { v.layerHidden.fill(false); }, std::nullopt},
+                         }),
+                         [](const auto& testInfo) { return testInfo.param.name; });
 
 } // namespace
 } // namespace t7

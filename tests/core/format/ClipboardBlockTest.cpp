@@ -1,6 +1,7 @@
 #include "core/format/ClipboardBlock.h"
 
 #include "core/format/ByteIo.h"
+#include "core/map/CityMap.h"
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,29 @@ TEST_P(ClipboardBlockPlacement, WritesTheBoxOrLeavesTheGrid) {
                     << x << "," << y << "," << z;
             }
     EXPECT_EQ(changed, cubes);
+}
+
+TEST_P(ClipboardBlockPlacement, AsAnEditPastesTheSameAndRevertsExactly) {
+    const PlacementCase& c = GetParam();
+    const size_t cubes = size_t(c.clip.nx) * size_t(c.clip.ny) * size_t(c.clip.nz);
+    const auto data = Data(c.clip.nx, c.clip.ny, c.clip.nz, cubes);
+    auto pasted = MarkedGrid();
+    ClipboardBlock::Paste(data, c.target, *pasted);
+    CityMap map;
+    map.grid = *MarkedGrid();
+    const CityMap original = map;
+
+    MapEdit edit;
+    EXPECT_EQ(ClipboardBlock::PasteEdit(data, c.target, map.grid, edit), c.expected);
+    EXPECT_TRUE(map == original) << "building the edit writes nothing";
+    if (c.expected != Result::Pasted) {
+        EXPECT_TRUE(edit.IsEmpty());
+        return;
+    }
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_TRUE(map.grid == *pasted);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_TRUE(map == original);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,211 @@
+#include "core/document/MapEdit.h"
+
+#include "core/map/CityMap.h"
+#include "core/map/MapGrid.h"
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+namespace t7 {
+
+namespace {
+
+int32_t ToInt32(int64_t v) {
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+// Whether the cubes of the box (inside the grid) are values, x fastest, then y, then z.
+bool Holds(const MapGrid& grid, const MapEdit::Box& b, const std::vector<Block>& values) {
+    const Block* at = values.data();
+    for (int z = b.z; z < b.z + b.nz; ++z)
+        for (int y = b.y; y < b.y + b.ny; ++y, at += b.nx)
+            if (std::memcmp(&grid.At(b.x, y, z), at, sizeof(Block) * size_t(b.nx)) != 0)
+                return false;
+    return true;
+}
+
+void Write(MapGrid& grid, const MapEdit::Box& b, const std::vector<Block>& values) {
+    const Block* at = values.data();
+    for (int z = b.z; z < b.z + b.nz; ++z)
+        for (int y = b.y; y < b.y + b.ny; ++y, at += b.nx)
+            std::copy_n(at, b.nx, &grid.At(b.x, y, z));
+}
+
+} // namespace
+
+MapEdit::Box MapEdit::Box::Between(int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1,
+                                   int32_t z1) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    z0 = std::max(z0, 0);
+    x1 = std::min(x1, MapGrid::Width - 1);
+    y1 = std::min(y1, MapGrid::Height - 1);
+    z1 = std::min(z1, MapGrid::Layers - 1);
+    if (x0 > x1 || y0 > y1 || z0 > z1)
+        return {};
+    return {x0, y0, z0, x1 - x0 + 1, y1 - y0 + 1, z1 - z0 + 1};
+}
+
+MapEdit::Box MapEdit::Box::WholeGrid() {
+    return {0, 0, 0, MapGrid::Width, MapGrid::Height, MapGrid::Layers};
+}
+
+bool MapEdit::Box::InsideGrid() const {
+    // 64-bit sums: a box from outside data may reach close to the 32-bit limit.
+    return !IsEmpty() && x >= 0 && y >= 0 && z >= 0 && int64_t(x) + nx <= MapGrid::Width &&
+           int64_t(y) + ny <= MapGrid::Height && int64_t(z) + nz <= MapGrid::Layers;
+}
+
+size_t MapEdit::Box::CubeCount() const {
+    return IsEmpty() ? 0 : size_t(nx) * size_t(ny) * size_t(nz);
+}
+
+std::span<Block> MapEdit::ChangeBlocks(const MapGrid& grid, const Box& box) {
+    if (box.IsEmpty())
+        return {};
+    const Box cut =
+        Box::Between(box.x, box.y, box.z, ToInt32(int64_t(box.x) + box.nx - 1),
+                     ToInt32(int64_t(box.y) + box.ny - 1), ToInt32(int64_t(box.z) + box.nz - 1));
+    if (cut.IsEmpty())
+        return {};
+    BlockChange change;
+    change.box = cut;
+    change.before.reserve(cut.CubeCount());
+    for (int z = cut.z; z < cut.z + cut.nz; ++z)
+        for (int y = cut.y; y < cut.y + cut.ny; ++y) {
+            const Block* row = &grid.At(cut.x, y, z);
+            change.before.insert(change.before.end(), row, row + cut.nx);
+        }
+    change.after = change.before;
+    m_changes.emplace_back(std::move(change));
+    return std::get<BlockChange>(m_changes.back()).after;
+}
+
+void MapEdit::ChangeRun(const MapGrid& grid, int x, int y, int z, std::span<const Block> after) {
+    if (after.empty() || !MapGrid::Contains(x, y, z) || after.size() > size_t(MapGrid::Width - x))
+        return;
+    const Block* row = &grid.At(x, y, z);
+    size_t first = 0;
+    while (first < after.size() && row[first] == after[first])
+        ++first;
+    if (first == after.size())
+        return;
+    size_t end = after.size();
+    while (row[end - 1] == after[end - 1])
+        --end;
+    BlockChange change;
+    change.box = {int32_t(x + int(first)), y, z, int32_t(end - first), 1, 1};
+    change.before.assign(row + first, row + end);
+    change.after.assign(after.begin() + std::ptrdiff_t(first), after.begin() + std::ptrdiff_t(end));
+    m_changes.emplace_back(std::move(change));
+}
+
+void MapEdit::ReplaceGrid(const MapGrid& current, const MapGrid& next) {
+    for (int z = 0; z < MapGrid::Layers; ++z)
+        for (int y = 0; y < MapGrid::Height; ++y)
+            ChangeRun(current, 0, y, z, std::span<const Block>(&next.At(0, y, z), MapGrid::Width));
+}
+
+void MapEdit::InsertObject(size_t index, const MapObject& record) {
+    m_changes.emplace_back(ObjectChange{index, std::nullopt, record});
+}
+
+void MapEdit::EraseObject(size_t index, const MapObject& record) {
+    m_changes.emplace_back(ObjectChange{index, record, std::nullopt});
+}
+
+void MapEdit::ChangeObject(size_t index, const MapObject& before, const MapObject& after) {
+    m_changes.emplace_back(ObjectChange{index, before, after});
+}
+
+void MapEdit::Append(MapEdit later) {
+    m_changes.reserve(m_changes.size() + later.m_changes.size());
+    for (Change& change : later.m_changes) {
+        const auto* next = std::get_if<ObjectChange>(&change);
+        auto* last =
+            next && !m_changes.empty() ? std::get_if<ObjectChange>(&m_changes.back()) : nullptr;
+        if (last && last->index == next->index && last->after == next->before) {
+            last->after = next->after;
+            if (last->before == last->after)
+                m_changes.pop_back();
+            continue;
+        }
+        m_changes.push_back(std::move(change));
+    }
+}
+
+bool MapEdit::ApplyTo(CityMap& map) const {
+    return Run(map, true);
+}
+
+bool MapEdit::RevertOn(CityMap& map) const {
+    return Run(map, false);
+}
+
+bool MapEdit::Run(CityMap& map, bool forward) const {
+    const size_t n = m_changes.size();
+    const auto nth = [&](size_t i) -> const Change& { return m_changes[forward ? i : n - 1 - i]; };
+
+    // Room for the most records the list holds on the way, so that no insert below needs memory
+    // and a refused change can always be taken back.
+    int64_t count = int64_t(map.objects.size());
+    int64_t most = count;
+    for (size_t i = 0; i < n; ++i)
+        if (const auto* c = std::get_if<ObjectChange>(&nth(i))) {
+            count += int64_t((forward ? c->after : c->before).has_value()) -
+                     int64_t((forward ? c->before : c->after).has_value());
+            most = std::max(most, count);
+        }
+    try {
+        map.objects.reserve(size_t(most));
+    } catch (const std::bad_alloc&) {
+        return false;
+    } catch (const std::length_error&) {
+        return false;
+    }
+
+    for (size_t done = 0; done < n; ++done) {
+        if (!Make(map, nth(done), forward)) {
+            while (done-- > 0)
+                Make(map, nth(done), !forward);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool MapEdit::Make(CityMap& map, const Change& change, bool forward) {
+    if (const auto* blocks = std::get_if<BlockChange>(&change)) {
+        const Box& box = blocks->box;
+        const std::vector<Block>& from = forward ? blocks->before : blocks->after;
+        const std::vector<Block>& to = forward ? blocks->after : blocks->before;
+        if (!box.InsideGrid() || from.size() != box.CubeCount() || to.size() != box.CubeCount() ||
+            !Holds(map.grid, box, from))
+            return false;
+        Write(map.grid, box, to);
+        return true;
+    }
+
+    const auto& record = std::get<ObjectChange>(change);
+    const std::optional<MapObject>& from = forward ? record.before : record.after;
+    const std::optional<MapObject>& to = forward ? record.after : record.before;
+    std::vector<MapObject>& objects = map.objects;
+    const auto at = objects.begin() + std::ptrdiff_t(std::min(record.index, objects.size()));
+    if (from) {
+        if (record.index >= objects.size() || !(objects[record.index] == *from))
+            return false;
+        if (to)
+            objects[record.index] = *to;
+        else
+            objects.erase(at);
+    } else if (to) {
+        if (record.index > objects.size())
+            return false;
+        objects.insert(at, *to);
+    }
+    return true;
+}
+
+} // namespace t7

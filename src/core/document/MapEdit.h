@@ -1,0 +1,98 @@
+#pragma once
+
+#include "core/map/Block.h"
+#include "core/map/MapObject.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+namespace t7 {
+
+class CityMap;
+class MapGrid;
+
+// One change of a map that can be made and taken back exactly: boxes of blocks and object
+// records, each with its values before and after, in the order they were added.
+class MapEdit {
+public:
+    // A box of cubes: its lowest corner and its extents along x, y and z.
+    struct Box {
+        int32_t x = 0, y = 0, z = 0;
+        int32_t nx = 0, ny = 0, nz = 0;
+
+        // The cubes from (x0, y0, z0) to (x1, y1, z1), both included, that lie inside the grid;
+        // an empty box when none does.
+        static Box Between(int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1, int32_t z1);
+        static Box WholeGrid();
+
+        bool IsEmpty() const { return nx < 1 || ny < 1 || nz < 1; }
+        // Whether the box holds a cube and lies wholly inside the grid.
+        bool InsideGrid() const;
+        // nx x ny x nz, or 0 for an empty box.
+        size_t CubeCount() const;
+
+        friend bool operator==(const Box&, const Box&) = default;
+    };
+
+    bool IsEmpty() const { return m_changes.empty(); }
+    // How many box and record changes the edit holds.
+    size_t ChangeCount() const { return m_changes.size(); }
+
+    // Adds a change of the cubes of box cut to the grid, whose values before and after both
+    // start as grid's blocks there, and returns the after values for the caller to change: x
+    // fastest, then y, then z. The span stays valid while the edit lives and is not copied. No
+    // cube of box inside the grid adds nothing and returns an empty span.
+    std::span<Block> ChangeBlocks(const MapGrid& grid, const Box& box);
+    // Adds a change of the run of after.size() cubes from (x, y, z) on along x to after, keeping
+    // only the stretch from the first cube that differs from grid to the last one; nothing when
+    // none differs or the run does not lie wholly inside the grid.
+    void ChangeRun(const MapGrid& grid, int x, int y, int z, std::span<const Block> after);
+    // Adds a change of every cube, from current to next, keeping only the runs that differ.
+    void ReplaceGrid(const MapGrid& current, const MapGrid& next);
+
+    // Add a change of the object list: record put in at index (the records from index on move
+    // up), the record at index taken out (later ones move down), or the record at index changed.
+    void InsertObject(size_t index, const MapObject& record);
+    void EraseObject(size_t index, const MapObject& record);
+    void ChangeObject(size_t index, const MapObject& before, const MapObject& after);
+
+    // Adds the changes of later after these. A change of a record that continues the change of
+    // the same record just before it becomes one change with the first one's before and the
+    // second one's after; one that comes back to where it started goes.
+    void Append(MapEdit later);
+
+    // Makes the changes on map from the first to the last. Refuses, leaving map exactly as it
+    // was, when a change does not fit it: a box not wholly inside the grid, values that do not
+    // fill the box, an index outside the list, a before value other than what map holds there,
+    // or no memory for the records added.
+    bool ApplyTo(CityMap& map) const;
+    // Takes the changes back from the last to the first, by the same rules with the after
+    // values in place of the before values.
+    bool RevertOn(CityMap& map) const;
+
+private:
+    struct BlockChange {
+        Box box;
+        std::vector<Block> before;
+        std::vector<Block> after;
+    };
+    // An added record has no before, a removed one no after.
+    struct ObjectChange {
+        size_t index = 0;
+        std::optional<MapObject> before;
+        std::optional<MapObject> after;
+    };
+    using Change = std::variant<BlockChange, ObjectChange>;
+
+    // Makes the changes (forward) or takes them back.
+    bool Run(CityMap& map, bool forward) const;
+    static bool Make(CityMap& map, const Change& change, bool forward);
+
+    std::vector<Change> m_changes;
+};
+
+} // namespace t7

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "core/document/DocumentUi.h"
+
+#include <QPoint>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QMenu;
+class QPrinter;
+class QWidget;
+
+namespace t7 {
+
+class CDibImage32;
+class ObjectDlgBase;
+
+// Everything the windows show the user or ask of them on top of the document's questions: the
+// texture picker, the Car and Object dialogs, the object menu and printing.
+class WindowUi : public DocumentUi {
+public:
+    using TileImages = std::vector<std::unique_ptr<CDibImage32>>;
+
+    // Runs the texture picker over parent on images[0..count), current (-1 for none) chosen at
+    // first; the chosen index (-1 for none), or nothing when the picker is cancelled.
+    virtual std::optional<int> PickTexture(const TileImages& images, int count, int current,
+                                           QWidget* parent) = 0;
+    // Runs a Car or Object dialog; true when it was closed with OK, its values then read back.
+    virtual bool RunObjectDialog(ObjectDlgBase& dialog) = 0;
+    // Shows menu at globalPos (screen pixels) until it closes; an item chosen triggers its
+    // action.
+    virtual void PopUpMenu(QMenu& menu, QPoint globalPos) = 0;
+    // The Print (or, with preview, the Print Preview) dialog of the printer that PrintSetup sets
+    // up; paint puts the page on the printer each time it is to be printed or previewed.
+    virtual void Print(bool preview, const std::function<void(QPrinter& printer)>& paint) = 0;
+    virtual void PrintSetup() = 0;
+};
+
+} // namespace t7

@@ -1,0 +1,578 @@
+#include "core/document/MapEdit.h"
+
+#include "core/document/DocumentEvents.h"
+#include "core/document/DocumentUi.h"
+#include "core/document/MapDocument.h"
+#include "core/document/NewMapFill.h"
+#include "core/map/CityMap.h"
+#include "core/style/CZantStyle.h"
+#include "fixtures/MapFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace t7 {
+namespace {
+
+using Box = MapEdit::Box;
+
+// Every byte of the block different, so that a cube written twice, or missed, shows.
+Block Changed(Block b) {
+    b.type ^= 0xA5A5;
+    b.ext ^= 0x5A;
+    b.left ^= 0x01;
+    b.right ^= 0x02;
+    b.top ^= 0x04;
+    b.bottom ^= 0x08;
+    b.lid ^= 0xFF;
+    return b;
+}
+
+MapObject Record(uint16_t x) {
+    MapObject o;
+    o.x = x;
+    o.y = uint16_t(x + 1);
+    o.z = 64;
+    o.type = uint8_t(x);
+    o.rotation = 100;
+    return o;
+}
+
+// A map with something in every section: a grid of varied columns, objects and cars, and
+// pass-through bytes.
+CityMap Sample(uint32_t seed = 5) {
+    return RandomMap(seed);
+}
+
+// Writes Changed() into every cube of box in both the edit's after values and expected.
+void ChangeAll(std::span<Block> after, const Box& box, MapGrid& expected) {
+    size_t i = 0;
+    for (int z = box.z; z < box.z + box.nz; ++z)
+        for (int y = box.y; y < box.y + box.ny; ++y)
+            for (int x = box.x; x < box.x + box.nx; ++x, ++i) {
+                after[i] = Changed(after[i]);
+                expected.At(x, y, z) = after[i];
+            }
+}
+
+// ---- Boxes of blocks ------------------------------------------------------------------------
+
+struct BoxCase {
+    const char* name;
+    Box box;
+};
+
+void PrintTo(const BoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MapEditBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+TEST_P(MapEditBoxTest, ApplyWritesOnlyTheBoxAndRevertRestoresEveryByte) {
+    const Box& box = GetParam().box;
+    CityMap map = Sample();
+    const CityMap original = map;
+
+    MapEdit edit;
+    const std::span<Block> after = edit.ChangeBlocks(map.grid, box);
+    ASSERT_EQ(after.size(), box.CubeCount());
+    // The after values start as the grid's, in box order.
+    size_t i = 0;
+    for (int z = box.z; z < box.z + box.nz; ++z)
+        for (int y = box.y; y < box.y + box.ny; ++y)
+            for (int x = box.x; x < box.x + box.nx; ++x, ++i)
+                ASSERT_EQ(after[i], map.grid.At(x, y, z)) << x << "," << y << "," << z;
+    CityMap expected = map;
+    ChangeAll(after, box, expected.grid);
+
+    EXPECT_EQ(map, original) << "building an edit changes nothing";
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MapEditBoxTest,
+                         ::testing::Values(BoxCase{"FirstCube", {0, 0, 0, 1, 1, 1}},
+                                           BoxCase{"LastCube", {255, 255, 5, 1, 1, 1}},
+                                           BoxCase{"LastColumnThroughEveryLayer",
+                                                   {255, 0, 0, 1, 256, 6}},
+                                           BoxCase{"LastRowOfTheTopLayer", {0, 255, 0, 256, 1, 1}},
+                                           BoxCase{"BottomLayer", {0, 0, 5, 256, 256, 1}},
+                                           BoxCase{"FarCornerAcrossLayers", {250, 251, 3, 6, 5, 3}},
+                                           BoxCase{"WholeGrid", Box::WholeGrid()}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+struct CutCase {
+    const char* name;
+    Box asked;
+    Box kept; // empty: nothing of it is inside
+};
+
+void PrintTo(const CutCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MapEditCutTest : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(MapEditCutTest, ABoxReachingOutOfTheGridIsCutToIt) {
+    const CutCase& c = GetParam();
+    CityMap map = Sample();
+    CityMap expected = map;
+
+    MapEdit edit;
+    const std::span<Block> after = edit.ChangeBlocks(map.grid, c.asked);
+    ASSERT_EQ(after.size(), c.kept.CubeCount());
+    EXPECT_EQ(edit.IsEmpty(), c.kept.IsEmpty());
+    ChangeAll(after, c.kept, expected.grid);
+
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MapEditCutTest,
+    ::testing::Values(CutCase{"PastTheLastColumn", {250, 10, 2, 20, 1, 1}, {250, 10, 2, 6, 1, 1}},
+                      CutCase{"BeforeTheFirstRow", {5, -3, 0, 2, 5, 1}, {5, 0, 0, 2, 2, 1}},
+                      CutCase{"BelowTheBottomLayer", {0, 0, 4, 1, 1, 9}, {0, 0, 4, 1, 1, 2}},
+                      CutCase{"AroundTheWholeGrid",
+                              {-5, -5, -5, INT32_MAX, INT32_MAX, INT32_MAX},
+                              Box::WholeGrid()},
+                      CutCase{"EndsNearTheLimit", {INT32_MAX - 1, 0, 0, 4, 1, 1}, {}},
+                      CutCase{"WhollyPastTheGrid", {256, 0, 0, 4, 4, 1}, {}},
+                      CutCase{"FarBelowZero", {INT32_MIN, 0, 0, 10, 1, 1}, {}},
+                      CutCase{"NoExtent", {3, 3, 3, 0, 1, 1}, {}},
+                      CutCase{"NegativeExtent", {3, 3, 3, -2, 1, 1}, {}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+struct RunCase {
+    const char* name;
+    int x, y, z;
+    size_t length;
+    std::vector<size_t> differing; // which cubes of the run the after values change
+    bool added;
+};
+
+void PrintTo(const RunCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MapEditRunTest : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(MapEditRunTest, ARunKeepsOnlyWhatDiffersAndStaysInsideTheGrid) {
+    const RunCase& c = GetParam();
+    CityMap map = Sample();
+    const CityMap original = map;
+    CityMap expected = map;
+    std::vector<Block> after(c.length);
+    for (size_t i = 0; i < c.length; ++i)
+        if (MapGrid::Contains(c.x + int(i), c.y, c.z))
+            after[i] = map.grid.At(c.x + int(i), c.y, c.z);
+    for (size_t i : c.differing) {
+        after[i] = Changed(after[i]);
+        if (c.added)
+            expected.grid.At(c.x + int(i), c.y, c.z) = after[i];
+    }
+
+    MapEdit edit;
+    edit.ChangeRun(map.grid, c.x, c.y, c.z, after);
+    EXPECT_EQ(edit.ChangeCount(), c.added ? 1u : 0u);
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, MapEditRunTest,
+    ::testing::Values(RunCase{"OneCubeInTheMiddle", 10, 5, 2, 20, {7}, true},
+                      RunCase{"BothEndsOfAWholeRow", 0, 255, 5, 256, {0, 255}, true},
+                      RunCase{"EndsAtTheLastColumn", 250, 0, 0, 6, {2, 5}, true},
+                      RunCase{"NothingDiffers", 10, 5, 2, 20, {}, false},
+                      RunCase{"PastTheLastColumn", 250, 0, 0, 7, {0}, false},
+                      RunCase{"BeforeTheFirstColumn", -1, 0, 0, 3, {1}, false},
+                      RunCase{"BelowTheBottomLayer", 0, 0, 6, 3, {1}, false},
+                      RunCase{"PastTheLastRow", 0, 256, 0, 3, {1}, false}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(MapEditGrid, ReplacingTheWholeGridRevertsToTheOldOne) {
+    CityMap map = Sample(5);
+    const CityMap original = map;
+    const CityMap other = Sample(6);
+    ASSERT_FALSE(other.grid == map.grid);
+
+    MapEdit edit;
+    edit.ReplaceGrid(map.grid, other.grid);
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_TRUE(map.grid == other.grid);
+    EXPECT_EQ(map.objects, original.objects);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+}
+
+TEST(MapEditGrid, TheNewMapFillRevertsToTheOldMap) {
+    CityMap map = Sample();
+    ASSERT_FALSE(map.objects.empty());
+    const CityMap original = map;
+    CityMap filled = map;
+    FillNewMap(filled, 2, 3, 9);
+
+    const MapEdit fill = NewMapEdit(map, 2, 3, 9);
+    ASSERT_TRUE(fill.ApplyTo(map));
+    EXPECT_TRUE(map.grid == filled.grid);
+    EXPECT_TRUE(map.objects.empty());
+    EXPECT_EQ(map.passThroughData, original.passThroughData) << "an edit leaves those alone";
+    ASSERT_TRUE(fill.RevertOn(map));
+    EXPECT_EQ(map, original);
+}
+
+// ---- Object records -------------------------------------------------------------------------
+
+struct ObjectCase {
+    const char* name;
+    // Adds changes to the edit for the list as it is, and makes them on expected.
+    std::function<void(MapEdit&, const std::vector<MapObject>&, std::vector<MapObject>& expected)>
+        change;
+};
+
+void PrintTo(const ObjectCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MapEditObjectTest : public ::testing::TestWithParam<ObjectCase> {};
+
+TEST_P(MapEditObjectTest, ApplyChangesTheRecordsAndRevertRestoresTheList) {
+    CityMap map = Sample();
+    ASSERT_GE(map.objects.size(), 8u);
+    const CityMap original = map;
+    CityMap expected = map;
+    MapEdit edit;
+    GetParam().change(edit, map.objects, expected.objects);
+
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, MapEditObjectTest,
+    ::testing::Values(ObjectCase{"AddedInTheMiddle",
+                                 [](MapEdit& e, const auto&, auto& expected) {
+                                     e.InsertObject(3, Record(7));
+                                     expected.insert(expected.begin() + 3, Record(7));
+                                 }},
+                      ObjectCase{"AddedAtTheEnd",
+                                 [](MapEdit& e, const auto& now, auto& expected) {
+                                     e.InsertObject(now.size(), Record(7));
+                                     expected.push_back(Record(7));
+                                 }},
+                      ObjectCase{"DeletedInTheMiddle",
+                                 [](MapEdit& e, const auto& now, auto& expected) {
+                                     e.EraseObject(4, now[4]);
+                                     expected.erase(expected.begin() + 4);
+                                 }},
+                      ObjectCase{"ChangedInTheMiddle",
+                                 [](MapEdit& e, const auto& now, auto& expected) {
+                                     e.ChangeObject(5, now[5], Record(9));
+                                     expected[5] = Record(9);
+                                 }},
+                      // Each change sees the list as the ones before it left it.
+                      ObjectCase{"SeveralInTurn",
+                                 [](MapEdit& e, const auto& now, auto& expected) {
+                                     e.InsertObject(2, Record(7));
+                                     e.ChangeObject(3, now[2], Record(8));
+                                     e.EraseObject(0, now[0]);
+                                     e.InsertObject(6, Record(9));
+                                     expected.insert(expected.begin() + 2, Record(7));
+                                     expected[3] = Record(8);
+                                     expected.erase(expected.begin());
+                                     expected.insert(expected.begin() + 6, Record(9));
+                                 }}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(MapEditObjects, BlocksAndRecordsTogetherChangeTheGridToo) {
+    CityMap map = Sample();
+    const CityMap original = map;
+    MapEdit edit;
+    edit.ChangeBlocks(map.grid, {10, 10, 2, 3, 3, 1})[4].lid ^= 0xFF;
+    edit.EraseObject(1, map.objects[1]);
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map.grid.At(11, 11, 2).lid, uint8_t(original.grid.At(11, 11, 2).lid ^ 0xFF));
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+}
+
+// ---- Edits that do not fit ------------------------------------------------------------------
+
+struct RefusalCase {
+    const char* name;
+    // Builds the edit on the map as it is, then changes the map before the edit is made.
+    std::function<MapEdit(CityMap&)> edit;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MapEditRefusalTest : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(MapEditRefusalTest, LeavesTheMapExactlyAsItWas) {
+    CityMap map = Sample();
+    const MapEdit edit = GetParam().edit(map);
+    const CityMap before = map;
+    EXPECT_FALSE(edit.ApplyTo(map));
+    EXPECT_EQ(map, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MapEditRefusalTest,
+    ::testing::Values(RefusalCase{"ABlockChangedSince",
+                                  [](CityMap& map) {
+                                      MapEdit e;
+                                      e.ChangeBlocks(map.grid, {20, 20, 1, 4, 4, 2})[0].lid ^= 1;
+                                      map.grid.At(23, 23, 2).top ^= 1;
+                                      return e;
+                                  }},
+                      RefusalCase{"ARecordChangedSince",
+                                  [](CityMap& map) {
+                                      MapEdit e;
+                                      e.ChangeObject(2, map.objects[2], Record(7));
+                                      map.objects[2].x ^= 1;
+                                      return e;
+                                  }},
+                      RefusalCase{"ARecordGoneSince",
+                                  [](CityMap& map) {
+                                      MapEdit e;
+                                      e.EraseObject(5, map.objects[5]);
+                                      map.objects.resize(5);
+                                      return e;
+                                  }},
+                      RefusalCase{"AnAddPastTheEnd",
+                                  [](CityMap& map) {
+                                      MapEdit e;
+                                      e.InsertObject(map.objects.size() + 1, Record(7));
+                                      return e;
+                                  }},
+                      // The changes that did fit are taken back again.
+                      RefusalCase{"ALaterChangeThatDoesNotFit",
+                                  [](CityMap& map) {
+                                      MapEdit e;
+                                      e.ChangeBlocks(map.grid, {0, 0, 0, 8, 8, 6})[9].lid ^= 1;
+                                      e.InsertObject(0, Record(7));
+                                      e.EraseObject(1, map.objects[0]);
+                                      e.ChangeObject(1, map.objects[0],
+                                                     Record(8)); // it is gone by then
+                                      return e;
+                                  }}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(MapEditRefusal, RevertingAnEditThatWasNotMadeChangesNothing) {
+    CityMap map = Sample();
+    const CityMap before = map;
+    MapEdit edit;
+    edit.ChangeBlocks(map.grid, {1, 2, 3, 2, 2, 2})[0].lid ^= 1;
+    edit.ChangeObject(0, map.objects[0], Record(7));
+    EXPECT_FALSE(edit.RevertOn(map));
+    EXPECT_EQ(map, before);
+}
+
+// ---- Edits in a row -------------------------------------------------------------------------
+
+enum class Op { Insert, Erase, MoveTo };
+
+struct Step {
+    Op op;
+    size_t index;
+    uint16_t x = 0;
+};
+
+struct FoldCase {
+    const char* name;
+    std::vector<Step> steps;
+    size_t changes;
+};
+
+void PrintTo(const FoldCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MapEditAppendTest : public ::testing::TestWithParam<FoldCase> {};
+
+// Each step is built on the list as the steps before it left it, made, and appended to the
+// whole, as a drag does.
+TEST_P(MapEditAppendTest, StepsAddUpToOneEditThatRevertsToTheStart) {
+    CityMap map;
+    for (uint16_t i = 0; i < 6; ++i)
+        map.objects.push_back(Record(uint16_t(1000 + i)));
+    const CityMap original = map;
+
+    MapEdit whole;
+    for (const Step& s : GetParam().steps) {
+        MapEdit step;
+        if (s.op == Op::Insert) {
+            step.InsertObject(s.index, Record(s.x));
+        } else if (s.op == Op::Erase) {
+            step.EraseObject(s.index, map.objects[s.index]);
+        } else {
+            MapObject moved = map.objects[s.index];
+            moved.x = s.x;
+            step.ChangeObject(s.index, map.objects[s.index], moved);
+        }
+        ASSERT_TRUE(step.ApplyTo(map));
+        whole.Append(std::move(step));
+    }
+    const CityMap last = map;
+
+    EXPECT_EQ(whole.ChangeCount(), GetParam().changes);
+    ASSERT_TRUE(whole.RevertOn(map));
+    EXPECT_EQ(map, original);
+    ASSERT_TRUE(whole.ApplyTo(map));
+    EXPECT_EQ(map, last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, MapEditAppendTest,
+    ::testing::Values(
+        FoldCase{"ADragOfOneRecordIsOneChange",
+                 {{Op::MoveTo, 3, 1}, {Op::MoveTo, 3, 2}, {Op::MoveTo, 3, 3}},
+                 1},
+        FoldCase{"BackToTheStartIsNoChange", {{Op::MoveTo, 3, 7}, {Op::MoveTo, 3, 1003}}, 0},
+        FoldCase{"AddedThenMovedIsOneAdd", {{Op::Insert, 2, 7}, {Op::MoveTo, 2, 8}}, 1},
+        FoldCase{"AddedThenDeletedIsNoChange", {{Op::Insert, 6, 7}, {Op::Erase, 6}}, 0},
+        FoldCase{"DeletedThenAddedInItsPlaceIsOneChange", {{Op::Erase, 2}, {Op::Insert, 2, 9}}, 1},
+        FoldCase{"TwoRecordsInTurnStaySeparate",
+                 {{Op::MoveTo, 1, 5}, {Op::MoveTo, 2, 5}, {Op::MoveTo, 1, 6}},
+                 3},
+        FoldCase{"TwoDeletionsStaySeparate", {{Op::Erase, 2}, {Op::Erase, 2}}, 2}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// ---- Through the document -------------------------------------------------------------------
+
+// Answers nothing and shows nothing: these edits ask no questions.
+class QuietUi final : public DocumentUi {
+public:
+    std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    void Beep() override {}
+    void ShowMessage(const std::string&, Icon) override {}
+    bool AskYesNo(const std::string&) override { return false; }
+    Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+    void ShowInformation(int) override {}
+    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
+    std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
+    void BeginWait() override {}
+    void EndWait() override {}
+};
+
+struct CountingEvents final : DocumentEvents {
+    int modified = 0, views = 0;
+    void ModifiedChanged() override { ++modified; }
+    void ViewsNeedUpdate() override { ++views; }
+};
+
+class MapDocumentEditTest : public ::testing::Test {
+protected:
+    MapEdit LidChange(int x, int y, int z) {
+        MapEdit e;
+        e.ChangeBlocks(map.grid, {x, y, z, 1, 1, 1})[0].lid ^= 0xFF;
+        return e;
+    }
+    MapEdit Move(size_t index, uint16_t x) {
+        MapObject moved = map.objects[index];
+        moved.x = x;
+        MapEdit e;
+        e.ChangeObject(index, map.objects[index], moved);
+        return e;
+    }
+
+    CityMap map = Sample();
+    CZantStyle style;
+    QuietUi ui;
+    CountingEvents events;
+    MapDocument doc{map, style, ui, &events};
+};
+
+TEST_F(MapDocumentEditTest, ApplyMarksModifiedAndTellsTheViewsOnce) {
+    CityMap expected = map;
+    expected.grid.At(7, 8, 2).lid ^= 0xFF;
+    ASSERT_TRUE(doc.Apply(LidChange(7, 8, 2)));
+    EXPECT_EQ(map, expected);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(events.modified, 1);
+    EXPECT_EQ(events.views, 1);
+
+    // Already modified: the mark does not change again, the views hear of every edit.
+    ASSERT_TRUE(doc.Apply(Move(1, 7)));
+    EXPECT_EQ(events.modified, 1);
+    EXPECT_EQ(events.views, 2);
+    EXPECT_EQ(doc.LastEdit().ChangeCount(), 1u);
+}
+
+TEST_F(MapDocumentEditTest, AnEditThatDoesNotFitChangesMarksAndTellsNothing) {
+    MapEdit stale = LidChange(7, 8, 2);
+    map.grid.At(7, 8, 2).lid ^= 1;
+    const CityMap before = map;
+    EXPECT_FALSE(doc.Apply(std::move(stale)));
+    EXPECT_EQ(map, before);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(events.modified, 0);
+    EXPECT_EQ(events.views, 0);
+    EXPECT_TRUE(doc.LastEdit().IsEmpty());
+}
+
+TEST_F(MapDocumentEditTest, StepsMarkAtOnceAndTellTheViewsOnceAsOneEdit) {
+    const CityMap original = map;
+    for (uint16_t x : {10, 20, 30}) {
+        ASSERT_TRUE(doc.ApplyStep(Move(2, x)));
+        EXPECT_EQ(map.objects[2].x, x);
+        EXPECT_TRUE(doc.IsModified());
+    }
+    EXPECT_EQ(events.modified, 1);
+    EXPECT_EQ(events.views, 0) << "the window making the steps redraws itself";
+
+    doc.FinishSteps();
+    EXPECT_EQ(events.views, 1);
+    doc.FinishSteps();
+    EXPECT_EQ(events.views, 1) << "nothing more to finish";
+
+    // One change from where the first step started to where the last one ended.
+    const CityMap last = map;
+    EXPECT_EQ(doc.LastEdit().ChangeCount(), 1u);
+    ASSERT_TRUE(doc.LastEdit().RevertOn(map));
+    EXPECT_EQ(map, original);
+    ASSERT_TRUE(doc.LastEdit().ApplyTo(map));
+    EXPECT_EQ(map, last);
+}
+
+TEST_F(MapDocumentEditTest, AnEditDuringStepsFinishesThemFirst) {
+    ASSERT_TRUE(doc.ApplyStep(Move(2, 10)));
+    ASSERT_TRUE(doc.Apply(LidChange(1, 1, 1)));
+    EXPECT_EQ(events.views, 2);
+    doc.FinishSteps();
+    EXPECT_EQ(events.views, 2);
+}
+
+TEST_F(MapDocumentEditTest, AStepThatDoesNotFitIsNoStep) {
+    MapEdit stale = Move(2, 10);
+    map.objects[2].y ^= 1;
+    EXPECT_FALSE(doc.ApplyStep(std::move(stale)));
+    EXPECT_FALSE(doc.IsModified());
+    doc.FinishSteps();
+    EXPECT_EQ(events.views, 0);
+}
+
+} // namespace
+} // namespace t7

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "shell/document/WindowUi.h"
+
+#include <QPoint>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace t7::test {
+
+// Stands in for every dialog, message, menu and beep of the document and its windows: keeps what
+// would have been shown and answers as the test has set it up, so that no modal window blocks a
+// test. Unset answers cancel: no path, No or Cancel, no texture, no OK, no menu item.
+class FakeWindowUi : public WindowUi {
+public:
+    struct Message {
+        std::string text;
+        Icon icon = Icon::Warning;
+        bool beep = false; // the beep came since the message before
+    };
+    std::vector<Message> messages;
+    std::vector<int> infos;
+    int beeps = 0;
+    // Called after a message or an information text has been kept.
+    std::function<void()> onMessage;
+    std::function<void()> onInformation;
+
+    std::function<std::optional<int>(const TileImages& images, int count, int current)> pickTexture;
+    std::function<bool(ObjectDlgBase& dialog)> objectDialog;
+    // May trigger one of the menu's actions, as a click would.
+    std::function<void(QMenu& menu, QPoint globalPos)> popUpMenu;
+    std::vector<bool> prints; // whether each Print was a preview
+    int printSetups = 0;
+
+    std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
+                                           const std::string&) override {
+        return std::nullopt;
+    }
+    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
+        return std::nullopt;
+    }
+    void Beep() override {
+        ++beeps;
+        m_beeped = true;
+    }
+    void ShowMessage(const std::string& text, Icon icon) override {
+        messages.push_back({text, icon, m_beeped});
+        m_beeped = false;
+        if (onMessage)
+            onMessage();
+    }
+    bool AskYesNo(const std::string&) override { return false; }
+    Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+    void ShowInformation(int textId) override {
+        infos.push_back(textId);
+        if (onInformation)
+            onInformation();
+    }
+    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
+    std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
+    void BeginWait() override {}
+    void EndWait() override {}
+
+    std::optional<int> PickTexture(const TileImages& images, int count, int current,
+                                   QWidget*) override {
+        return pickTexture ? pickTexture(images, count, current) : std::nullopt;
+    }
+    bool RunObjectDialog(ObjectDlgBase& dialog) override {
+        return objectDialog && objectDialog(dialog);
+    }
+    void PopUpMenu(QMenu& menu, QPoint globalPos) override {
+        if (popUpMenu)
+            popUpMenu(menu, globalPos);
+    }
+    void Print(bool preview, const std::function<void(QPrinter&)>&) override {
+        prints.push_back(preview);
+    }
+    void PrintSetup() override { ++printSetups; }
+
+private:
+    bool m_beeped = false;
+};
+
+} // namespace t7::test
