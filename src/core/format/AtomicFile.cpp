@@ -1,43 +1,124 @@
 #include "core/format/AtomicFile.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <string_view>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace t7 {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+// The kernel's own limit on the links followed while resolving one path.
+constexpr int MaxLinkHops = 40;
+// A temporary of ours older than this belongs to a save that was killed, not to one running.
+constexpr std::chrono::seconds StaleAge{5 * 60};
 
 std::string ErrorText(int error) {
     return std::strerror(error);
 }
 
-void SetReason(std::string* reason, const std::string& text) {
+bool Fail(std::string* reason, const std::string& text) {
     if (reason)
         *reason = text;
+    return false;
 }
 
-// Opens a new, unique file beside target; returns the descriptor or -1 with errno set.
-int CreateTemporary(const std::filesystem::path& folder, const std::string& name,
-                    std::string& tempPath) {
-    std::random_device seed;
-    std::mt19937 random(seed());
+// Follows symbolic links from path to the file they finally name, which need not exist yet:
+// saving through a link writes the file it names and leaves the link as it is.
+bool ResolveLinks(const fs::path& path, fs::path& target, std::string* reason) {
+    fs::path current = path;
+    for (int hop = 0; hop <= MaxLinkHops; ++hop) {
+        struct stat info {};
+        if (::lstat(current.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            target = current;
+            return true;
+        }
+        char text[PATH_MAX];
+        const ssize_t length = ::readlink(current.c_str(), text, sizeof text);
+        if (length < 0 || size_t(length) >= sizeof text)
+            return Fail(reason, "cannot read the link " + current.string() + ": " +
+                                    ErrorText(length < 0 ? errno : ENAMETOOLONG));
+        const fs::path next(std::string(text, size_t(length)));
+        current = next.is_absolute() ? next : current.parent_path() / next;
+    }
+    return Fail(reason, "cannot follow " + path.string() + ": " + ErrorText(ELOOP));
+}
+
+// The name of a named temporary of target's file name, with eight hex digits in place of #.
+std::string TemporaryName(const std::string& name, unsigned suffix) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%08x", suffix);
+    return "." + name + "." + digits + ".tmp";
+}
+
+bool IsTemporaryOf(std::string_view entry, const std::string& name) {
+    const std::string prefix = "." + name + ".";
+    if (entry.size() != prefix.size() + 8 + 4 || !entry.starts_with(prefix) ||
+        !entry.ends_with(".tmp"))
+        return false;
+    const std::string_view digits = entry.substr(prefix.size(), 8);
+    return std::all_of(digits.begin(), digits.end(),
+                       [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// Removes this user's temporaries of name in folder that a killed save left behind.
+void RemoveStaleTemporaries(const fs::path& folder, const std::string& name) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const auto now = std::chrono::system_clock::now();
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTemporaryOf(entry->d_name, name))
+            continue;
+        struct stat info {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
+            continue;
+        const auto modified = std::chrono::system_clock::from_time_t(info.st_mtime);
+        if (now - modified > StaleAge)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Opens a new, unique named file beside the target; -1 with errno set on failure.
+int CreateNamedTemporary(const fs::path& folder, const std::string& name, std::mt19937& random,
+                         std::string& tempPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, "%08x", unsigned(random()));
-        tempPath = (folder / ("." + name + "." + suffix + ".tmp")).string();
+        tempPath = (folder / TemporaryName(name, unsigned(random()))).string();
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
     errno = EEXIST;
     return -1;
+}
+
+// Gives the unnamed file fd a unique name beside the target; false with errno set.
+bool NameUnnamedFile(int fd, const fs::path& folder, const std::string& name, std::mt19937& random,
+                     std::string& tempPath) {
+    const std::string self = "/proc/self/fd/" + std::to_string(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        tempPath = (folder / TemporaryName(name, unsigned(random()))).string();
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, tempPath.c_str(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            return false;
+    }
+    errno = EEXIST;
+    return false;
 }
 
 // Writes all of bytes, retrying short writes; false with errno set on failure.
@@ -66,6 +147,14 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
+void SyncFolder(const fs::path& folder) {
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+}
+
 } // namespace
 
 AtomicFile::Faults& AtomicFile::TestFaults() {
@@ -75,62 +164,87 @@ AtomicFile::Faults& AtomicFile::TestFaults() {
 
 bool AtomicFile::Replace(const std::string& path, std::span<const uint8_t> bytes,
                          std::string* reason) {
-    std::filesystem::path target(path);
-    std::error_code error;
-    // Saving through a symbolic link replaces the file it points to, not the link.
-    if (std::filesystem::is_symlink(target, error)) {
-        const std::filesystem::path resolved = std::filesystem::canonical(target, error);
-        if (!error)
-            target = resolved;
-    }
-    const std::string name = target.filename().string();
-    if (name.empty() || name == "." || name == "..") {
-        SetReason(reason, "\"" + path + "\" does not name a file");
+    fs::path target;
+    if (!ResolveLinks(path, target, reason))
         return false;
-    }
-    std::filesystem::path folder = target.parent_path();
+    const std::string name = target.filename().string();
+    if (name.empty() || name == "." || name == "..")
+        return Fail(reason, "\"" + path + "\" does not name a file");
+    fs::path folder = target.parent_path();
     if (folder.empty())
         folder = ".";
-
-    std::string tempPath;
-    const int fd = CreateTemporary(folder, name, tempPath);
-    if (fd < 0) {
-        SetReason(reason,
-                  "cannot create a temporary file in " + folder.string() + ": " + ErrorText(errno));
-        return false;
-    }
-
-    // A replaced file keeps its permission bits; a new one gets the usual ones (0666 - umask).
     const std::string targetPath = target.string();
+
+    // An existing file must be one this user may write, as a direct write would require; a
+    // rename would otherwise replace a read-only file without a word.
     struct stat old {};
-    if (::stat(targetPath.c_str(), &old) == 0 && S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
+    const bool exists = ::stat(targetPath.c_str(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return Fail(reason, "cannot replace " + targetPath + ": it is a folder");
+    if (exists && ::faccessat(AT_FDCWD, targetPath.c_str(), W_OK, AT_EACCESS) != 0 &&
+        (errno == EACCES || errno == EPERM || errno == EROFS))
+        return Fail(reason, "the file is read-only");
+
+    RemoveStaleTemporaries(folder, name);
 
     const Faults& faults = TestFaults();
+    std::random_device seed;
+    std::mt19937 random(seed());
+    // The new contents go first into a file without a name, so that a save killed at any point
+    // before the rename leaves nothing behind; where the file system cannot make one or give it
+    // a name, into a named temporary, which the next save of the same file removes if a kill
+    // left it.
+    std::string tempPath;
     std::string failure;
-    if (!WriteAll(fd, bytes))
-        failure = "cannot write " + tempPath + ": " + ErrorText(errno);
-    else if (faults.failSync || ::fsync(fd) != 0)
-        failure = "cannot flush " + tempPath +
-                  " to disk: " + ErrorText(faults.failSync ? faults.error : errno);
-    if (::close(fd) != 0 && failure.empty())
-        failure = "cannot close " + tempPath + ": " + ErrorText(errno);
+    for (const bool unnamed : {true, false}) {
+        if (unnamed && faults.refuseUnnamed)
+            continue;
+        tempPath.clear();
+        const int fd = unnamed ? ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666)
+                               : CreateNamedTemporary(folder, name, random, tempPath);
+        if (fd < 0) {
+            if (unnamed)
+                continue;
+            return Fail(reason, "cannot create a temporary file in " + folder.string() + ": " +
+                                    ErrorText(errno));
+        }
+        // A replaced file keeps its permission bits; a new one gets the usual ones
+        // (0666 - umask).
+        if (exists && S_ISREG(old.st_mode))
+            ::fchmod(fd, old.st_mode & 07777);
+
+        const std::string shown = unnamed ? "the new file in " + folder.string() : tempPath;
+        if (!WriteAll(fd, bytes))
+            failure = "cannot write " + shown + ": " + ErrorText(errno);
+        else if (faults.failSync || ::fsync(fd) != 0)
+            failure = "cannot flush " + shown +
+                      " to disk: " + ErrorText(faults.failSync ? faults.error : errno);
+        if (failure.empty() && faults.abandonAfterWrite) {
+            // As a kill would: the descriptor goes, whatever has a name stays.
+            ::close(fd);
+            return Fail(reason, "the save was abandoned");
+        }
+        if (failure.empty() && unnamed && !NameUnnamedFile(fd, folder, name, random, tempPath)) {
+            // No name for the finished file here (no /proc, say): write it again with one.
+            ::close(fd);
+            continue;
+        }
+        if (::close(fd) != 0 && failure.empty())
+            failure = "cannot close " + shown + ": " + ErrorText(errno);
+        break;
+    }
     if (failure.empty() &&
         (faults.failRename || ::rename(tempPath.c_str(), targetPath.c_str()) != 0))
         failure = "cannot replace " + targetPath + ": " +
                   ErrorText(faults.failRename ? faults.error : errno);
     if (!failure.empty()) {
-        ::unlink(tempPath.c_str());
-        SetReason(reason, failure);
-        return false;
+        if (!tempPath.empty())
+            ::unlink(tempPath.c_str());
+        return Fail(reason, failure);
     }
 
     // Make the rename itself durable; the new file is already complete and in place.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolder(folder);
     return true;
 }
 

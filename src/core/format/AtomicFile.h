@@ -11,9 +11,13 @@ namespace t7 {
 // Replaces a file with new contents so that a failure at any step leaves the old file untouched.
 class AtomicFile {
 public:
-    // Writes bytes to a fresh temporary file in path's folder, flushes and syncs it, then renames
-    // it over path. On false nothing at path has changed, no temporary is left and reason (when
-    // given) says which step failed and the system's error text.
+    // Writes bytes to a fresh temporary file beside the file path names (following symbolic
+    // links, so a link stays a link), flushes and syncs it, then renames it over that file. An
+    // existing file this user may not write is refused ("the file is read-only"). On false
+    // nothing at path has changed, no temporary is left and reason (when given) says which step
+    // failed and the system's error text. The temporary has no name until it is complete, so a
+    // killed save leaves nothing; where the system cannot do that, a killed save's named
+    // temporary is removed by a later save of the same file once it is a few minutes old.
     static bool Replace(const std::string& path, std::span<const uint8_t> bytes,
                         std::string* reason = nullptr);
 
@@ -23,6 +27,8 @@ public:
         int64_t failWriteAtByte = -1; // a write reaching this byte count fails after it
         bool failSync = false;
         bool failRename = false;
+        bool refuseUnnamed = false;     // as on a file system without unnamed temporaries
+        bool abandonAfterWrite = false; // stop after the temporary is complete, as a kill would
         int error = ENOSPC;
     };
     static Faults& TestFaults();

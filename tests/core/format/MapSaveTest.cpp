@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace t7 {
 namespace {
@@ -106,24 +109,27 @@ TEST_F(MapSave, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
         {"rename fails", {.failRename = true, .error = EACCES}, "cannot replace"},
     };
     const std::vector<uint8_t> old(1000, 0x42);
-    for (const Case& c : cases) {
-        for (bool quick : {false, true}) {
-            const std::string path = folder.File(quick ? "m.t7" : "m.cmp");
-            TempFolder::Write(path, old);
-            std::string reason;
-            bool saved;
-            {
-                FaultScope fault(c.faults);
-                NullProgress progress;
-                saved = quick ? map.WriteQuick(path, *style, &reason)
-                              : map.WriteCompressed(path, *style, progress, &reason) ==
-                                    CityMap::SaveOutcome::Saved;
+    for (Case c : cases) {
+        for (bool named : {false, true}) {
+            c.faults.refuseUnnamed = named;
+            for (bool quick : {false, true}) {
+                const std::string path = folder.File(quick ? "m.t7" : "m.cmp");
+                TempFolder::Write(path, old);
+                std::string reason;
+                bool saved;
+                {
+                    FaultScope fault(c.faults);
+                    NullProgress progress;
+                    saved = quick ? map.WriteQuick(path, *style, &reason)
+                                  : map.WriteCompressed(path, *style, progress, &reason) ==
+                                        CityMap::SaveOutcome::Saved;
+                }
+                EXPECT_FALSE(saved) << c.name;
+                EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << c.name << ": " << reason;
+                EXPECT_EQ(TempFolder::Read(path), old) << c.name;
+                EXPECT_EQ(folder.Entries().size(), 1u) << c.name;
+                std::filesystem::remove(path);
             }
-            EXPECT_FALSE(saved) << c.name;
-            EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << c.name << ": " << reason;
-            EXPECT_EQ(TempFolder::Read(path), old) << c.name;
-            EXPECT_EQ(folder.Entries().size(), 1u) << c.name;
-            std::filesystem::remove(path);
         }
     }
     // The same saves go through once the fault is gone.
@@ -170,6 +176,105 @@ TEST_F(MapSave, ReplacingKeepsPermissionsAndSymbolicLinks) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(folder.Entries(), (std::set<std::string>{"m.t7", "link.t7"}));
+}
+
+// Saves m.t7 through path with the fault set; true when saved.
+bool SaveQuick(const CityMap& map, const CZantStyle& style, const std::string& path,
+               const AtomicFile::Faults& faults = {}, std::string* reason = nullptr) {
+    FaultScope fault(faults);
+    return map.WriteQuick(path, style, reason);
+}
+
+void Age(const std::string& path, int seconds) {
+    const struct timespec times[2] = {{time(nullptr) - seconds, 0}, {time(nullptr) - seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+}
+
+TEST_F(MapSave, DanglingLinksCreateTheFileTheyName) {
+    std::filesystem::create_directory(folder.File("maps"));
+    // A link to a file not there yet, and a chain of two relative links ending in one.
+    std::filesystem::create_symlink("maps/new.t7", folder.File("link.t7"));
+    std::filesystem::create_symlink("link2.t7", folder.File("chain.t7"));
+    std::filesystem::create_symlink("maps/other.t7", folder.File("link2.t7"));
+    for (const char* link : {"link.t7", "chain.t7"}) {
+        std::string reason;
+        ASSERT_TRUE(SaveQuick(map, *style, folder.File(link), {}, &reason)) << link << reason;
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.File(link))) << link;
+    }
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"maps", "link.t7", "chain.t7", "link2.t7"}));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("maps/new.t7")));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder.File("maps/other.t7")));
+
+    // A loop of links is refused with the system's reason, and nothing is created.
+    std::filesystem::create_symlink("loop-b", folder.File("loop-a"));
+    std::filesystem::create_symlink("loop-a", folder.File("loop-b"));
+    std::string reason;
+    EXPECT_FALSE(SaveQuick(map, *style, folder.File("loop-a"), {}, &reason));
+    EXPECT_NE(reason.find("symbolic links"), std::string::npos) << reason;
+}
+
+TEST_F(MapSave, AFileTheUserMayNotWriteIsRefusedAndKept) {
+    const std::string path = folder.File("m.t7");
+    const std::vector<uint8_t> old(100, 7);
+    TempFolder::Write(path, old);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    // Root may write any file, so the save runs in a child that drops to an ordinary user;
+    // the folder is open to everybody so that only the file's own bits can refuse.
+    ASSERT_EQ(::chmod(std::filesystem::path(path).parent_path().c_str(), 0777), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(10);
+        std::string reason;
+        const bool saved = map.WriteQuick(path, *style, &reason);
+        NullProgress progress;
+        std::string compressedReason;
+        const bool compressed = map.WriteCompressed(path, *style, progress, &compressedReason) !=
+                                CityMap::SaveOutcome::Failed;
+        ::_exit(saved || compressed                           ? 11
+                : reason != "the file is read-only"           ? 12
+                : compressedReason != "the file is read-only" ? 13
+                                                              : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10 no user switch, 11 saved, 12/13 wrong reason";
+    EXPECT_EQ(TempFolder::Read(path), old);
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"m.t7"}));
+}
+
+TEST_F(MapSave, AKilledSaveLeavesNoTemporaryForGood) {
+    const std::string path = folder.File("m.t7");
+    const std::vector<uint8_t> old(100, 7);
+    TempFolder::Write(path, old);
+
+    // With an unnamed temporary a kill before the rename leaves nothing at all.
+    EXPECT_FALSE(SaveQuick(map, *style, path, {.abandonAfterWrite = true}));
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"m.t7"}));
+    EXPECT_EQ(TempFolder::Read(path), old);
+
+    // Without one, the named temporary stays until a later save of the same file finds it
+    // old; a young one may belong to a save still running and stays, as do other files'.
+    EXPECT_FALSE(SaveQuick(map, *style, path, {.refuseUnnamed = true, .abandonAfterWrite = true}));
+    std::set<std::string> entries = folder.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    entries.erase("m.t7");
+    const std::string killed = folder.File(*entries.begin());
+    Age(killed, 10 * 60);
+    const std::string young = folder.File(".m.t7.0badcafe.tmp");
+    const std::string otherFiles = folder.File(".n.t7.0badcafe.tmp");
+    const std::string notOurs = folder.File(".m.t7.backup.tmp");
+    for (const std::string& file : {young, otherFiles, notOurs})
+        TempFolder::Write(file, {1});
+    Age(otherFiles, 10 * 60);
+    Age(notOurs, 10 * 60);
+
+    ASSERT_TRUE(SaveQuick(map, *style, path, {.refuseUnnamed = true}));
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"m.t7", ".m.t7.0badcafe.tmp",
+                                                       ".n.t7.0badcafe.tmp", ".m.t7.backup.tmp"}));
+    EXPECT_NE(TempFolder::Read(path), old);
 }
 
 } // namespace
