@@ -2,6 +2,7 @@
 
 #include "core/format/ByteIo.h"
 #include "core/format/MapFileFormat.h"
+#include "core/format/RegularFile.h"
 #include "core/map/CityMap.h"
 
 #include <algorithm>
@@ -221,34 +222,36 @@ bool MapReader::Parse(std::span<const uint8_t> bytes, CityMap& map, std::string*
     return true;
 }
 
+uint64_t MapReader::PromisedSize(std::span<const uint8_t> header) {
+    const bool quick = IsQuickFile(header);
+    const uint64_t objectBytes = uint64_t(Get32(&header[12]) / MapFileFormat::ObjectRecordSize) *
+                                 MapFileFormat::ObjectRecordSize;
+    const uint64_t recordBytes =
+        uint64_t(Get32(&header[24]) / MapFileFormat::PassThroughRecordSize) *
+        MapFileFormat::PassThroughRecordSize;
+    const uint64_t grid = quick ? uint64_t(MapGrid::ByteSize)
+                                : MapFileFormat::ColumnOffsetTableSize +
+                                      uint64_t(Get32(&header[16])) + uint64_t(Get32(&header[20]));
+    return MapFileFormat::HeaderSize + grid + objectBytes + Get32(&header[8]) +
+           MapFileFormat::PassThroughBlockSize + recordBytes;
+}
+
 bool MapReader::LoadFile(const std::string& path, std::vector<uint8_t>& bytes,
                          std::string* reason) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (error)
-        return Fail(reason, "cannot open the file: " + error.message());
-    if (!std::filesystem::is_regular_file(status))
-        return Fail(reason, "cannot open the file: it is not a regular file");
-    const uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return Fail(reason, "cannot open the file: " + error.message());
-
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file)
-        return Fail(reason, std::string("cannot open the file: ") + std::strerror(errno));
-    std::vector<uint8_t> contents;
-    try {
-        contents.resize(static_cast<size_t>(size));
-    } catch (const std::bad_alloc&) {
-        return Fail(reason, "the file is too large to read (" + std::to_string(size) + " bytes)");
+    RegularFile file;
+    std::vector<uint8_t> header;
+    if (!file.Open(path, reason) || !file.Read(0, MapFileFormat::HeaderSize, header, reason))
+        return false;
+    // A file shorter than the header is read whole, for Parse to say so.
+    uint64_t wanted = header.size();
+    if (header.size() == MapFileFormat::HeaderSize) {
+        wanted = PromisedSize(header);
+        if (wanted > MaxFileSize)
+            return Fail(reason, "the header promises " + std::to_string(wanted) +
+                                    " bytes of sections, more than any map holds (at most " +
+                                    std::to_string(MaxFileSize) + ")");
     }
-    const size_t got = std::fread(contents.data(), 1, contents.size(), file.get());
-    if (std::ferror(file.get()))
-        return Fail(reason, std::string("cannot read the file: ") + std::strerror(errno));
-    contents.resize(got); // the file may have shrunk since its size was taken
-    bytes.swap(contents);
-    return true;
+    return file.Read(0, size_t(wanted), bytes, reason);
 }
 
 } // namespace t7

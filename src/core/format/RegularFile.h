@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace t7 {
+
+// A file opened for reading that is known to be a regular file: opening never blocks (a FIFO
+// cannot hang the caller) and a device, folder or FIFO is refused, so no reader can be made to
+// wait for ever or read without end.
+class RegularFile {
+public:
+    RegularFile() = default;
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    // Opens path (following symbolic links); false with a reason such as "cannot open the
+    // file: No such file or directory" or "cannot open the file: it is not a regular file".
+    bool Open(const std::string& path, std::string* reason);
+    // The file's size when it was opened, in bytes.
+    uint64_t Size() const { return m_size; }
+    // Reads up to count bytes from offset into bytes, which ends up holding what was there
+    // (less at the end of the file); false with a reason on a read error or when the memory
+    // cannot be had.
+    bool Read(uint64_t offset, size_t count, std::vector<uint8_t>& bytes, std::string* reason);
+
+    // Open, then Read of at most limit bytes from the start.
+    static bool ReadAll(const std::string& path, size_t limit, std::vector<uint8_t>& bytes,
+                        std::string* reason);
+
+private:
+    int m_fd = -1;
+    uint64_t m_size = 0;
+};
+
+} // namespace t7
