@@ -223,16 +223,15 @@ bool MapReader::Parse(std::span<const uint8_t> bytes, CityMap& map, std::string*
 }
 
 uint64_t MapReader::PromisedSize(std::span<const uint8_t> header) {
-    const bool quick = IsQuickFile(header);
-    const uint64_t objectBytes = uint64_t(Get32(&header[12]) / MapFileFormat::ObjectRecordSize) *
-                                 MapFileFormat::ObjectRecordSize;
-    const uint64_t recordBytes =
-        uint64_t(Get32(&header[24]) / MapFileFormat::PassThroughRecordSize) *
-        MapFileFormat::PassThroughRecordSize;
-    const uint64_t grid = quick ? uint64_t(MapGrid::ByteSize)
-                                : MapFileFormat::ColumnOffsetTableSize +
-                                      uint64_t(Get32(&header[16])) + uint64_t(Get32(&header[20]));
-    return MapFileFormat::HeaderSize + grid + objectBytes + Get32(&header[8]) +
+    ByteReader in(header);
+    const uint64_t objectBytes =
+        uint64_t(in.U32At(12) / MapFileFormat::ObjectRecordSize) * MapFileFormat::ObjectRecordSize;
+    const uint64_t recordBytes = uint64_t(in.U32At(24) / MapFileFormat::PassThroughRecordSize) *
+                                 MapFileFormat::PassThroughRecordSize;
+    const uint64_t grid = IsQuickFile(header) ? uint64_t(MapGrid::ByteSize)
+                                              : MapFileFormat::ColumnOffsetTableSize +
+                                                    uint64_t(in.U32At(16)) + in.U32At(20);
+    return MapFileFormat::HeaderSize + grid + objectBytes + in.U32At(8) +
            MapFileFormat::PassThroughBlockSize + recordBytes;
 }
 

@@ -32,18 +32,22 @@ bool RegularFile::Open(const std::string& path, std::string* reason) {
     }
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
+    if (fd < 0) {
+        m_openError = errno;
         return Fail(reason, std::string("cannot open the file: ") + std::strerror(errno));
+    }
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
-        const int error = errno;
+        m_openError = errno;
         ::close(fd);
-        return Fail(reason, std::string("cannot open the file: ") + std::strerror(error));
+        return Fail(reason, std::string("cannot open the file: ") + std::strerror(m_openError));
     }
     if (!S_ISREG(info.st_mode)) {
+        m_openError = ENODEV;
         ::close(fd);
         return Fail(reason, "cannot open the file: it is not a regular file");
     }
+    m_openError = 0;
     m_fd = fd;
     m_size = uint64_t(info.st_size);
     return true;
@@ -80,9 +84,12 @@ bool RegularFile::Read(uint64_t offset, size_t count, std::vector<uint8_t>& byte
 }
 
 bool RegularFile::ReadAll(const std::string& path, size_t limit, std::vector<uint8_t>& bytes,
-                          std::string* reason) {
+                          std::string* reason, int* openError) {
     RegularFile file;
-    return file.Open(path, reason) && file.Read(0, limit, bytes, reason);
+    const bool opened = file.Open(path, reason);
+    if (openError)
+        *openError = file.OpenError();
+    return opened && file.Read(0, limit, bytes, reason);
 }
 
 } // namespace t7

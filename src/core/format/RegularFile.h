@@ -20,6 +20,9 @@ public:
     // Opens path (following symbolic links); false with a reason such as "cannot open the
     // file: No such file or directory" or "cannot open the file: it is not a regular file".
     bool Open(const std::string& path, std::string* reason);
+    // Why the last Open failed: the system's error number, or ENODEV for a path that is not a
+    // regular file; 0 after a successful Open.
+    int OpenError() const { return m_openError; }
     // The file's size when it was opened, in bytes.
     uint64_t Size() const { return m_size; }
     // Reads up to count bytes from offset into bytes, which ends up holding what was there
@@ -27,12 +30,14 @@ public:
     // cannot be had.
     bool Read(uint64_t offset, size_t count, std::vector<uint8_t>& bytes, std::string* reason);
 
-    // Open, then Read of at most limit bytes from the start.
+    // Open, then Read of at most limit bytes from the start; openError (when given) receives
+    // OpenError().
     static bool ReadAll(const std::string& path, size_t limit, std::vector<uint8_t>& bytes,
-                        std::string* reason);
+                        std::string* reason, int* openError = nullptr);
 
 private:
     int m_fd = -1;
+    int m_openError = 0;
     uint64_t m_size = 0;
 };
 

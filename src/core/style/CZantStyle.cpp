@@ -1,43 +1,41 @@
 #include "core/style/CZantStyle.h"
 
+#include "core/format/RegularFile.h"
+#include "core/style/MessageSink.h"
 #include "core/style/StyleReader.h"
 
-#include <fstream>
+#include <cerrno>
+#include <limits>
+#include <new>
 
 namespace t7 {
 
-namespace {
-
-// Reads the whole file at path into bytes; false when it cannot be opened or read.
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    constexpr size_t Chunk = 1 << 20;
-    for (;;) {
-        const size_t at = bytes.size();
-        bytes.resize(at + Chunk);
-        in.read(reinterpret_cast<char*>(bytes.data() + at), std::streamsize(Chunk));
-        bytes.resize(at + size_t(in.gcount()));
-        if (!in)
-            break;
-    }
-    return !in.bad();
-}
-
-} // namespace
-
 bool CZantStyle::Load(const std::string& path, MessageSink& messages) {
     Free();
-    std::vector<uint8_t> bytes;
-    if (!ReadFileBytes(path, bytes))
+    // Only a regular file is read, and never more than it held when opened: a FIFO would block
+    // the reader and a device such as /dev/zero would never end.
+    std::vector<uint8_t> bytes; // RegularFile reports a failed allocation as a reason
+    std::string reason;
+    int openError = 0;
+    if (!RegularFile::ReadAll(path, std::numeric_limits<size_t>::max(), bytes, &reason,
+                              &openError)) {
+        // A missing file needs no box of its own: the caller asks for another one.
+        if (openError != ENOENT)
+            messages.Message("Style Error: " + path + ": " + reason);
         return false;
+    }
     return LoadBytes(bytes, messages);
 }
 
 bool CZantStyle::LoadBytes(std::span<const uint8_t> bytes, MessageSink& messages) {
     Free();
-    StyleReader::Read(bytes, *this, messages);
+    try {
+        StyleReader::Read(bytes, *this, messages);
+    } catch (const std::bad_alloc&) {
+        Free();
+        messages.Message("Style Error: there is not enough memory to load this style");
+        return false;
+    }
     return true;
 }
 

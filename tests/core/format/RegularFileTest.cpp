@@ -2,6 +2,8 @@
 #include "core/format/MapFileWriter.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 #include "fixtures/MapFixtures.h"
 #include "fixtures/TempFolder.h"
 
@@ -65,6 +67,17 @@ TEST_P(HostilePathTest, MapReaderRefusesAtOnce) {
     EXPECT_EQ(map, before);
 }
 
+TEST_P(HostilePathTest, StyleLoaderRefusesAtOnceWithAStyleError) {
+    const std::string path = GetParam().make(folder);
+    CZantStyle style;
+    CollectingMessages messages;
+    EXPECT_FALSE(style.Load(path, messages));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.messages[0],
+              "Style Error: " + path + ": cannot open the file: it is not a regular file");
+    EXPECT_EQ(style.lidTileCount, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, HostilePathTest, ::testing::ValuesIn(kHostilePaths),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
@@ -118,6 +131,14 @@ TEST(MapReaderLimits, AFileShorterThanItsHeaderIsReadWholeForTheParserToRefuse) 
     std::string reason;
     EXPECT_FALSE(map.ReadMapFile(path, &reason));
     EXPECT_NE(reason.find("shorter than the 28-byte map header"), std::string::npos) << reason;
+}
+
+TEST(StyleLoader, AMissingFileFailsWithoutAMessage) {
+    TempFolder folder;
+    CZantStyle style;
+    CollectingMessages messages;
+    EXPECT_FALSE(style.Load(folder.File("STYLE001.gry"), messages));
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 TEST(RegularFileRead, NeverReadsPastWhatTheFileHeldWhenOpened) {
