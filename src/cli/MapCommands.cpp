@@ -158,8 +158,8 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& err, b
     CZantStyle loaded;
     if (!LoadStyle(loaded, style, err))
         return Fail(err, "cannot read the style file " + style);
-    const std::vector<uint8_t> models = loaded.CarModelNumbers();
-    map.BindCars(models);
+    if (const size_t unbound = map.BindCars(loaded.CarModelNumbers()))
+        err << "t7map: convert: warning: " << CityMap::UnboundCarsMessage(unbound) << '\n';
     return Save(map, loaded, outPath, err, showProgress);
 }
 

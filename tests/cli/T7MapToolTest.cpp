@@ -223,9 +223,11 @@ TEST_F(T7MapToolTest, ConvertBindsCarsToTheStyleBeforeSaving) {
     ASSERT_EQ(out.objects.size(), 4u);
     EXPECT_EQ(out.objects[0].type, 7);
     EXPECT_EQ(out.objects[1].type, 3);
-    EXPECT_EQ(out.objects[2].type, 3); // an unknown model becomes the style's first car
+    EXPECT_EQ(out.objects[2].type, 99); // a model the style lacks is kept as it was
     EXPECT_EQ(out.objects[3].type, 99);
     EXPECT_EQ(out.objects[1].remap, 0x81);
+    EXPECT_EQ(tool.Err(), "t7map: convert: warning: 1 car uses a car model that this style does "
+                          "not have; it is kept unchanged but not drawn.\n");
 }
 
 TEST_F(T7MapToolTest, ConvertWithoutAReadableStyleFailsAndWritesNothing) {

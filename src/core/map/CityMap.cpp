@@ -7,6 +7,8 @@
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
 
+#include <algorithm>
+#include <array>
 #include <new>
 
 namespace t7 {
@@ -29,6 +31,8 @@ void CityMap::Clear() {
     std::vector<uint8_t>().swap(passThroughData);
     passThroughBlock.fill(0);
     std::vector<PassThroughRecord>().swap(passThroughRecords);
+    unboundCarModels.clear();
+    boundCarCount = 0;
 }
 
 bool CityMap::ReadMapFile(const std::string& path, std::string* reason) {
@@ -49,8 +53,8 @@ CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path, const CZa
             return SaveOutcome::Cancelled;
         progress.SetMessageLine("Writing to disk!");
         std::vector<uint8_t> bytes;
-        if (!MapFileWriter::CompressedBytes(*this, layout, style.CarModelNumbers(), bytes,
-                                            reason) ||
+        if (!MapFileWriter::CompressedBytes(
+                *this, layout, CarModelsForWriting(style.CarModelNumbers()), bytes, reason) ||
             !AtomicFile::Replace(path, bytes, reason))
             return SaveOutcome::Failed;
         return SaveOutcome::Saved;
@@ -64,26 +68,63 @@ bool CityMap::WriteQuick(const std::string& path, const CZantStyle& style,
                          std::string* reason) const {
     try {
         std::vector<uint8_t> bytes;
-        return MapFileWriter::QuickBytes(*this, style.CarModelNumbers(), bytes, reason) &&
+        return MapFileWriter::QuickBytes(*this, CarModelsForWriting(style.CarModelNumbers()), bytes,
+                                         reason) &&
                AtomicFile::Replace(path, bytes, reason);
     } catch (const std::bad_alloc&) {
         return Fail(reason, OutOfMemory);
     }
 }
 
-void CityMap::BindCars(std::span<const uint8_t> modelNumbers) {
+size_t CityMap::BindCars(std::span<const uint8_t> modelNumbers) {
+    const size_t styleCars = std::min<size_t>(modelNumbers.size(), 256);
+    boundCarCount = styleCars;
+    unboundCarModels.clear();
+    // Index of each model number: in the style, then past it, 0xFFFF for not seen yet.
+    std::array<uint16_t, 256> indexOf;
+    indexOf.fill(0xFFFF);
+    for (size_t i = styleCars; i-- > 0;)
+        indexOf[modelNumbers[i]] = uint16_t(i);
+    size_t unbound = 0;
     for (MapObject& object : objects) {
         if (!object.IsCar())
             continue;
-        uint8_t index = 0;
-        for (size_t i = 0; i < modelNumbers.size() && i < 256; ++i) {
-            if (modelNumbers[i] == object.type) {
-                index = uint8_t(i);
-                break;
+        uint16_t& index = indexOf[object.type];
+        if (index == 0xFFFF || index >= styleCars)
+            ++unbound;
+        if (index == 0xFFFF) {
+            // A car index is one byte: a model that no longer fits is bound to the first car.
+            if (styleCars + unboundCarModels.size() < 256) {
+                index = uint16_t(styleCars + unboundCarModels.size());
+                unboundCarModels.push_back(object.type);
+            } else {
+                index = 0;
             }
         }
-        object.type = index;
+        object.type = uint8_t(index);
     }
+    // Without kept models nothing needs the count, and maps compare as their files do.
+    if (unboundCarModels.empty())
+        boundCarCount = 0;
+    return unbound;
+}
+
+std::string CityMap::UnboundCarsMessage(size_t count) {
+    if (count == 1)
+        return "1 car uses a car model that this style does not have; it is kept unchanged but not "
+               "drawn.";
+    return std::to_string(count) +
+           " cars use car models that this style does not have; they are kept unchanged but not "
+           "drawn.";
+}
+
+std::vector<uint8_t> CityMap::CarModelsForWriting(std::span<const uint8_t> styleModels) const {
+    std::vector<uint8_t> models(styleModels.begin(), styleModels.end());
+    if (!unboundCarModels.empty()) {
+        models.resize(boundCarCount, 0);
+        models.insert(models.end(), unboundCarModels.begin(), unboundCarModels.end());
+    }
+    return models;
 }
 
 } // namespace t7

@@ -44,8 +44,16 @@ public:
     bool WriteQuick(const std::string& path, const CZantStyle& style,
                     std::string* reason = nullptr) const;
 
-    // Turns the car type bytes from model numbers into indexes of modelNumbers (0 when absent).
-    void BindCars(std::span<const uint8_t> modelNumbers);
+    // Turns the car type bytes from model numbers into indexes of modelNumbers (its first 256
+    // entries; the first equal one wins). A car whose model the style lacks keeps it: it gets an
+    // index past the style's cars, its model goes into unboundCarModels and the writers put it
+    // back unchanged. Returns how many cars use models the style lacks.
+    size_t BindCars(std::span<const uint8_t> modelNumbers);
+    // What to tell the user after BindCars returned count (> 0).
+    static std::string UnboundCarsMessage(size_t count);
+    // The car model of each index the writers turn back into model numbers: the style's first
+    // 256 models, then the unbound ones.
+    std::vector<uint8_t> CarModelsForWriting(std::span<const uint8_t> styleModels) const;
 
     int32_t styleNumber = 0; // 0..255
     MapGrid grid;
@@ -53,6 +61,11 @@ public:
     std::vector<uint8_t> passThroughData;
     std::array<uint8_t, 108> passThroughBlock{};
     std::vector<PassThroughRecord> passThroughRecords;
+    // Models of cars the bound style lacks, in the order first met: the car with index
+    // boundCarCount + k has model unboundCarModels[k]; both empty and 0 when every car's model
+    // was found. Kept in memory only.
+    std::vector<uint8_t> unboundCarModels;
+    size_t boundCarCount = 0;
 
     friend bool operator==(const CityMap&, const CityMap&) = default;
 };
