@@ -40,6 +40,12 @@ public:
     virtual void Beep() = 0;
     // An OK-only message box.
     virtual void ShowMessage(const std::string& text, Icon icon) = 0;
+    // An OK-only message box whose longer details the user can open; by default the details
+    // follow the text in one box.
+    virtual void ShowDetailedMessage(const std::string& text, const std::string& details,
+                                     Icon icon) {
+        ShowMessage(text + "\n\n" + details, icon);
+    }
     // A question with Yes and No buttons and a question icon; true for Yes.
     virtual bool AskYesNo(const std::string& text) = 0;
     // A question with Yes, No and Cancel buttons; closing the box counts as Cancel.

@@ -3,6 +3,7 @@
 #include "core/document/DocumentEvents.h"
 #include "core/document/DocumentUi.h"
 #include "core/document/NewMapFill.h"
+#include "core/document/StyleMessages.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
@@ -39,18 +40,6 @@ public:
     ~WaitScope() { m_ui.EndWait(); }
     WaitScope(const WaitScope&) = delete;
     WaitScope& operator=(const WaitScope&) = delete;
-
-private:
-    DocumentUi& m_ui;
-};
-
-// Shows each message of the style reader in its own OK box.
-class MessageBoxes final : public MessageSink {
-public:
-    explicit MessageBoxes(DocumentUi& ui) : m_ui(ui) {}
-    void Message(const std::string& text) override {
-        m_ui.ShowMessage(text, DocumentUi::Icon::Warning);
-    }
 
 private:
     DocumentUi& m_ui;
@@ -240,8 +229,10 @@ void MapDocument::Fail(const std::string& text, const std::string& reason) {
 
 bool MapDocument::LoadStyle(const std::string& path) {
     WaitScope wait(*m_ui);
-    MessageBoxes messages(*m_ui);
-    return m_style.Load(path, messages);
+    StyleMessages messages(*m_ui);
+    const bool loaded = m_style.Load(path, messages);
+    messages.Finish();
+    return loaded;
 }
 
 bool MapDocument::OpenDocument(const std::string& path) {

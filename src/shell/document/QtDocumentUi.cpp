@@ -146,6 +146,16 @@ void QtDocumentUi::ShowMessage(const std::string& text, Icon icon) {
     box.exec();
 }
 
+void QtDocumentUi::ShowDetailedMessage(const std::string& text, const std::string& details,
+                                       Icon icon) {
+    ModalScope modal(*this);
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QString::fromLatin1(BoxTitle), QString::fromStdString(text), QMessageBox::Ok,
+                    Owner());
+    box.setDetailedText(QString::fromStdString(details));
+    box.exec();
+}
+
 bool QtDocumentUi::AskYesNo(const std::string& text) {
     ModalScope modal(*this);
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),

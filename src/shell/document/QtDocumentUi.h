@@ -31,6 +31,8 @@ public:
                                            const std::string& initialPath) override;
     void Beep() override;
     void ShowMessage(const std::string& text, Icon icon) override;
+    void ShowDetailedMessage(const std::string& text, const std::string& details,
+                             Icon icon) override;
     bool AskYesNo(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
     void ShowInformation(int textId) override;

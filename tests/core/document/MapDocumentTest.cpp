@@ -6,6 +6,8 @@
 #include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
+#include "core/style/StyleBuilder.h"
 #include "fixtures/MapFixtures.h"
 #include "fixtures/StyleFixtures.h"
 #include "fixtures/TempFolder.h"
@@ -50,6 +52,11 @@ public:
     void ShowMessage(const std::string& text, Icon icon) override {
         log.push_back((icon == Icon::Warning ? "warning " : "information ") + text);
     }
+    void ShowDetailedMessage(const std::string& text, const std::string& more, Icon icon) override {
+        ShowMessage(text, icon);
+        details.push_back(more);
+    }
+    std::vector<std::string> details;
     bool AskYesNo(const std::string& text) override {
         log.push_back("yes/no " + text);
         return Next(yesNoAnswers, false);
@@ -313,6 +320,47 @@ TEST_F(MapDocumentTest, StyleReaderMessagesAreShownAndTheOpenGoesOn) {
     ASSERT_FALSE(ui.log.empty());
     for (const auto& entry : ui.log)
         EXPECT_EQ(entry.substr(0, 8), "warning ") << entry;
+}
+
+TEST_F(MapDocumentTest, ManyStyleMessagesShowThreeBoxesAndGatherTheRestIntoOne) {
+    WriteSample("city.cmp");
+    // A cut file, and one whose every sprite has too many deltas (a message for each).
+    std::vector<uint8_t> cut = StyleFixtures::Bytes();
+    cut.resize(100);
+    StyleBuilder builder = StyleFixtures::Builder();
+    for (auto& spriteClass : builder.spriteClasses)
+        for (auto& sprite : spriteClass)
+            sprite.deltas.resize(25, {1, 2});
+    size_t most = 0;
+    for (const std::vector<uint8_t>& bytes : {cut, builder.Build()}) {
+        // What the reader says of this file, shown without any gathering.
+        CZantStyle probe;
+        CollectingMessages said;
+        probe.LoadBytes(bytes, said);
+        TempFolder::Write(folder.File("STYLE003.gry"), bytes);
+
+        ui.log.clear();
+        ui.details.clear();
+        EXPECT_TRUE(doc.OpenFile(folder.File("city.cmp")));
+        const size_t n = said.messages.size();
+        most = std::max(most, n);
+        ASSERT_EQ(ui.log.size(), std::min<size_t>(n, 3) + (n > 3 ? 1 : 0)) << n;
+        for (size_t i = 0; i < std::min<size_t>(n, 3); ++i)
+            EXPECT_EQ(ui.log[i], "warning " + said.messages[i]);
+        if (n > 3) {
+            EXPECT_EQ(ui.log[3], "warning " + std::to_string(n - 3) +
+                                     (n == 4 ? " more problem" : " more problems") +
+                                     " in this style file");
+            std::string expected;
+            for (size_t i = 3; i < n; ++i)
+                expected += said.messages[i] + "\n";
+            ASSERT_EQ(ui.details.size(), 1u);
+            EXPECT_EQ(ui.details[0], expected);
+        } else {
+            EXPECT_TRUE(ui.details.empty());
+        }
+    }
+    EXPECT_GT(most, 4u) << "some file must say more than three things";
 }
 
 // --- Saving ----------------------------------------------------------------------------------
