@@ -257,7 +257,8 @@ bool MapDocument::OpenDocument(const std::string& path) {
         }
         stylePath = *chosen;
     }
-    m_map.BindCars(m_style.CarModelNumbers());
+    if (const size_t unbound = m_map.BindCars(m_style.CarModelNumbers()))
+        m_ui->ShowMessage(CityMap::UnboundCarsMessage(unbound), DocumentUi::Icon::Information);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/document/DocumentEvents.h"
 #include "core/document/DocumentUi.h"
 #include "core/format/MapFileFormat.h"
+#include "core/format/MapFileWriter.h"
 #include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
@@ -206,6 +207,33 @@ TEST_F(MapDocumentTest, ARelativePathIsOpenedFromTheCurrentFolderAndRecordedInFu
     EXPECT_EQ(doc.RecentFiles(), std::vector<std::string>{path});
 }
 
+TEST_F(MapDocumentTest, CarsOfModelsTheStyleLacksAreReportedOnceAndSavedUnchanged) {
+    // Two cars of a model the fixture style does not have.
+    for (int i = 0; i < 2; ++i) {
+        MapObject car;
+        car.type = 0xEE;
+        car.remap = 0x80;
+        sample.objects.push_back(car);
+    }
+    std::vector<uint8_t> models(256);
+    for (size_t i = 0; i < models.size(); ++i)
+        models[i] = uint8_t(i);
+    const std::string path = folder.File("city.t7");
+    ASSERT_TRUE(StyleFixtures::Write(folder.File("STYLE003.gry")));
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(MapFileWriter::QuickBytes(sample, fixtureStyle.CarModelNumbers(), bytes));
+    // The two cars' type bytes on disk: model 0xEE.
+    for (size_t k = 0; k < 2; ++k)
+        bytes[28 + MapGrid::ByteSize + 14 * (sample.objects.size() - 1 - k) + 6] = 0xEE;
+    TempFolder::Write(path, bytes);
+
+    ASSERT_TRUE(doc.OpenFile(path));
+    EXPECT_EQ(ui.log, Log{"information 2 cars use car models that this style does not have; they "
+                          "are kept unchanged but not drawn."});
+    ASSERT_TRUE(doc.FileSave());
+    EXPECT_TRUE(TempFolder::Read(path) == bytes);
+}
+
 TEST_F(MapDocumentTest, OpenCommandAsksForAMapFileAndStopsOnCancel) {
     ui.openAnswers = {std::nullopt};
     EXPECT_FALSE(doc.FileOpen());
@@ -318,6 +346,12 @@ TEST_F(MapDocumentTest, StyleReaderMessagesAreShownAndTheOpenGoesOn) {
 
     EXPECT_TRUE(doc.OpenFile(folder.File("city.cmp")));
     ASSERT_FALSE(ui.log.empty());
+    // The cut file has lost its cars, which the last box reports.
+    EXPECT_TRUE(ui.log.back().ends_with("cars use car models that this style does not have; "
+                                        "they are kept unchanged but not drawn."))
+        << ui.log.back();
+    ui.log.pop_back();
+    ASSERT_FALSE(ui.log.empty());
     for (const auto& entry : ui.log)
         EXPECT_EQ(entry.substr(0, 8), "warning ") << entry;
 }
@@ -344,6 +378,9 @@ TEST_F(MapDocumentTest, ManyStyleMessagesShowThreeBoxesAndGatherTheRestIntoOne) 
         EXPECT_TRUE(doc.OpenFile(folder.File("city.cmp")));
         const size_t n = said.messages.size();
         most = std::max(most, n);
+        // A style that lost its cars is followed by the box that says so.
+        if (!ui.log.empty() && ui.log.back().starts_with("information "))
+            ui.log.pop_back();
         ASSERT_EQ(ui.log.size(), std::min<size_t>(n, 3) + (n > 3 ? 1 : 0)) << n;
         for (size_t i = 0; i < std::min<size_t>(n, 3); ++i)
             EXPECT_EQ(ui.log[i], "warning " + said.messages[i]);
