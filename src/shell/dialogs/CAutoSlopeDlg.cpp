@@ -10,14 +10,24 @@ struct CAutoSlopeDlg::Controls {
     Ui::CAutoSlopeDlg ui;
 };
 
-CAutoSlopeDlg::CAutoSlopeDlg(AutoSlope::Direction direction, AutoSlope::Kind kind, QWidget* parent)
-    : QDialog(parent), m_c(std::make_unique<Controls>()) {
-    m_c->ui.setupUi(this);
+CAutoSlopeDlg::CAutoSlopeDlg(const Selection& box, AutoSlope::Direction direction, QWidget* parent)
+    : QDialog(parent), m_c(std::make_unique<Controls>()), m_box(box) {
+    Ui::CAutoSlopeDlg& ui = m_c->ui;
+    ui.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetDirection(direction);
-    SetKind(kind);
+    SetKind(AutoSlope::DefaultKind(m_box, direction));
+    for (QRadioButton* button : {ui.north, ui.south, ui.east, ui.west})
+        connect(button, &QRadioButton::toggled, this, &CAutoSlopeDlg::OnDirectionToggled);
+    for (QRadioButton* button : {ui.oneCube, ui.twoCubes, ui.eightCubes})
+        connect(button, &QRadioButton::clicked, this, [this] { m_kindChosen = true; });
+}
+
+void CAutoSlopeDlg::OnDirectionToggled(bool checked) {
+    if (checked && !m_kindChosen)
+        SetKind(AutoSlope::DefaultKind(m_box, Direction()));
 }
 
 CAutoSlopeDlg::~CAutoSlopeDlg() = default;
