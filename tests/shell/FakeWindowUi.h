@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/dialogs/CAutoSlopeDlg.h"
 #include "shell/document/WindowUi.h"
 
 #include <QPoint>
@@ -30,6 +31,7 @@ public:
 
     std::function<std::optional<int>(const TileImages& images, int count, int current)> pickTexture;
     std::function<bool(ObjectDlgBase& dialog)> objectDialog;
+    std::function<bool(CAutoSlopeDlg& dialog)> autoSlopeDialog;
     // May trigger one of the menu's actions, as a click would.
     std::function<void(QMenu& menu, QPoint globalPos)> popUpMenu;
     std::vector<bool> prints; // whether each Print was a preview
@@ -70,6 +72,9 @@ public:
     }
     bool RunObjectDialog(ObjectDlgBase& dialog) override {
         return objectDialog && objectDialog(dialog);
+    }
+    bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) override {
+        return autoSlopeDialog && autoSlopeDialog(dialog);
     }
     void PopUpMenu(QMenu& menu, QPoint globalPos) override {
         if (popUpMenu)

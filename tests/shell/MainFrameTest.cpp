@@ -290,8 +290,7 @@ TEST_F(MainFrameTest, StatusBarHasTheLockIndicators) {
 
 TEST_F(MainFrameTest, CommandsWithoutHandlerStayGreyed) {
     MakeFrame();
-    const CommandId greyed[] = {C::EditUndo, C::ToolsAutoSlope, C::ToolsGovernmentBuildings,
-                                C::EditCut};
+    const CommandId greyed[] = {C::EditUndo, C::ToolsGovernmentBuildings, C::EditCut};
     auto expectGreyed = [&](const char* when) {
         commands->UpdateAll();
         for (CommandId id : greyed) {

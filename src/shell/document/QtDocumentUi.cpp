@@ -1,5 +1,6 @@
 #include "shell/document/QtDocumentUi.h"
 
+#include "shell/dialogs/CAutoSlopeDlg.h"
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CNewMapDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
@@ -215,6 +216,11 @@ std::optional<int> QtDocumentUi::PickTexture(const TileImages& images, int count
 }
 
 bool QtDocumentUi::RunObjectDialog(ObjectDlgBase& dialog) {
+    ModalScope modal(*this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDocumentUi::RunAutoSlopeDialog(CAutoSlopeDlg& dialog) {
     ModalScope modal(*this);
     return dialog.exec() == QDialog::Accepted;
 }

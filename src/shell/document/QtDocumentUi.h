@@ -44,6 +44,7 @@ public:
     std::optional<int> PickTexture(const TileImages& images, int count, int current,
                                    QWidget* parent) override;
     bool RunObjectDialog(ObjectDlgBase& dialog) override;
+    bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) override;
     void PopUpMenu(QMenu& menu, QPoint globalPos) override;
     void Print(bool preview, const std::function<void(QPrinter& printer)>& paint) override;
     void PrintSetup() override;

@@ -15,6 +15,7 @@ class QWidget;
 
 namespace t7 {
 
+class CAutoSlopeDlg;
 class CDibImage32;
 class ObjectDlgBase;
 
@@ -30,6 +31,8 @@ public:
                                            QWidget* parent) = 0;
     // Runs a Car or Object dialog; true when it was closed with OK, its values then read back.
     virtual bool RunObjectDialog(ObjectDlgBase& dialog) = 0;
+    // Runs the Auto Slope dialog; true when it was closed with OK, its choices then read back.
+    virtual bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) = 0;
     // Shows menu at globalPos (screen pixels) until it closes; an item chosen triggers its
     // action.
     virtual void PopUpMenu(QMenu& menu, QPoint globalPos) = 0;

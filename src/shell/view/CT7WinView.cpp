@@ -7,6 +7,7 @@
 #include "shell/app/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/view/AutoSlopeCommand.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CObjectEditor.h"
 #include "shell/view/CSelectorDlg.h"
@@ -61,6 +62,7 @@ CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     connect(&m_doc, &CT7WinDoc::ViewsNeedUpdate, this, &CT7WinView::OnUpdate);
     RegisterCommands();
     MapClipboard::RegisterCommands(m_commands, *this);
+    AutoSlopeCommand::RegisterCommands(m_commands, *this);
     m_objectEditor = std::make_unique<CObjectEditor>(*this, m_commands);
     m_commands.UpdateAll();
 }
@@ -69,6 +71,7 @@ CT7WinView::~CT7WinView() {
     // The table may outlive the view: take back everything that points into it.
     m_objectEditor.reset();
     MapClipboard::UnregisterCommands(m_commands);
+    AutoSlopeCommand::UnregisterCommands(m_commands);
     for (CommandId id : m_registered) {
         m_commands.SetUpdateRule(id, nullptr);
         m_commands.SetHandler(id, nullptr);

@@ -1,0 +1,64 @@
+#include "shell/view/AutoSlopeCommand.h"
+
+#include "core/document/CommandIds.h"
+#include "core/document/MapDocument.h"
+#include "core/document/MapEdit.h"
+#include "core/edit/AutoSlope.h"
+#include "shell/app/CommandTable.h"
+#include "shell/dialogs/CAutoSlopeDlg.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/document/WindowUi.h"
+#include "shell/view/CT7WinView.h"
+
+#include <algorithm>
+#include <new>
+
+namespace t7 {
+
+void AutoSlopeCommand::RegisterCommands(CommandTable& commands, CT7WinView& view) {
+    commands.SetHandler(CommandId::ToolsAutoSlope,
+                        [&view] { Run(view.Document(), view.state.selection); });
+    commands.SetUpdateRule(CommandId::ToolsAutoSlope, [&view] {
+        CommandState s;
+        s.enabled = !AutoSlope::ClipToGrid(view.state.selection).IsEmpty();
+        return s;
+    });
+}
+
+void AutoSlopeCommand::UnregisterCommands(CommandTable& commands) {
+    commands.SetUpdateRule(CommandId::ToolsAutoSlope, nullptr);
+    commands.SetHandler(CommandId::ToolsAutoSlope, nullptr);
+}
+
+bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
+    const Selection box = AutoSlope::ClipToGrid(selection);
+    if (box.IsEmpty())
+        return false;
+    WindowUi& ui = doc.Ui();
+    CAutoSlopeDlg dialog(box, AutoSlope::GuessDirection(doc.map.grid, box), doc.MainWindow());
+    if (!ui.RunAutoSlopeDialog(dialog))
+        return false;
+
+    // The dialog ran its own event loop, in which the map may have changed: slope it as it is.
+    try {
+        std::vector<Block> after;
+        if (!AutoSlope::Compute(doc.map.grid, box, dialog.Direction(), dialog.Kind(), after)) {
+            ui.ShowMessage(NothingToSlope, DocumentUi::Icon::Information);
+            return false;
+        }
+        MapEdit edit;
+        const std::span<Block> blocks = edit.ChangeBlocks(
+            doc.map.grid, MapEdit::Box::Between(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1));
+        if (blocks.size() != after.size())
+            return false;
+        std::copy(after.begin(), after.end(), blocks.begin());
+        return doc.Document().Apply(std::move(edit));
+    } catch (const std::bad_alloc&) {
+        ui.Beep();
+        ui.ShowMessage("There is not enough memory to slope the selection.",
+                       DocumentUi::Icon::Warning);
+        return false;
+    }
+}
+
+} // namespace t7
