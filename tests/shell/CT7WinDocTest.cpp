@@ -29,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <deque>
 
@@ -235,6 +237,20 @@ TEST_F(CT7WinDocTest, OpenSaveAsQuickSaveAsCompressedAndReopen) {
     EXPECT_EQ(ui->shown.size(), 2u) << "no message or question expected";
 }
 
+TEST_F(CT7WinDocTest, AStyleThatIsNotARegularFileIsAnErrorAndTheStyleQuestionFollows) {
+    WriteSample("city.cmp");
+    // A FIFO would block a plain open for ever; the open must come back at once.
+    QFile::remove(File("STYLE003.gry"));
+    ASSERT_EQ(::mkfifo(Path("STYLE003.gry").c_str(), 0600), 0);
+    EXPECT_FALSE(doc.Document().OpenFile(Path("city.cmp")));
+    ASSERT_EQ(ui->shown.size(), 2u);
+    EXPECT_EQ(ui->shown[0], "Style Error: " + Path("STYLE003.gry") +
+                                ": cannot open the file: it is not a regular file");
+    EXPECT_EQ(ui->shown[1], "There was an error loading the style file " + Path("STYLE003.gry") +
+                                " - Do you want to select another?");
+    EXPECT_EQ(doc.Document().Path(), "");
+}
+
 TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
     WriteSample("city.cmp");
     ui->paths = {Path("city.cmp")};
@@ -414,6 +430,21 @@ TEST_F(QtDocumentUiTest, QuestionsGiveTheButtonPressedAndLiftTheWaitCursorMeanwh
     }
     ui.EndWait();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtDocumentUiTest, ADetailedMessageIsOneOkBoxWithItsListInTheDetails) {
+    int boxes = 0;
+    OnModal<QMessageBox> look([&](QMessageBox* box) {
+        ++boxes;
+        EXPECT_EQ(box->text(), "19 more problems in this style file");
+        EXPECT_EQ(box->detailedText(), "first\nsecond\n");
+        EXPECT_EQ(box->icon(), QMessageBox::Warning);
+        EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+        box->button(QMessageBox::Ok)->click();
+    });
+    ui.ShowDetailedMessage("19 more problems in this style file", "first\nsecond\n",
+                           DocumentUi::Icon::Warning);
+    EXPECT_EQ(boxes, 1);
 }
 
 TEST_F(QtDocumentUiTest, TexturePickerGivesTheChoiceOnOkAndNothingOnCancel) {
