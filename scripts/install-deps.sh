@@ -7,7 +7,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins
-    libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+    libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0 libpng-dev
     xvfb xauth fonts-dejavu-core
 )
 
