@@ -52,7 +52,7 @@ int Run(const std::vector<std::string>& words) {
         return 0;
     }
     if (command == "--version") {
-        std::cout << "t7map " << Version << '\n';
+        std::cout << "t7map " << Version << '\n' << t7::LicenceNotice;
         return 0;
     }
     if (command == "info")
