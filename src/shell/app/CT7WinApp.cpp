@@ -39,7 +39,7 @@ CT7WinApp::CT7WinApp(int& argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("T7Win"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(VersionText));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("T7Win"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("t7win"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnwell.T7Win"));
     CommandSpecs::LoadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/t7win.svg")));
     g_instance = this;
