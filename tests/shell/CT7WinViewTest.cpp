@@ -1,5 +1,8 @@
 #include "shell/view/CT7WinView.h"
 
+#include "FrameTestSupport.h"
+#include "ModalWatcher.h"
+
 #include "core/document/InfoTexts.h"
 #include "core/style/MessageSink.h"
 #include "fixtures/StyleFixtures.h"
@@ -15,9 +18,11 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <GL/gl.h>
@@ -496,6 +501,27 @@ TEST_F(ViewTest, PrintedFrameKeepsItsBlackBackground) {
     const QImage shot = preview.grab().toImage();
     // The frame is centred on the page, and the page in the widget.
     EXPECT_EQ(shot.pixelColor(shot.width() / 2, shot.height() / 2), QColor(Qt::black));
+}
+
+TEST_F(ViewTest, PrintJobIsNamedAfterTheMap) {
+    QTemporaryDir dir;
+    const QString path = test::WriteMapWithStyle(dir.path(), "harbour.t7");
+    MakeView();
+    QString docName, creator;
+    ModalWatcher<QPrintDialog> watcher([&](QPrintDialog* dialog) {
+        docName = dialog->printer()->docName();
+        creator = dialog->printer()->creator();
+        dialog->reject();
+    });
+    ASSERT_TRUE(commands.Trigger(CommandId::FilePrint));
+    EXPECT_EQ(docName, "T7Win") << "a new map has no file name";
+    EXPECT_EQ(creator, "T7Win");
+
+    ASSERT_TRUE(doc.OpenFile(path));
+    ASSERT_TRUE(commands.Trigger(CommandId::FilePrint));
+    EXPECT_EQ(watcher.Seen(), 2);
+    EXPECT_EQ(docName, "harbour.t7");
+    EXPECT_EQ(creator, "T7Win");
 }
 
 struct PageCase {

@@ -460,6 +460,8 @@ QImage CT7WinView::PrintableFrame() {
 void CT7WinView::Print(bool preview) {
     const QImage frame = PrintableFrame();
     QPrinter& printer = Printer();
+    printer.setDocName(m_doc.Title());
+    printer.setCreator(QStringLiteral("T7Win"));
     if (preview) {
         QPrintPreviewDialog dialog(&printer, window());
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
