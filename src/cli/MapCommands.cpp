@@ -68,7 +68,8 @@ private:
     std::string m_source;
 };
 
-// Reads the map at path ("-": standard input) into map; on failure reports why.
+// Reads the map at path ("-": standard input) into map, keeping the file's bytes when asked.
+// Nothing on success; on failure, reports why and gives the exit status.
 std::optional<int> ReadMap(const std::string& path, const CommandIo& io,
                            const CommandReport& report, CityMap& map,
                            std::vector<uint8_t>* keptBytes = nullptr) {

@@ -55,10 +55,9 @@ TEST(CommandLineTest, ReadsTheMapAndTheSwitches) {
     }
 }
 
-// The built editor: $T7WIN, or t7win beside the running test program.
+// The built editor, beside the running test program.
 QString EditorBinary() {
-    const QString given = qEnvironmentVariable("T7WIN");
-    return given.isEmpty() ? QCoreApplication::applicationDirPath() + "/t7win" : given;
+    return QCoreApplication::applicationDirPath() + "/t7win";
 }
 
 TEST(CommandLineTest, HelpAndVersionNeedNoDisplay) {
