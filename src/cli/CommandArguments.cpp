@@ -13,8 +13,8 @@ bool IsHelp(const std::string& word) {
 
 } // namespace
 
-bool CommandArguments::Parse(const std::vector<std::string>& words, const std::vector<Spec>& specs,
-                             std::string& problem) {
+bool CommandArguments::Parse(const std::vector<std::string>& words,
+                             const std::vector<OptionRule>& rules, std::string& problem) {
     m_options.clear();
     m_operands.clear();
     const auto endOfOptions = std::find(words.begin(), words.end(), "--");
@@ -34,14 +34,14 @@ bool CommandArguments::Parse(const std::vector<std::string>& words, const std::v
         }
         const size_t equals = word.starts_with("--") ? word.find('=') : std::string::npos;
         const std::string name = word.substr(0, equals);
-        const auto spec =
-            std::find_if(specs.begin(), specs.end(), [&](const Spec& s) { return s.name == name; });
-        if (spec == specs.end()) {
+        const auto rule = std::find_if(rules.begin(), rules.end(),
+                                       [&](const OptionRule& r) { return r.name == name; });
+        if (rule == rules.end()) {
             problem = "unknown option " + name;
             return false;
         }
         Option option{name, {}};
-        if (!spec->takesValue) {
+        if (!rule->takesValue) {
             if (equals != std::string::npos) {
                 problem = name + " takes no value";
                 return false;

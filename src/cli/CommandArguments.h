@@ -12,7 +12,7 @@ namespace t7 {
 // is any word not starting with "-".
 class CommandArguments {
 public:
-    struct Spec {
+    struct OptionRule {
         std::string name; // with its dashes: "--style"
         bool takesValue;
     };
@@ -23,7 +23,7 @@ public:
 
     // False, with problem saying why, for an unknown option, a missing value or a value given
     // to a switch. Asking for help succeeds whatever else the words hold.
-    bool Parse(const std::vector<std::string>& words, const std::vector<Spec>& specs,
+    bool Parse(const std::vector<std::string>& words, const std::vector<OptionRule>& rules,
                std::string& problem);
 
     bool HelpAsked() const { return m_help; }

@@ -48,12 +48,12 @@ constexpr const char* Help =
     "output.\n";
 
 // The options render takes; all but --no-objects take a value.
-const std::vector<CommandArguments::Spec>& OptionSpecs() {
-    static const std::vector<CommandArguments::Spec> specs = {
+const std::vector<CommandArguments::OptionRule>& OptionRules() {
+    static const std::vector<CommandArguments::OptionRule> rules = {
         {"--style", true},    {"--size", true},        {"--camera", true},
         {"--distance", true}, {"--rotate", true},      {"--cubes", true},
         {"--hide", true},     {"--no-objects", false}, {"--selection", true}};
-    return specs;
+    return rules;
 }
 
 constexpr int MaxFrameSide = 16384;
@@ -203,7 +203,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
     const CommandReport report(io.err, "render", Synopsis);
     CommandArguments words;
     std::string problem;
-    if (!words.Parse(args, OptionSpecs(), problem))
+    if (!words.Parse(args, OptionRules(), problem))
         return report.Usage(problem);
     if (words.HelpAsked()) {
         io.out << Help;
