@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package T7Win needs to build, test and run, skipping those present.
+# Installs the Debian 12 packages T7Win needs to build, test and run, skipping those present.
+# With --fuzz, also the clang toolchain and its sanitizer runtime that the fuzz targets need.
 set -euo pipefail
 
 packages=(
+    # building
     build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev
+    libgl-dev libglu1-mesa-dev libegl-dev libpng-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-14-dev
-    qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev qt6-qpa-plugins
-    libgl-dev libglu1-mesa-dev libegl-dev libgl1-mesa-dri libegl-mesa0
+    # running: Qt's platform plugins and Mesa's software renderer
+    qt6-qpa-plugins libgl1-mesa-dri libegl-mesa0
+    # testing: the window tests' X server, and the checks of the installed data files
     xvfb xauth fonts-dejavu-core
+    appstream desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db groff-base
 )
+
+for arg in "$@"; do
+    case "$arg" in
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    *)
+        echo "usage: $0 [--fuzz]" >&2
+        exit 2
+        ;;
+    esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,10 @@
 #include "cli/RenderCommand.h"
 
+#include "cli/CommandArguments.h"
+#include "cli/CommandReport.h"
+#include "cli/MapInput.h"
 #include "core/edit/ViewState.h"
+#include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/style/CZantStyle.h"
@@ -19,10 +23,38 @@ namespace t7 {
 
 namespace {
 
-constexpr const char* Usage =
-    "usage: t7map render MAP PNG [--style STYLE] [--size WxH] [--camera X,Y] [--distance Z] "
+constexpr const char* Synopsis =
+    "render MAP PNG [--style STYLE] [--size WxH] [--camera X,Y] [--distance Z] "
     "[--rotate RX,RY,RZ] [--cubes N] [--hide LAYERS] [--no-objects] "
     "[--selection X0,Y0,Z0,X1,Y1,Z1]";
+
+constexpr const char* Help =
+    "Usage: t7map render MAP PNG [options]\n"
+    "Draws the frame that the editor's map view shows for a viewing state and writes it\n"
+    "as an 8-bit RGB PNG. Each value left out takes the view's start-up value.\n"
+    "\n"
+    "  --style STYLE                 the style file; without it, the one the map names\n"
+    "                                in the folder of MAP\n"
+    "  --size WxH                    the view's client area in pixels (640x480)\n"
+    "  --camera X,Y                  the camera's place over the map, in cubes (128,128)\n"
+    "  --distance Z                  the camera's distance; more negative is farther (-5)\n"
+    "  --rotate RX,RY,RZ             the turn about each axis, in degrees (0,0,0)\n"
+    "  --cubes N                     draw N x N columns around the camera, 2..256 (10)\n"
+    "  --hide LAYERS                 hide the layers listed, 0..5, comma separated\n"
+    "  --no-objects                  leave objects and cars out\n"
+    "  --selection X0,Y0,Z0,X1,Y1,Z1 the selected box, in cubes\n"
+    "\n"
+    "MAP or STYLE (not both) may be - for standard input; PNG may be - for standard\n"
+    "output.\n";
+
+// The options render takes; all but --no-objects take a value.
+const std::vector<CommandArguments::OptionRule>& OptionRules() {
+    static const std::vector<CommandArguments::OptionRule> rules = {
+        {"--style", true},    {"--size", true},        {"--camera", true},
+        {"--distance", true}, {"--rotate", true},      {"--cubes", true},
+        {"--hide", true},     {"--no-objects", false}, {"--selection", true}};
+    return rules;
+}
 
 constexpr int MaxFrameSide = 16384;
 
@@ -85,47 +117,16 @@ std::optional<std::vector<T>> ParseList(const std::string& text, char sep, size_
     return values;
 }
 
-// Fills options from args; on false problem says what is wrong.
-bool ParseArguments(const std::vector<std::string>& args, RenderOptions& options,
-                    std::string& problem) {
-    std::vector<std::string> positional;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string word = args[i];
-        if (word.size() < 2 || word.compare(0, 2, "--") != 0) {
-            positional.push_back(word);
-            continue;
-        }
-        std::optional<std::string> inlineValue;
-        if (const size_t eq = word.find('='); eq != std::string::npos) {
-            inlineValue = word.substr(eq + 1);
-            word.resize(eq);
-        }
-        if (word == "--no-objects") {
-            if (inlineValue) {
-                problem = "--no-objects takes no value";
-                return false;
-            }
-            options.view.showObjects = false;
-            continue;
-        }
-        static const std::vector<std::string> valued = {"--style",    "--size",     "--camera",
-                                                        "--distance", "--rotate",   "--cubes",
-                                                        "--hide",     "--selection"};
-        if (std::find(valued.begin(), valued.end(), word) == valued.end()) {
-            problem = "unknown option " + word;
-            return false;
-        }
-        std::string value;
-        if (inlineValue) {
-            value = *inlineValue;
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            problem = word + " needs a value";
-            return false;
-        }
+// Fills options from the option words; on false problem says what is wrong.
+bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptions& options,
+                 std::string& problem) {
+    for (const CommandArguments::Option& option : given) {
+        const std::string& word = option.name;
+        const std::string& value = option.value;
         const std::string bad = "bad value for " + word + ": \"" + value + "\"";
-        if (word == "--style") {
+        if (word == "--no-objects") {
+            options.view.showObjects = 0;
+        } else if (word == "--style") {
             if (value.empty()) {
                 problem = bad;
                 return false;
@@ -193,48 +194,60 @@ bool ParseArguments(const std::vector<std::string>& args, RenderOptions& options
             options.view.selection = {(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]};
         }
     }
-    if (positional.size() != 2) {
-        problem = positional.size() < 2 ? "MAP and PNG are required" : "too many arguments";
-        return false;
-    }
-    options.mapPath = positional[0];
-    options.pngPath = positional[1];
     return true;
 }
 
 } // namespace
 
-int RunRenderCommand(const std::vector<std::string>& args, std::ostream& err) {
-    RenderOptions options;
+int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) {
+    const CommandReport report(io.err, "render", Synopsis);
+    CommandArguments words;
     std::string problem;
-    if (!ParseArguments(args, options, problem)) {
-        err << "t7map render: " << problem << "\n" << Usage << "\n";
-        return 2;
+    if (!words.Parse(args, OptionRules(), problem))
+        return report.Usage(problem);
+    if (words.HelpAsked()) {
+        io.out << Help;
+        return CommandReport::Success;
     }
+    RenderOptions options;
+    if (!ReadOptions(words.Options(), options, problem))
+        return report.Usage(problem);
+    if (words.Operands().size() != 2)
+        return report.Usage(words.Operands().size() < 2 ? "MAP and PNG are required"
+                                                        : "too many arguments");
+    options.mapPath = words.Operands()[0];
+    options.pngPath = words.Operands()[1];
+    if (MapInput::IsStream(options.mapPath) && options.stylePath &&
+        MapInput::IsStream(*options.stylePath))
+        return report.Usage("MAP and STYLE cannot both be standard input");
 
     CityMap map;
+    std::vector<uint8_t> bytes;
     std::string reason;
-    if (!map.ReadMapFile(options.mapPath, &reason)) {
-        err << "t7map: cannot read map " << options.mapPath << ": " << reason << "\n";
-        return 1;
-    }
+    if (!MapInput::ReadBytes(options.mapPath, io.in, bytes, reason) ||
+        !MapReader::Parse(bytes, map, &reason))
+        return report.Fail("cannot read map " + MapInput::DisplayName(options.mapPath) + ": " +
+                           reason);
     const std::string stylePath =
         options.stylePath ? *options.stylePath : StylePathFor(options.mapPath, map.styleNumber);
     CZantStyle style;
     CollectingMessages messages;
-    if (!style.Load(stylePath, messages)) {
-        err << "t7map: cannot open style file " << stylePath << "\n";
-        return 1;
+    bool loaded = false;
+    if (MapInput::IsStream(stylePath)) {
+        loaded = MapInput::ReadBytes(stylePath, io.in, bytes, reason) &&
+                 style.LoadBytes(bytes, messages);
+    } else {
+        loaded = style.Load(stylePath, messages);
     }
+    if (!loaded)
+        return report.Fail("cannot open style file " + MapInput::DisplayName(stylePath));
     for (const std::string& message : messages.messages)
-        err << "t7map: warning: style " << stylePath << ": " << message << "\n";
+        report.Note("warning: style " + MapInput::DisplayName(stylePath) + ": " + message);
     map.BindCars(style.CarModelNumbers());
 
     OffscreenGLContext context;
-    if (!context.Create(options.width, options.height, 16, &reason)) {
-        err << "t7map: cannot create an offscreen OpenGL context: " << reason << "\n";
-        return 1;
-    }
+    if (!context.Create(options.width, options.height, 16, &reason))
+        return report.Fail("cannot create an offscreen OpenGL context: " + reason);
     MapCamera::PrepareContext();
     MapCamera::SetViewProjection(context, options.width, options.height);
 
@@ -246,14 +259,22 @@ int RunRenderCommand(const std::vector<std::string>& args, std::ostream& err) {
     renderer.ReleaseTextures();
     context.Release();
     if (carsWithoutRecord > 0)
-        err << "t7map: warning: " << carsWithoutRecord
-            << " car(s) have no car record in the style and were not drawn\n";
+        report.Note("warning: " + std::to_string(carsWithoutRecord) +
+                    " car(s) have no car record in the style and were not drawn");
 
-    if (!PngWriter::Write(options.pngPath, frame, &reason)) {
-        err << "t7map: cannot write " << options.pngPath << ": " << reason << "\n";
-        return 1;
+    if (MapInput::IsStream(options.pngPath)) {
+        const std::vector<uint8_t> png = PngWriter::Encode(frame, &reason);
+        if (png.empty())
+            return report.Fail("cannot write the PNG: " + reason);
+        io.out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        io.out.flush();
+        if (!io.out)
+            return report.Fail("cannot write the PNG to standard output");
+        return CommandReport::Success;
     }
-    return 0;
+    if (!PngWriter::Write(options.pngPath, frame, &reason))
+        return report.Fail("cannot write " + options.pngPath + ": " + reason);
+    return CommandReport::Success;
 }
 
 } // namespace t7

@@ -1,8 +1,19 @@
 #include "cli/TerminalProgress.h"
 
+#include <string_view>
+
 namespace t7 {
 
-TerminalProgress::TerminalProgress(std::ostream& out, int upper) : m_out(out), m_upper(upper) {}
+TerminalProgress::Line TerminalProgress::Choose(bool isTerminal, const char* term) {
+    if (!isTerminal)
+        return Line::None;
+    if (!term || !*term || std::string_view(term) == "dumb")
+        return Line::Plain;
+    return Line::Erasing;
+}
+
+TerminalProgress::TerminalProgress(std::ostream& out, int upper, Line line)
+    : m_out(out), m_upper(upper), m_line(line) {}
 
 TerminalProgress::~TerminalProgress() {
     if (m_drawn)
@@ -32,8 +43,13 @@ void TerminalProgress::Redraw() {
     const std::string line = m_text + ' ' + std::to_string(Percent(m_position, m_upper)) + '%';
     if (m_drawn && line == m_shown)
         return;
-    // Carriage return and erase-to-end-of-line keep the report on one line.
-    m_out << '\r' << line << "\x1b[K" << std::flush;
+    // A carriage return and the erased or overwritten rest keep the report on one line.
+    m_out << '\r' << line;
+    if (m_line == Line::Erasing)
+        m_out << "\x1b[K";
+    else if (m_shown.size() > line.size())
+        m_out << std::string(m_shown.size() - line.size(), ' ');
+    m_out << std::flush;
     m_shown = line;
     m_drawn = true;
 }

@@ -1,10 +1,13 @@
 // t7map: batch work on city maps without a window: information, conversion between the two
 // map formats, offscreen drawing of the map view, and the bundled sample city.
 
+#include "cli/CommandIo.h"
 #include "cli/MapCommands.h"
 #include "cli/RenderCommand.h"
+#include "cli/TerminalProgress.h"
 #include "core/document/Version.h"
 
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -12,8 +15,6 @@
 #include <vector>
 
 namespace {
-
-constexpr const char* Version = t7::VersionText;
 
 constexpr const char* Help =
     "Usage: t7map COMMAND ARGUMENTS...\n"
@@ -35,46 +36,56 @@ constexpr const char* Help =
     "                                  style DIR/STYLE001.gry\n"
     "\n"
     "  --help                          show this help\n"
-    "  --version                       show the version\n"
+    "  --version                       show the version and the licence\n"
+    "\n"
+    "'t7map COMMAND --help' shows a command's own help. '--' ends the options; '-' is\n"
+    "standard input where a map or style is read and standard output for render's PNG.\n"
     "\n"
     "Exit status: 0 success, 1 failure (with a one-line message), 2 usage error.\n";
 
-int Run(const std::vector<std::string>& words) {
+constexpr const char* Hint = "Try 't7map --help' for more information.\n";
+
+int Run(std::vector<std::string> words, const t7::CommandIo& io, std::string& command) {
+    if (!words.empty() && words[0] == "--")
+        words.erase(words.begin());
     if (words.empty()) {
-        std::cerr << "t7map: no command given\nTry 't7map --help' for more information.\n";
+        io.err << "t7map: no command given\n" << Hint;
         return 2;
     }
-    const std::string& command = words[0];
+    command = words[0];
     const std::vector<std::string> rest(words.begin() + 1, words.end());
-    const bool terminal = ::isatty(STDERR_FILENO) == 1;
     if (command == "--help" || command == "-h") {
-        std::cout << Help;
+        io.out << Help;
         return 0;
     }
     if (command == "--version") {
-        std::cout << "t7map " << Version << '\n';
+        io.out << "t7map " << t7::VersionText << '\n' << t7::LicenceNotice;
         return 0;
     }
     if (command == "info")
-        return t7::RunInfoCommand(rest, std::cout, std::cerr);
+        return t7::RunInfoCommand(rest, io);
     if (command == "convert")
-        return t7::RunConvertCommand(rest, std::cerr, terminal);
+        return t7::RunConvertCommand(rest, io);
     if (command == "sample")
-        return t7::RunSampleCommand(rest, std::cerr, terminal);
+        return t7::RunSampleCommand(rest, io);
     if (command == "render")
-        return t7::RunRenderCommand(rest, std::cerr);
-    std::cerr << "t7map: unknown command '" << command
-              << "'\nTry 't7map --help' for more information.\n";
+        return t7::RunRenderCommand(rest, io);
+    io.err << "t7map: " << command << ": no such command\n" << Hint;
+    command.clear();
     return 2;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+    const t7::CommandIo io{
+        std::cin, std::cout, std::cerr,
+        t7::TerminalProgress::Choose(::isatty(STDERR_FILENO) == 1, std::getenv("TERM"))};
+    std::string command;
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        return Run(std::vector<std::string>(argv + 1, argv + argc), io, command);
     } catch (const std::exception& e) {
-        std::cerr << "t7map: " << e.what() << '\n';
+        std::cerr << "t7map: " << (command.empty() ? "" : command + ": ") << e.what() << '\n';
         return 1;
     }
 }

@@ -67,7 +67,9 @@ protected:
 
     int Run(std::vector<std::string> args) {
         err.str("");
-        return RunRenderCommand(args, err);
+        std::istringstream in;
+        std::ostringstream out;
+        return RunRenderCommand(args, {in, out, err});
     }
 
     FrameImage Written() {

@@ -301,11 +301,118 @@ TEST_F(T7MapToolTest, UsageErrorsExitWithTwo) {
 
 TEST_F(T7MapToolTest, HelpAndVersion) {
     EXPECT_EQ(tool.Run({"--version"}), 0);
-    EXPECT_EQ(tool.Out(), "t7map 0.95 (Beta)\n");
+    EXPECT_EQ(tool.Out().substr(0, tool.Out().find('\n') + 1), "t7map 0.95 (Beta)\n");
+    EXPECT_NE(tool.Out().find("License GPL-3.0-or-later"), std::string::npos) << tool.Out();
     EXPECT_EQ(tool.Run({"--help"}), 0);
     for (const char* command : {"info MAP", "convert IN OUT", "render MAP PNG", "sample DIR"})
         EXPECT_NE(tool.Out().find(command), std::string::npos) << command;
     EXPECT_EQ(tool.Err(), "");
+}
+
+TEST_F(T7MapToolTest, EveryCommandFollowsTheSharedConventions) {
+    WriteCompressed(tool.Path("a.cmp"));
+    fs::copy_file(tool.Path("a.cmp"), tool.Path("-odd.cmp"));
+    const std::string mapInfo = "format: compressed\nstyle: 7\n";
+    const struct {
+        const char* convention;
+        std::vector<std::string> args;
+        const char* input; // a file piped to standard input
+        int status;
+        std::string outStart;
+    } cases[] = {
+        {"--help shows the command's own usage",
+         {"info", "--help"},
+         "",
+         0,
+         "Usage: t7map info MAP\n"},
+        {"-h does too", {"convert", "-h"}, "", 0, "Usage: t7map convert IN OUT"},
+        {"help wins over other words",
+         {"render", "x", "--bogus", "--help"},
+         "",
+         0,
+         "Usage: t7map render MAP PNG"},
+        {"help writes nothing", {"sample", "new", "--help"}, "", 0, "Usage: t7map sample DIR\n"},
+        {"-- ends the options", {"info", "--", "-odd.cmp"}, "", 0, mapInfo},
+        {"after -- even --help is a file", {"info", "--", "--help"}, "", 1, ""},
+        {"a word starting with - is an option", {"info", "-odd.cmp"}, "", 2, ""},
+        {"- as an input reads standard input", {"info", "-"}, "a.cmp", 0, mapInfo},
+        {"- as convert's IN too", {"convert", "-", "piped.t7"}, "a.cmp", 0, ""},
+        {"- as the style too",
+         {"convert", "a.cmp", "styled.t7", "--style", "-"},
+         "STYLE007.gry",
+         0,
+         ""},
+        {"not both from standard input", {"convert", "-", "b.t7", "--style", "-"}, "a.cmp", 2, ""},
+        {"- as convert's OUT is a usage error", {"convert", "a.cmp", "-"}, "", 2, ""},
+        {"- as sample's folder is a usage error", {"sample", "-"}, "", 2, ""},
+        {"a failure is one line", {"convert", "missing.cmp", "b.t7"}, "", 1, ""},
+        {"an unreadable standard input fails", {"info", "-"}, "STYLE007.gry", 1, ""},
+        {"an unknown option is a usage error", {"render", "a.cmp", "b.png", "--bogus"}, "", 2, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.convention);
+        const std::string& command = c.args[0];
+        EXPECT_EQ(tool.Run(c.args, c.input), c.status) << tool.Err();
+        EXPECT_EQ(tool.Out().substr(0, c.outStart.size()), c.outStart);
+        const auto lines = tool.ErrLines();
+        const std::string hint = "Try 't7map " + command + " --help' for more information.";
+        switch (c.status) {
+        case 0:
+            EXPECT_EQ(tool.Err(), "");
+            break;
+        case 1:
+            ASSERT_EQ(lines.size(), 1u) << tool.Err();
+            EXPECT_EQ(lines[0].rfind("t7map: " + command + ": ", 0), 0u) << lines[0];
+            break;
+        default:
+            ASSERT_GE(lines.size(), 2u) << tool.Err();
+            EXPECT_EQ(lines[0].rfind("t7map: " + command + ": ", 0), 0u) << lines[0];
+            EXPECT_EQ(lines.back(), hint);
+            EXPECT_EQ(tool.Out(), "");
+        }
+    }
+    // What the runs above wrote, and what they did not.
+    EXPECT_FALSE(fs::exists(tool.Path("new")));
+    EXPECT_FALSE(fs::exists(tool.Path("b.t7")));
+    EXPECT_FALSE(fs::exists(tool.Path("-")));
+    WriteQuick(tool.Path("reference.t7"));
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("piped.t7")),
+              ToolRun::ReadFile(tool.Path("reference.t7")));
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("styled.t7")),
+              ToolRun::ReadFile(tool.Path("reference.t7")));
+}
+
+TEST_F(T7MapToolTest, RenderWritesThePngToStandardOutputForADash) {
+    WriteCompressed(tool.Path("a.cmp"));
+    ASSERT_EQ(tool.Run({"render", "a.cmp", "file.png", "--size", "80x60"}), 0) << tool.Err();
+    const std::vector<uint8_t> file = ToolRun::ReadFile(tool.Path("file.png"));
+    ASSERT_FALSE(file.empty());
+    for (const char* input : {"a.cmp", "-"}) {
+        SCOPED_TRACE(input);
+        ASSERT_EQ(tool.Run({"render", input, "-", "--size", "80x60"}, "a.cmp"), 0) << tool.Err();
+        EXPECT_EQ(tool.Err(), "");
+        EXPECT_TRUE(std::vector<uint8_t>(tool.Out().begin(), tool.Out().end()) == file);
+    }
+    EXPECT_FALSE(fs::exists(tool.Path("-")));
+}
+
+TEST_F(T7MapToolTest, ProgressUsesEscapeSequencesOnlyOnATerminalThatTakesThem) {
+    WriteCompressed(tool.Path("a.cmp"));
+    const struct {
+        const char* term;
+        bool escapes;
+    } cases[] = {{"xterm", true}, {"dumb", false}, {nullptr, false}, {"", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term ? c.term : "TERM unset");
+        ASSERT_EQ(tool.RunOnTerminal({"convert", "a.cmp", "b.cmp"}, c.term), 0) << tool.Out();
+        const std::string& shown = tool.Out();
+        EXPECT_NE(shown.find("Writing to disk! 100%"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find('\x1b') != std::string::npos, c.escapes) << shown;
+    }
+    // Standard error going to a file gets no progress line at all.
+    ASSERT_EQ(tool.Run({"convert", "a.cmp", "c.cmp"}), 0);
+    EXPECT_EQ(tool.Err(), "");
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("c.cmp")), ToolRun::ReadFile(tool.Path("a.cmp")));
 }
 
 // The bundled sample, written by the tool.

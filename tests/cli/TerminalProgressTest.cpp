@@ -47,5 +47,36 @@ TEST(TerminalProgressTest, ShowsEachStepWithItsPercentageOnOneLine) {
     EXPECT_EQ(shown.str().back(), '\n') << "the line is ended when the work is done";
 }
 
+TEST(TerminalProgressTest, EscapeSequencesOnlyOnATerminalThatTakesThem) {
+    using Line = TerminalProgress::Line;
+    const struct {
+        bool isTerminal;
+        const char* term;
+        Line line;
+    } cases[] = {
+        {false, "xterm", Line::None},   {false, nullptr, Line::None},
+        {true, "xterm", Line::Erasing}, {true, "linux", Line::Erasing},
+        {true, "dumb", Line::Plain},    {true, nullptr, Line::Plain},
+        {true, "", Line::Plain},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TerminalProgress::Choose(c.isTerminal, c.term), c.line)
+            << c.isTerminal << " " << (c.term ? c.term : "unset");
+}
+
+TEST(TerminalProgressTest, APlainLineOverwritesALongerOneWithSpaces) {
+    std::ostringstream shown;
+    {
+        TerminalProgress progress(shown, 256, TerminalProgress::Line::Plain);
+        progress.SetMessageLine("Folding identical columns...");
+        progress.SetMessageLine("Writing to disk!");
+    }
+    const std::string text = shown.str();
+    EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    // What a terminal shows: the last line drawn over the one before.
+    const std::string last = text.substr(text.rfind('\r') + 1);
+    EXPECT_EQ(last, "Writing to disk! 0%" + std::string(12, ' ') + "\n");
+}
+
 } // namespace
 } // namespace t7

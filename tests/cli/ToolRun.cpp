@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <pty.h>
 #include <sstream>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,13 +65,18 @@ fs::path ToolRun::Binary() {
     return error ? fs::path("t7map") : self.parent_path() / "t7map";
 }
 
-int ToolRun::Run(const std::vector<std::string>& args) {
+int ToolRun::Run(const std::vector<std::string>& args, const std::string& input) {
     const fs::path out = m_folder.parent_path() / (m_folder.filename().string() + ".out");
     const fs::path err = m_folder.parent_path() / (m_folder.filename().string() + ".err");
-    std::string command = "cd " + Quote(m_folder.string()) + " && " + Quote(Binary().string());
+    std::string command = "cd " + Quote(m_folder.string()) + " && ";
+    if (!input.empty())
+        command += "cat " + Quote(input) + " | ";
+    command += Quote(Binary().string());
     for (const std::string& arg : args)
         command += " " + Quote(arg);
-    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
+    command += " >" + Quote(out.string()) + " 2>" + Quote(err.string());
+    if (input.empty())
+        command += " </dev/null";
     const int status = std::system(command.c_str());
     m_out = ReadText(out);
     m_err = ReadText(err);
@@ -76,6 +84,53 @@ int ToolRun::Run(const std::vector<std::string>& args) {
     fs::remove(out, ignored);
     fs::remove(err, ignored);
     if (status == -1 || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+int ToolRun::RunOnTerminal(const std::vector<std::string>& args, const char* term) {
+    // Everything the child needs is made before the fork.
+    const std::string binary = Binary().string();
+    const std::string folder = m_folder.string();
+    std::vector<std::string> words = {binary};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> variables;
+    for (char** v = environ; *v; ++v)
+        if (std::string_view(*v).substr(0, 5) != "TERM=")
+            variables.emplace_back(*v);
+    if (term)
+        variables.push_back(std::string("TERM=") + term);
+    std::vector<char*> envp;
+    for (std::string& variable : variables)
+        envp.push_back(variable.data());
+    envp.push_back(nullptr);
+
+    int terminal = -1;
+    const pid_t child = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (child < 0)
+        return -1;
+    if (child == 0) {
+        if (::chdir(folder.c_str()) == 0)
+            ::execve(binary.c_str(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    m_out.clear();
+    m_err.clear();
+    char buffer[4096];
+    while (true) {
+        const ssize_t got = ::read(terminal, buffer, sizeof buffer);
+        if (got > 0)
+            m_out.append(buffer, size_t(got));
+        else if (got == 0 || errno != EINTR)
+            break; // the child has closed the terminal: EIO on Linux
+    }
+    ::close(terminal);
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
 }

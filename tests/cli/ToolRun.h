@@ -17,8 +17,12 @@ public:
     ToolRun& operator=(const ToolRun&) = delete;
 
     // Runs t7map with args from inside the scratch folder; returns the exit status, or -1
-    // when the tool could not be started or did not exit normally.
-    int Run(const std::vector<std::string>& args);
+    // when the tool could not be started or did not exit normally. Standard input is the file
+    // input (a path inside the scratch folder) through a pipe, or empty without one.
+    int Run(const std::vector<std::string>& args, const std::string& input = "");
+    // Runs t7map as Run does but on a new pseudo-terminal, with TERM set to term (unset when
+    // null). Out() then holds all the terminal received, Err() nothing.
+    int RunOnTerminal(const std::vector<std::string>& args, const char* term);
 
     const std::string& Out() const { return m_out; }
     const std::string& Err() const { return m_err; }

@@ -4,6 +4,7 @@
 #include "render/PngWriter.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -14,32 +15,91 @@
 namespace t7 {
 namespace {
 
+uint32_t Be32(const uint8_t* p) {
+    return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3];
+}
+
+// A frame whose neighbouring pixels differ in every channel, so that no row compresses to
+// nothing.
+FrameImage Noise(int w, int h) {
+    FrameImage frame(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            frame.SetRgb(x, y, uint32_t(x * 2654435761u ^ y * 40503u) & 0xFFFFFF);
+    return frame;
+}
+
 TEST(PngWriter, ChecksumsMatchTheirStandardValues) {
-    const char* digits = "123456789";
-    EXPECT_EQ(PngWriter::Crc32(reinterpret_cast<const uint8_t*>(digits), 9), 0xCBF43926u);
-    const char* word = "Wikipedia";
-    EXPECT_EQ(PngWriter::Adler32(reinterpret_cast<const uint8_t*>(word), 9), 0x11E60398u);
-    // Long runs of 0xFF are where a late modulo reduction overflows.
-    const std::vector<uint8_t> ones(100000, 0xFF);
-    uint32_t a = 1, b = 0;
-    for (uint8_t v : ones) {
-        a = (a + v) % 65521;
-        b = (b + a) % 65521;
+    // Every chunk's CRC-32 and the zlib stream's Adler-32, checked with zlib's own functions
+    // over the bytes written.
+    const std::vector<uint8_t> png = PngWriter::Encode(Noise(300, 200));
+    ASSERT_GT(png.size(), 8u);
+    const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_EQ(std::memcmp(png.data(), signature, 8), 0);
+    std::vector<std::string> types;
+    std::vector<uint8_t> idat;
+    size_t at = 8;
+    while (at + 12 <= png.size()) {
+        const uint32_t length = Be32(&png[at]);
+        ASSERT_LE(at + 12 + length, png.size());
+        const std::string type(png.begin() + long(at + 4), png.begin() + long(at + 8));
+        types.push_back(type);
+        EXPECT_EQ(crc32(0, &png[at + 4], length + 4), Be32(&png[at + 8 + length])) << type;
+        if (type == "IDAT")
+            idat.insert(idat.end(), &png[at + 8], &png[at + 8 + length]);
+        at += 12 + length;
     }
-    EXPECT_EQ(PngWriter::Adler32(ones.data(), ones.size()), b << 16 | a);
+    EXPECT_EQ(at, png.size()) << "nothing after the last chunk";
+    ASSERT_GE(types.size(), 3u);
+    EXPECT_EQ(types.front(), "IHDR");
+    EXPECT_EQ(types.back(), "IEND");
+
+    // inflate fails on a wrong Adler-32.
+    std::vector<uint8_t> raw(200 * (1 + 300 * 3) + 1);
+    uLongf rawSize = raw.size();
+    ASSERT_EQ(uncompress(raw.data(), &rawSize, idat.data(), idat.size()), Z_OK);
+    EXPECT_EQ(rawSize, 200u * (1 + 300 * 3)) << "one filter byte and a row of RGB per line";
 }
 
 TEST(PngWriter, EncodesFramesThatDecodeToTheSamePixels) {
-    // 1 x 1; a frame whose data needs several stored blocks; odd sizes.
+    // 1 x 1; a frame whose data runs over several deflate blocks; odd sizes.
     for (auto [w, h] : {std::pair{1, 1}, std::pair{300, 200}, std::pair{7, 3}}) {
-        FrameImage frame(w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                frame.SetRgb(x, y, uint32_t(x * 2654435761u ^ y * 40503u) & 0xFFFFFF);
+        const FrameImage frame = Noise(w, h);
         std::string why;
         const auto decoded = PngDecoder::Decode(PngWriter::Encode(frame), why);
         ASSERT_TRUE(decoded) << w << " x " << h << ": " << why;
         EXPECT_TRUE(*decoded == frame) << w << " x " << h;
+    }
+}
+
+TEST(PngWriter, CompressesWhatRepeats) {
+    // Broad areas of one colour, as a drawn map has: far below the 3 bytes a pixel it holds.
+    FrameImage frame(640, 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            frame.SetRgb(x, y, (x / 64 + y / 48) % 2 ? 0x3080C0 : 0x20A020);
+    const std::vector<uint8_t> png = PngWriter::Encode(frame);
+    EXPECT_LT(png.size(), frame.Bytes().size() / 50);
+    std::string why;
+    const auto decoded = PngDecoder::Decode(png, why);
+    ASSERT_TRUE(decoded) << why;
+    EXPECT_TRUE(*decoded == frame);
+}
+
+TEST(PngWriter, DecoderRefusesDamagedFiles) {
+    const std::vector<uint8_t> good = PngWriter::Encode(Noise(40, 30));
+    ASSERT_GT(good.size(), 100u);
+    std::vector<uint8_t> flipped = good;
+    flipped[good.size() / 2] ^= 0x10; // inside the pixel data: a CRC no longer matches
+    std::vector<uint8_t> cut(good.begin(), good.begin() + long(good.size() / 2));
+    const struct {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    } cases[] = {{"a flipped bit", flipped}, {"cut in half", cut}, {"empty", {}}};
+    for (const auto& c : cases) {
+        std::string why;
+        EXPECT_FALSE(PngDecoder::Decode(c.bytes, why)) << c.name;
+        EXPECT_FALSE(why.empty()) << c.name;
     }
 }
 

@@ -17,6 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+
 namespace t7 {
 namespace {
 
@@ -101,13 +105,23 @@ TEST_F(AppStartupTest, AMapThatCannotBeOpenedEndsStartUp) {
         }
     });
     closer.start(20);
+    // The same message goes to standard error, for whoever started the editor from a shell.
+    std::ostringstream err;
+    std::streambuf* const realErr = std::cerr.rdbuf(err.rdbuf());
     EXPECT_FALSE(Start({missing}));
+    std::cerr.rdbuf(realErr);
     closer.stop();
     EXPECT_EQ(app->ExitCode(), 1);
     EXPECT_FALSE(app->MainFrame()->isVisible());
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith("There was an error loading " + missing + "!"))
         << shown[0].toStdString();
+    const std::string line = err.str();
+    EXPECT_EQ(line.rfind("t7win: There was an error loading " + missing.toStdString() + "! ", 0),
+              0u)
+        << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << "one line, ended: " << line;
+    EXPECT_EQ(line.back(), '\n');
     EXPECT_TRUE(app->MapClipboardFormat().isEmpty()) << "formats are registered after opening";
 }
 

@@ -16,6 +16,10 @@ TEST(AboutDlg, ShowsNameAndVersion) {
     auto* version = about.findChild<QLabel*>(QStringLiteral("version"));
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text(), "0.95 (Beta)");
+    auto* licence = about.findChild<QLabel*>(QStringLiteral("licence"));
+    ASSERT_NE(licence, nullptr);
+    EXPECT_TRUE(licence->text().contains("GNU General Public License, version 3 or later"));
+    EXPECT_TRUE(licence->text().contains("GPL-3.0-or-later"));
     auto* picture = about.findChild<QLabel*>(QStringLiteral("picture"));
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->pixmap().size(), QSize(400, 157));

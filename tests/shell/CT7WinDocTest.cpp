@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -430,6 +432,28 @@ TEST_F(QtDocumentUiTest, QuestionsGiveTheButtonPressedAndLiftTheWaitCursorMeanwh
     }
     ui.EndWait();
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(QtDocumentUiTest, PrintNamesTheJobAndPaintsOnlyWhenAccepted) {
+    for (const bool accept : {false, true}) {
+        QString docName, creator;
+        OnModal<QPrintDialog> answer([&](QPrintDialog* dialog) {
+            docName = dialog->printer()->docName();
+            creator = dialog->printer()->creator();
+            // Print to a file so that accepting prints nowhere.
+            dialog->printer()->setOutputFileName(dir.filePath("page.pdf"));
+            if (accept)
+                dialog->accept();
+            else
+                dialog->reject();
+        });
+        int painted = 0;
+        ui.Print(false, "harbour.t7", [&](QPrinter&) { ++painted; });
+        EXPECT_TRUE(answer.Seen());
+        EXPECT_EQ(docName, "harbour.t7");
+        EXPECT_EQ(creator, "T7Win");
+        EXPECT_EQ(painted, accept ? 1 : 0);
+    }
 }
 
 TEST_F(QtDocumentUiTest, ADetailedMessageIsOneOkBoxWithItsListInTheDetails) {

@@ -1,5 +1,8 @@
 #include "shell/view/CT7WinView.h"
 
+#include "FrameTestSupport.h"
+#include "ModalWatcher.h"
+
 #include "core/document/InfoTexts.h"
 #include "core/style/MessageSink.h"
 #include "fixtures/StyleFixtures.h"
@@ -7,6 +10,7 @@
 #include "shell/app/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/document/PathText.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 
@@ -17,9 +21,11 @@
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <GL/gl.h>
@@ -513,6 +519,17 @@ TEST_F(ViewTest, PrintAndPrintPreviewRunThroughTheDocumentsDialogs) {
     Action(CommandId::FilePrint)->trigger();
     Action(CommandId::FilePrintPreview)->trigger();
     EXPECT_EQ(ui->prints, (std::vector<bool>{false, true}));
+    EXPECT_EQ(ui->printJobs, (std::vector<std::string>{"T7Win", "T7Win"}))
+        << "a new map has no file name";
+}
+
+TEST_F(ViewTest, PrintJobIsNamedAfterTheMap) {
+    QTemporaryDir dir;
+    const QString path = test::WriteMapWithStyle(dir.path(), "harbour.t7");
+    MakeView();
+    ASSERT_TRUE(doc.Document().OpenFile(PathText::FromQt(path)));
+    ASSERT_TRUE(commands.Trigger(CommandId::FilePrint));
+    EXPECT_EQ(ui->printJobs.back(), "harbour.t7");
 }
 
 struct PageCase {

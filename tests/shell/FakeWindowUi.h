@@ -35,6 +35,7 @@ public:
     // May trigger one of the menu's actions, as a click would.
     std::function<void(QMenu& menu, QPoint globalPos)> popUpMenu;
     std::vector<bool> prints; // whether each Print was a preview
+    std::vector<std::string> printJobs;
     int printSetups = 0;
 
     std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
@@ -80,8 +81,10 @@ public:
         if (popUpMenu)
             popUpMenu(menu, globalPos);
     }
-    void Print(bool preview, const std::function<void(QPrinter&)>&) override {
+    void Print(bool preview, const std::string& jobName,
+               const std::function<void(QPrinter&)>&) override {
         prints.push_back(preview);
+        printJobs.push_back(jobName);
     }
     void PrintSetup() override { ++printSetups; }
 

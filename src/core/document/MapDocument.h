@@ -35,6 +35,7 @@ public:
     MapDocument(CityMap& map, CZantStyle& style, DocumentUi& ui, DocumentEvents* events = nullptr);
 
     void SetUi(DocumentUi& ui) { m_ui = &ui; }
+    DocumentUi& Ui() const { return *m_ui; }
     // clock: a millisecond tick counter; only differences of its values are used.
     void SetClock(std::function<uint32_t()> clock) { m_clock = std::move(clock); }
 

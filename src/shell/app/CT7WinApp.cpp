@@ -2,19 +2,20 @@
 
 #include "shell/app/AppSettings.h"
 #include "shell/app/CMainFrame.h"
+#include "shell/app/CommandLine.h"
 #include "shell/app/CommandSpecs.h"
 #include "shell/app/CommandTable.h"
+#include "shell/app/EchoingDocumentUi.h"
 #include "shell/dialogs/CAboutDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/document/PathText.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QSettings>
 #include <QSurfaceFormat>
 
-#include <cstdio>
+#include <iostream>
 
 namespace t7 {
 
@@ -24,11 +25,6 @@ CT7WinApp* g_instance = nullptr;
 
 constexpr int WelcomeTextId = 61449;
 const char* const ZantPathKey = "ZANT/ZantPath";
-
-void Print(FILE* stream, const QString& text) {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
 
 } // namespace
 
@@ -41,7 +37,7 @@ CT7WinApp::CT7WinApp(int& argc, char** argv) {
     QCoreApplication::setApplicationName(QStringLiteral("T7Win"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(VersionText));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("T7Win"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("t7win"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnwell.T7Win"));
     CommandSpecs::LoadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/t7win.svg")));
     g_instance = this;
@@ -72,39 +68,14 @@ void CT7WinApp::SetDefaultSurfaceFormat() {
 }
 
 bool CT7WinApp::ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Editor for the city maps of Zant."));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
-    const QCommandLineOption noSplashOption(QStringLiteral("no-splash"),
-                                            QStringLiteral("Start without the title picture."));
-    parser.addOption(noSplashOption);
-    parser.addPositionalArgument(QStringLiteral("map"),
-                                 QStringLiteral("Map file to open (.cmp or .t7)."),
-                                 QStringLiteral("[map]"));
-    if (!parser.parse(arguments)) {
-        Print(stderr, QStringLiteral("t7win: %1\n").arg(parser.errorText()));
-        m_exitCode = 2;
+    const CommandLine line = CommandLine::Parse(arguments);
+    if (!line.Starts()) {
+        line.PrintOutput();
+        m_exitCode = line.ExitCode();
         return false;
     }
-    if (parser.isSet(helpOption)) {
-        Print(stdout, parser.helpText());
-        m_exitCode = 0;
-        return false;
-    }
-    if (parser.isSet(versionOption)) {
-        Print(stdout, QStringLiteral("T7Win %1\n").arg(QString::fromLatin1(VersionText)));
-        m_exitCode = 0;
-        return false;
-    }
-    const QStringList files = parser.positionalArguments();
-    if (files.size() > 1) {
-        Print(stderr, QStringLiteral("t7win: give at most one map file\n"));
-        m_exitCode = 2;
-        return false;
-    }
-    m_openPath = files.isEmpty() ? QString() : files.first();
-    m_showSplash = !parser.isSet(noSplashOption);
+    m_openPath = line.OpenPath();
+    m_showSplash = line.ShowSplash();
     return true;
 }
 
@@ -128,9 +99,7 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     RegisterCommands();
     m_commands->UpdateAll();
 
-    MapDocument& document = m_doc->Document();
-    const bool opened =
-        m_openPath.isEmpty() ? document.FileNew() : document.OpenFile(PathText::FromQt(m_openPath));
+    const bool opened = m_openPath.isEmpty() ? m_doc->Document().FileNew() : OpenCommandLineMap();
     if (!opened) {
         m_exitCode = 1;
         return false;
@@ -144,6 +113,19 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
 
     ShowInformation(WelcomeTextId);
     return true;
+}
+
+bool CT7WinApp::OpenCommandLineMap() {
+    // Whoever started the editor from a shell learns why the map did not open there as well.
+    MapDocument& logic = m_doc->Document();
+    DocumentUi& boxes = logic.Ui();
+    EchoingDocumentUi echo(boxes, std::cerr, "t7win: ");
+    logic.SetUi(echo);
+    const bool opened = logic.OpenFile(PathText::FromQt(m_openPath));
+    logic.SetUi(boxes);
+    if (!opened && !echo.Echoed())
+        std::cerr << "t7win: cannot open " << m_openPath.toLocal8Bit().constData() << '\n';
+    return opened;
 }
 
 void CT7WinApp::RegisterCommands() {

@@ -71,6 +71,8 @@ protected:
 private:
     // Fills m_openPath and m_showSplash; false (with m_exitCode set) when the program ends.
     bool ParseCommandLine(const QStringList& arguments);
+    // Opens m_openPath; a failure's message goes to standard error besides its message box.
+    bool OpenCommandLineMap();
     void RegisterCommands();
     void OnPrintSetup();
     void OnAbout();

@@ -17,9 +17,16 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
     name.setPointSizeF(name.pointSizeF() * 1.25);
     ui.product->setFont(name);
     ui.version->setText(QString::fromLatin1(VersionText));
+    ui.licence->setText(LicenceText());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 CAboutDlg::~CAboutDlg() = default;
+
+QString CAboutDlg::LicenceText() {
+    return tr("Free software under the GNU General Public License, version 3 or later (%1). "
+              "It comes with no warranty.")
+        .arg(QString::fromLatin1(LicenceId));
+}
 
 } // namespace t7

@@ -6,7 +6,8 @@
 
 namespace t7 {
 
-// The modal About box: the title picture, the program's name and version, credits and thanks.
+// The modal About box: the title picture, the program's name, version and licence, credits and
+// thanks.
 class CAboutDlg : public QDialog {
     Q_OBJECT
 public:
@@ -14,6 +15,8 @@ public:
     ~CAboutDlg() override;
 
     static constexpr const char* VersionText = t7::VersionText;
+    // The licence line the box shows.
+    static QString LicenceText();
 };
 
 } // namespace t7

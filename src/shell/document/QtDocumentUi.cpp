@@ -236,9 +236,12 @@ QPrinter& QtDocumentUi::Printer() {
     return *m_printer;
 }
 
-void QtDocumentUi::Print(bool preview, const std::function<void(QPrinter&)>& paint) {
+void QtDocumentUi::Print(bool preview, const std::string& jobName,
+                         const std::function<void(QPrinter&)>& paint) {
     ModalScope modal(*this);
     QPrinter& printer = Printer();
+    printer.setDocName(QString::fromStdString(jobName));
+    printer.setCreator(QStringLiteral("T7Win"));
     if (preview) {
         QPrintPreviewDialog dialog(&printer, Owner());
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,

@@ -46,7 +46,8 @@ public:
     bool RunObjectDialog(ObjectDlgBase& dialog) override;
     bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) override;
     void PopUpMenu(QMenu& menu, QPoint globalPos) override;
-    void Print(bool preview, const std::function<void(QPrinter& printer)>& paint) override;
+    void Print(bool preview, const std::string& jobName,
+               const std::function<void(QPrinter& printer)>& paint) override;
     void PrintSetup() override;
 
 protected:

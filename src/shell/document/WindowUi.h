@@ -38,7 +38,9 @@ public:
     virtual void PopUpMenu(QMenu& menu, QPoint globalPos) = 0;
     // The Print (or, with preview, the Print Preview) dialog of the printer that PrintSetup sets
     // up; paint puts the page on the printer each time it is to be printed or previewed.
-    virtual void Print(bool preview, const std::function<void(QPrinter& printer)>& paint) = 0;
+    // jobName names the print job (the map's file name).
+    virtual void Print(bool preview, const std::string& jobName,
+                       const std::function<void(QPrinter& printer)>& paint) = 0;
     virtual void PrintSetup() = 0;
 };
 

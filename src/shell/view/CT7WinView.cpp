@@ -413,7 +413,8 @@ QImage CT7WinView::PrintableFrame() {
 
 void CT7WinView::Print(bool preview) {
     const QImage frame = PrintableFrame();
-    m_doc.Ui().Print(preview, [&frame](QPrinter& printer) { PrintFrame(printer, frame); });
+    m_doc.Ui().Print(preview, m_doc.Document().Title(),
+                     [&frame](QPrinter& printer) { PrintFrame(printer, frame); });
 }
 
 } // namespace t7
