@@ -102,7 +102,9 @@ struct BuildingPlan {
 
 class CityBuilder {
 public:
-    CityMap Build();
+    explicit CityBuilder(CityMap& map) : m_map(map) {}
+    // Builds the city into the map given at construction, which must be newly constructed.
+    void Build();
 
 private:
     Block& At(int x, int y, int z) { return m_map.grid.At(x, y, z); }
@@ -151,10 +153,10 @@ private:
     uint8_t RandomCar(int a, int b) const;
     static int FreeTurn(int x, int y) { return int(Hash(uint32_t(x), uint32_t(y), 77) % 4); }
 
-    CityMap m_map;
+    CityMap& m_map;
 };
 
-CityMap CityBuilder::Build() {
+void CityBuilder::Build() {
     m_map.styleNumber = S::StyleNumber;
     Streets();
     Districts();
@@ -163,7 +165,6 @@ CityMap CityBuilder::Build() {
     ParkedCars();
     WaterEdges();
     HideCoveredFaces();
-    return std::move(m_map);
 }
 
 void CityBuilder::Ground(int x, int y, int kind, uint8_t lid, int rotation) {
@@ -1152,7 +1153,11 @@ uint8_t CityBuilder::RandomCar(int a, int b) const {
 } // namespace
 
 CityMap SampleCity::Build() {
-    return CityBuilder().Build();
+    // Built in place: CityMap has no move constructor, so returning the builder's map would
+    // copy its grid.
+    CityMap map;
+    CityBuilder(map).Build();
+    return map;
 }
 
 } // namespace t7
