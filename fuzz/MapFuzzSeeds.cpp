@@ -46,9 +46,8 @@ Bytes Compact(const Sections& s) {
 }
 
 Bytes Block(uint16_t type, uint8_t lid) {
-    Bytes out;
-    t7::ByteWriter(out).U16(type);
-    out.insert(out.end(), {0x21, 1, 2, 3, 4, lid});
+    Bytes out{0, 0, 0x21, 1, 2, 3, 4, lid};
+    t7::ByteWriter::StoreU16(out.data(), type);
     return out;
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages T7Win needs to build, test and run, skipping those present.
-# With --fuzz, also the clang toolchain and its sanitizer runtime that the fuzz targets need.
+# With --fuzz, also the clang toolchain and its sanitizer runtime that the fuzz targets need; with
+# --checks, the formatter and the static checker that continuous integration runs.
 set -euo pipefail
 
 packages=(
@@ -19,8 +20,9 @@ packages=(
 for arg in "$@"; do
     case "$arg" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --checks) packages+=(clang-format-14 clang-tidy-14 git) ;;
     *)
-        echo "usage: $0 [--fuzz]" >&2
+        echo "usage: $0 [--fuzz] [--checks]" >&2
         exit 2
         ;;
     esac

@@ -92,7 +92,7 @@ struct Facade {
 
 enum class Roof { Flat, FlatVents, Pitched, PitchedSlate };
 
-struct BuildingSpec {
+struct BuildingPlan {
     int x0, y0, x1, y1; // inclusive footprint
     int floors;         // 1..4
     Facade faces[4];    // by side
@@ -102,7 +102,9 @@ struct BuildingSpec {
 
 class CityBuilder {
 public:
-    CityMap Build();
+    explicit CityBuilder(CityMap& map) : m_map(map) {}
+    // Builds the city into the map given at construction, which must be newly constructed.
+    void Build();
 
 private:
     Block& At(int x, int y, int z) { return m_map.grid.At(x, y, z); }
@@ -139,9 +141,9 @@ private:
 
     void Ground(int x, int y, int kind, uint8_t lid, int rotation = 0);
     void GroundRect(int x0, int y0, int x1, int y1, int kind, uint8_t lid, bool turnFreely);
-    void Raise(const BuildingSpec& spec);
-    void FlatRoof(const BuildingSpec& spec, int z);
-    void PitchedRoof(const BuildingSpec& spec, int z);
+    void Raise(const BuildingPlan& plan);
+    void FlatRoof(const BuildingPlan& plan, int z);
+    void PitchedRoof(const BuildingPlan& plan, int z);
     void Fence(int x0, int y0, int x1, int y1, int z, uint8_t tile, int gapFrom, int gapTo);
     void ParkingRows(int x0, int y0, int x1, int y1, int z, int carHeight, uint32_t salt);
 
@@ -151,10 +153,10 @@ private:
     uint8_t RandomCar(int a, int b) const;
     static int FreeTurn(int x, int y) { return int(Hash(uint32_t(x), uint32_t(y), 77) % 4); }
 
-    CityMap m_map;
+    CityMap& m_map;
 };
 
-CityMap CityBuilder::Build() {
+void CityBuilder::Build() {
     m_map.styleNumber = S::StyleNumber;
     Streets();
     Districts();
@@ -163,7 +165,6 @@ CityMap CityBuilder::Build() {
     ParkedCars();
     WaterEdges();
     HideCoveredFaces();
-    return std::move(m_map);
 }
 
 void CityBuilder::Ground(int x, int y, int kind, uint8_t lid, int rotation) {
@@ -285,26 +286,26 @@ void CityBuilder::PavementCell(int x, int y) {
 
 // ---- Buildings ----
 
-void CityBuilder::Raise(const BuildingSpec& spec) {
-    const int top = GroundLayer - spec.floors; // layer of the top floor
-    for (int y = spec.y0; y <= spec.y1; ++y)
-        for (int x = spec.x0; x <= spec.x1; ++x) {
+void CityBuilder::Raise(const BuildingPlan& plan) {
+    const int top = GroundLayer - plan.floors; // layer of the top floor
+    for (int y = plan.y0; y <= plan.y1; ++y)
+        for (int x = plan.x0; x <= plan.x1; ++x) {
             // The ground under the building is its foundation: no faces, but not empty.
             At(x, y, GroundLayer) = MakeBlock(Building, 0);
-            for (int floor = 0; floor < spec.floors; ++floor) {
+            for (int floor = 0; floor < plan.floors; ++floor) {
                 Block b = MakeBlock(Building, 0);
-                const bool isTop = floor == spec.floors - 1;
+                const bool isTop = floor == plan.floors - 1;
                 for (int side = 0; side < 4; ++side) {
                     const bool outer =
-                        (side == North && y == spec.y0) || (side == South && y == spec.y1) ||
-                        (side == West && x == spec.x0) || (side == East && x == spec.x1);
+                        (side == North && y == plan.y0) || (side == South && y == plan.y1) ||
+                        (side == West && x == plan.x0) || (side == East && x == plan.x1);
                     if (!outer)
                         continue;
-                    const Facade& f = spec.faces[side];
+                    const Facade& f = plan.faces[side];
                     uint8_t tile = floor == 0 ? f.ground : isTop ? f.top : f.upper;
                     const int along = (side == North || side == South) ? x : y;
-                    const int from = (side == North || side == South) ? spec.x0 : spec.y0;
-                    const int to = (side == North || side == South) ? spec.x1 : spec.y1;
+                    const int from = (side == North || side == South) ? plan.x0 : plan.y0;
+                    const int to = (side == North || side == South) ? plan.x1 : plan.y1;
                     if (floor == 0 && f.door && along == (from + to) / 2)
                         tile = f.door;
                     FaceOf(b, side) = tile;
@@ -312,21 +313,21 @@ void CityBuilder::Raise(const BuildingSpec& spec) {
                 At(x, y, GroundLayer - 1 - floor) = b;
             }
         }
-    const int shortSide = std::min(spec.x1 - spec.x0, spec.y1 - spec.y0) + 1;
-    const bool pitched = spec.roof == Roof::Pitched || spec.roof == Roof::PitchedSlate;
+    const int shortSide = std::min(plan.x1 - plan.x0, plan.y1 - plan.y0) + 1;
+    const bool pitched = plan.roof == Roof::Pitched || plan.roof == Roof::PitchedSlate;
     if (pitched && top > 0 && (shortSide == 2 || shortSide == 4)) {
-        PitchedRoof(spec, top - 1);
+        PitchedRoof(plan, top - 1);
         return;
     }
-    FlatRoof(spec, top);
+    FlatRoof(plan, top);
     // Tall buildings carry a plant room on the roof, set back from the parapet.
-    if (spec.floors >= 3 && top > 0 && shortSide >= 6) {
-        const uint32_t h = Hash(uint32_t(spec.x0), uint32_t(spec.y0), 25);
+    if (plan.floors >= 3 && top > 0 && shortSide >= 6) {
+        const uint32_t h = Hash(uint32_t(plan.x0), uint32_t(plan.y0), 25);
         const int w = 2 + int(h % 2), d = 2 + int((h >> 1) % 2);
         // Positions that keep a cube of roof free on the near sides and one on the far sides.
-        const int spanX = spec.x1 - spec.x0 - w - 1, spanY = spec.y1 - spec.y0 - d - 1;
-        const int px = spec.x0 + 2 + int((h >> 2) % uint32_t(spanX));
-        const int py = spec.y0 + 2 + int((h >> 8) % uint32_t(spanY));
+        const int spanX = plan.x1 - plan.x0 - w - 1, spanY = plan.y1 - plan.y0 - d - 1;
+        const int px = plan.x0 + 2 + int((h >> 2) % uint32_t(spanX));
+        const int py = plan.y0 + 2 + int((h >> 8) % uint32_t(spanY));
         for (int y = py; y < py + d; ++y)
             for (int x = px; x < px + w; ++x) {
                 Block room = MakeBlock(Building, S::LidRoofGravel, FreeTurn(x, y));
@@ -339,10 +340,10 @@ void CityBuilder::Raise(const BuildingSpec& spec) {
     }
 }
 
-void CityBuilder::FlatRoof(const BuildingSpec& spec, int z) {
-    for (int y = spec.y0; y <= spec.y1; ++y)
-        for (int x = spec.x0; x <= spec.x1; ++x) {
-            const bool edge[4] = {y == spec.y0, x == spec.x1, y == spec.y1, x == spec.x0};
+void CityBuilder::FlatRoof(const BuildingPlan& plan, int z) {
+    for (int y = plan.y0; y <= plan.y1; ++y)
+        for (int x = plan.x0; x <= plan.x1; ++x) {
+            const bool edge[4] = {y == plan.y0, x == plan.x1, y == plan.y1, x == plan.x0};
             Block& b = At(x, y, z);
             b.lid = S::LidRoofGravel;
             b.SetLidRotation(FreeTurn(x, y));
@@ -359,7 +360,7 @@ void CityBuilder::FlatRoof(const BuildingSpec& spec, int z) {
                 for (int r = 0; r < 4; ++r)
                     if (edge[r] && edge[(r + 3) % 4])
                         b.SetLidRotation(r);
-            } else if (spec.roof == Roof::FlatVents && Chance(x, y, 21) < 0.12) {
+            } else if (plan.roof == Roof::FlatVents && Chance(x, y, 21) < 0.12) {
                 b.lid = S::LidRoofVents;
             }
         }
@@ -367,14 +368,14 @@ void CityBuilder::FlatRoof(const BuildingSpec& spec, int z) {
 
 // A gabled roof one storey high over an even footprint, ridge along the longer side:
 // two-cube slopes for a depth of 4, one-cube slopes for a depth of 2.
-void CityBuilder::PitchedRoof(const BuildingSpec& spec, int z) {
-    const int w = spec.x1 - spec.x0 + 1, d = spec.y1 - spec.y0 + 1;
+void CityBuilder::PitchedRoof(const BuildingPlan& plan, int z) {
+    const int w = plan.x1 - plan.x0 + 1, d = plan.y1 - plan.y0 + 1;
     const bool ridgeEastWest = w >= d;
     const int depth = ridgeEastWest ? d : w;
-    const uint8_t lidTile = spec.roof == Roof::PitchedSlate ? S::LidRoofSlate : S::LidRoofTiles;
-    for (int y = spec.y0; y <= spec.y1; ++y)
-        for (int x = spec.x0; x <= spec.x1; ++x) {
-            const int i = ridgeEastWest ? y - spec.y0 : x - spec.x0; // 0 at the north / west eave
+    const uint8_t lidTile = plan.roof == Roof::PitchedSlate ? S::LidRoofSlate : S::LidRoofTiles;
+    for (int y = plan.y0; y <= plan.y1; ++y)
+        for (int x = plan.x0; x <= plan.x1; ++x) {
+            const int i = ridgeEastWest ? y - plan.y0 : x - plan.x0; // 0 at the north / west eave
             const bool nearHalf = i < depth / 2;
             // Direction the roof rises towards, as slope directions number them: 0 north,
             // 1 south, 2 west, 3 east.
@@ -392,15 +393,15 @@ void CityBuilder::PitchedRoof(const BuildingSpec& spec, int z) {
             b.SetSlope(slope);
             // Gable ends carry the end wall; the eaves sides have no height to show.
             if (ridgeEastWest) {
-                if (x == spec.x0)
-                    b.left = spec.endWall;
-                if (x == spec.x1)
-                    b.right = spec.endWall;
+                if (x == plan.x0)
+                    b.left = plan.endWall;
+                if (x == plan.x1)
+                    b.right = plan.endWall;
             } else {
-                if (y == spec.y0)
-                    b.top = spec.endWall;
-                if (y == spec.y1)
-                    b.bottom = spec.endWall;
+                if (y == plan.y0)
+                    b.top = plan.endWall;
+                if (y == plan.y1)
+                    b.bottom = plan.endWall;
             }
             At(x, y, z) = b;
         }
@@ -457,24 +458,24 @@ void CityBuilder::Houses(int bx, int by) {
         for (int k = 0; k < 4; ++k) {
             const int x0 = l + 1 + 6 * k;
             const uint32_t h = Hash(uint32_t(x0), uint32_t(y0), 32);
-            BuildingSpec spec{};
-            spec.x0 = x0;
-            spec.x1 = x0 + 3;
-            spec.y0 = y0;
-            spec.y1 = y0 + 3;
-            spec.floors = 1 + int(h % 2);
+            BuildingPlan plan{};
+            plan.x0 = x0;
+            plan.x1 = x0 + 3;
+            plan.y0 = y0;
+            plan.y1 = y0 + 3;
+            plan.floors = 1 + int(h % 2);
             const Facade walls{S::SideHouseWindows, S::SideHouseWindows, S::SideHouseWindows, 0};
-            for (Facade& f : spec.faces)
+            for (Facade& f : plan.faces)
                 f = walls;
-            spec.faces[facesNorth ? North : South].door = S::SideHouseDoor;
-            spec.endWall = S::SidePlasterPlain;
-            spec.roof = (h >> 4) % 3 == 0 ? Roof::PitchedSlate : Roof::Pitched;
-            Raise(spec);
+            plan.faces[facesNorth ? North : South].door = S::SideHouseDoor;
+            plan.endWall = S::SidePlasterPlain;
+            plan.roof = (h >> 4) % 3 == 0 ? Roof::PitchedSlate : Roof::Pitched;
+            Raise(plan);
             // Garden path from the door to the pavement, and a low railing with a gate gap.
-            const int doorX = (spec.x0 + spec.x1) / 2;
+            const int doorX = (plan.x0 + plan.x1) / 2;
             const int streetY = facesNorth ? t : by + LotEnd - 1;
-            const int pathFrom = std::min(streetY, facesNorth ? y0 - 1 : spec.y1 + 1);
-            const int pathTo = std::max(streetY, facesNorth ? y0 - 1 : spec.y1 + 1);
+            const int pathFrom = std::min(streetY, facesNorth ? y0 - 1 : plan.y1 + 1);
+            const int pathTo = std::max(streetY, facesNorth ? y0 - 1 : plan.y1 + 1);
             for (int y = pathFrom; y <= pathTo; ++y)
                 Ground(doorX, y, Pavement, S::LidGravelPath, FreeTurn(doorX, y));
             if (facesNorth)
@@ -541,12 +542,12 @@ void CityBuilder::Apartments(int bx, int by) {
                 break;
             size = std::min(size, length - start);
             const uint32_t h = Hash(uint32_t(row.x0 + start), uint32_t(row.y0 + start), 42);
-            BuildingSpec spec{};
-            spec.x0 = row.alongX ? row.x0 + start : row.x0;
-            spec.x1 = row.alongX ? spec.x0 + size - 1 : row.x1;
-            spec.y0 = row.alongX ? row.y0 : row.y0 + start;
-            spec.y1 = row.alongX ? row.y1 : spec.y0 + size - 1;
-            spec.floors = 2 + int(h % 3);
+            BuildingPlan plan{};
+            plan.x0 = row.alongX ? row.x0 + start : row.x0;
+            plan.x1 = row.alongX ? plan.x0 + size - 1 : row.x1;
+            plan.y0 = row.alongX ? row.y0 : row.y0 + start;
+            plan.y1 = row.alongX ? row.y1 : plan.y0 + size - 1;
+            plan.floors = 2 + int(h % 3);
             // Windows on every storey, a cornice or the same windows on the top one.
             static constexpr uint8_t Walls[3][2] = {
                 {S::SideBrickWindows, S::SideBrickCornice},
@@ -561,8 +562,8 @@ void CityBuilder::Apartments(int bx, int by) {
                 // Faces on the street or the courtyard have windows; the others stand against
                 // the next building of the ring and are plain walls where they show above it.
                 const bool onStreet =
-                    (side == North && spec.y0 == t) || (side == South && spec.y1 == b) ||
-                    (side == West && spec.x0 == l) || (side == East && spec.x1 == r);
+                    (side == North && plan.y0 == t) || (side == South && plan.y1 == b) ||
+                    (side == West && plan.x0 == l) || (side == East && plan.x1 == r);
                 const bool onCourtyard = side == (row.street + 2) % 4;
                 Facade f{windows, windows, top, 0};
                 if (side == row.street) {
@@ -573,11 +574,11 @@ void CityBuilder::Apartments(int bx, int by) {
                 } else if (!onStreet && !onCourtyard) {
                     f = Plain(concrete ? S::SideConcretePlain : S::SideBrickPlain);
                 }
-                spec.faces[side] = f;
+                plan.faces[side] = f;
             }
-            spec.endWall = S::SideBrickPlain;
-            spec.roof = (h >> 12) % 2 ? Roof::FlatVents : Roof::Flat;
-            Raise(spec);
+            plan.endWall = S::SideBrickPlain;
+            plan.roof = (h >> 12) % 2 ? Roof::FlatVents : Roof::Flat;
+            Raise(plan);
             start += size;
         }
     }
@@ -599,20 +600,20 @@ void CityBuilder::Shops(int bx, int by) {
         for (int start = 0; start < length;) {
             const uint32_t h = Hash(uint32_t(x0 + start), uint32_t(y0 + start), 51);
             const int size = std::min(length - start, 3 + int(h % 4));
-            BuildingSpec spec{};
-            spec.x0 = alongX ? x0 + start : x0;
-            spec.x1 = alongX ? spec.x0 + size - 1 : x1;
-            spec.y0 = alongX ? y0 : y0 + start;
-            spec.y1 = alongX ? y1 : spec.y0 + size - 1;
-            spec.floors = 1 + int((h >> 4) % 3 == 0) + int((h >> 6) % 5 == 0);
+            BuildingPlan plan{};
+            plan.x0 = alongX ? x0 + start : x0;
+            plan.x1 = alongX ? plan.x0 + size - 1 : x1;
+            plan.y0 = alongX ? y0 : y0 + start;
+            plan.y1 = alongX ? y1 : plan.y0 + size - 1;
+            plan.floors = 1 + int((h >> 4) % 3 == 0) + int((h >> 6) % 5 == 0);
             const uint8_t upper = (h >> 8) % 2 ? S::SideBrickWindows : S::SideBrickWindowsLit;
             for (int side = 0; side < 4; ++side)
-                spec.faces[side] = Plain(S::SideBrickPlain);
-            spec.faces[street] = {ShopFronts[(h >> 10) % 3], upper, S::SideBrickCornice, 0};
-            spec.faces[(street + 2) % 4] = {S::SideRollerDoor, upper, upper, 0};
-            spec.endWall = S::SideBrickPlain;
-            spec.roof = Roof::Flat;
-            Raise(spec);
+                plan.faces[side] = Plain(S::SideBrickPlain);
+            plan.faces[street] = {ShopFronts[(h >> 10) % 3], upper, S::SideBrickCornice, 0};
+            plan.faces[(street + 2) % 4] = {S::SideRollerDoor, upper, upper, 0};
+            plan.endWall = S::SideBrickPlain;
+            plan.roof = Roof::Flat;
+            Raise(plan);
             start += size;
         }
     };
@@ -640,18 +641,18 @@ void CityBuilder::Offices(int bx, int by) {
     for (int k = 0; k < 3; ++k) {
         const Tower& tw = layout[k];
         const bool glass = ((h >> (4 + k)) & 1) != 0;
-        BuildingSpec spec{};
-        spec.x0 = l + tw.x0;
-        spec.y0 = t + tw.y0;
-        spec.x1 = l + tw.x1;
-        spec.y1 = t + tw.y1;
-        spec.floors = tw.floors;
+        BuildingPlan plan{};
+        plan.x0 = l + tw.x0;
+        plan.y0 = t + tw.y0;
+        plan.x1 = l + tw.x1;
+        plan.y1 = t + tw.y1;
+        plan.floors = tw.floors;
         const uint8_t wall = glass ? S::SideGlassWall : S::SideConcreteWindows;
         for (int side = 0; side < 4; ++side)
-            spec.faces[side] = {wall, wall, wall, S::SideGlassLobby};
-        spec.endWall = S::SideConcretePlain;
-        spec.roof = Roof::FlatVents;
-        Raise(spec);
+            plan.faces[side] = {wall, wall, wall, S::SideGlassLobby};
+        plan.endWall = S::SideConcretePlain;
+        plan.roof = Roof::FlatVents;
+        Raise(plan);
     }
     // Trees in a row along the plaza's free cells, benches and bins beside them.
     for (int y = t + 1; y < by + LotEnd - 1; y += 4)
@@ -811,20 +812,20 @@ void CityBuilder::Industry(int bx, int by) {
     const Shed sheds[2] = {{l + 1, t + 1, l + 12, t + 10, 2 - int(h % 2)},
                            {l + 15, t + 1, r - 1, b - 3, 1 + int((h >> 1) % 2)}};
     for (const Shed& s : sheds) {
-        BuildingSpec spec{};
-        spec.x0 = s.x0;
-        spec.y0 = s.y0;
-        spec.x1 = s.x1;
-        spec.y1 = s.y1;
-        spec.floors = s.floors;
+        BuildingPlan plan{};
+        plan.x0 = s.x0;
+        plan.y0 = s.y0;
+        plan.x1 = s.x1;
+        plan.y1 = s.y1;
+        plan.floors = s.floors;
         for (int side = 0; side < 4; ++side)
-            spec.faces[side] = {S::SideMetalCladding, S::SideMetalCladding, S::SideMetalCladding,
+            plan.faces[side] = {S::SideMetalCladding, S::SideMetalCladding, S::SideMetalCladding,
                                 0};
-        spec.faces[South] = {S::SideRollerDoor, S::SideMetalCladding, S::SideMetalCladding, 0};
-        spec.faces[West].ground = S::SideConcretePlain;
-        spec.endWall = S::SideConcretePlain;
-        spec.roof = Roof::Flat;
-        Raise(spec);
+        plan.faces[South] = {S::SideRollerDoor, S::SideMetalCladding, S::SideMetalCladding, 0};
+        plan.faces[West].ground = S::SideConcretePlain;
+        plan.endWall = S::SideConcretePlain;
+        plan.roof = Roof::Flat;
+        Raise(plan);
         // Corrugated roof sheets instead of gravel.
         const int z = GroundLayer - s.floors;
         for (int y = s.y0; y <= s.y1; ++y)
@@ -1152,7 +1153,11 @@ uint8_t CityBuilder::RandomCar(int a, int b) const {
 } // namespace
 
 CityMap SampleCity::Build() {
-    return CityBuilder().Build();
+    // Built in place: CityMap has no move constructor, so returning the builder's map would
+    // copy its grid.
+    CityMap map;
+    CityBuilder(map).Build();
+    return map;
 }
 
 } // namespace t7

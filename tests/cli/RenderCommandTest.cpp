@@ -65,7 +65,7 @@ protected:
     std::string mapPath() const { return (folder / "city.t7").string(); }
     std::string pngPath() const { return (folder / "out.png").string(); }
 
-    int Run(std::vector<std::string> args) {
+    int Run(const std::vector<std::string>& args) {
         err.str("");
         std::istringstream in;
         std::ostringstream out;

@@ -95,6 +95,7 @@ int ToolRun::RunOnTerminal(const std::vector<std::string>& args, const char* ter
     std::vector<std::string> words = {binary};
     words.insert(words.end(), args.begin(), args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words)
         argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -105,6 +106,7 @@ int ToolRun::RunOnTerminal(const std::vector<std::string>& args, const char* ter
     if (term)
         variables.push_back(std::string("TERM=") + term);
     std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
     for (std::string& variable : variables)
         envp.push_back(variable.data());
     envp.push_back(nullptr);

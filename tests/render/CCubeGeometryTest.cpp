@@ -263,7 +263,11 @@ TEST(CubeFaces, FaceCodeGivesTheNamedQuadTurnedAsTheBlockSays) {
     block.SetSlope(13);
     const float X = 2, Y = -3, Z = -1;
     const auto same = [](const FaceQuad& a, const FaceQuad& b) {
-        return std::memcmp(a.data(), b.data(), sizeof(FaceQuad)) == 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (a[i].s != b[i].s || a[i].t != b[i].t || a[i].x != b[i].x || a[i].y != b[i].y ||
+                a[i].z != b[i].z)
+                return false;
+        return true;
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.face));

@@ -83,7 +83,8 @@ double ShareShowingImage(const QImage& frame, const CDibImage& image,
             const int column = std::clamp(int(texel.x() * image.Width()), 0, image.Width() - 1);
             const int row = std::clamp(int(texel.y() * image.Height()), 0, image.Height() - 1);
             const uint32_t value = image.GetPixelValue(column, image.Height() - 1 - row);
-            const QColor expected((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+            const QColor expected(int((value >> 16) & 0xFF), int((value >> 8) & 0xFF),
+                                  int(value & 0xFF));
             ++samples;
             if (Near(frame.pixelColor(sx, sy), expected))
                 ++matches;

@@ -103,7 +103,7 @@ std::vector<uint8_t> StyleBuilder::Build() const {
             }
             for (int j = 0; j < sprite.height; ++j)
                 std::copy_n(sprite.pixels.begin() + j * sprite.width, sprite.width,
-                            page.begin() + position + size_t(j) * PageWidth);
+                            page.begin() + std::ptrdiff_t(position + size_t(j) * PageWidth));
         }
     }
 

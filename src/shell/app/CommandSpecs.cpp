@@ -182,7 +182,7 @@ constexpr bool InIdOrder() {
 static_assert(InIdOrder(), "entries in the order of CommandId");
 
 QIcon IconFor(const Spec& spec) {
-    const QIcon own = spec.icon ? QIcon(QStringLiteral(":/icons/%1.svg").arg(spec.icon)) : QIcon();
+    QIcon own = spec.icon ? QIcon(QStringLiteral(":/icons/%1.svg").arg(spec.icon)) : QIcon();
     if (spec.themeIcon)
         return QIcon::fromTheme(spec.themeIcon, own);
     return own;

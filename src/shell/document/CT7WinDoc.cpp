@@ -42,6 +42,7 @@ CT7WinDoc::CT7WinDoc(QObject* parent)
     const auto settings = AppSettings::Open();
     settings->beginGroup(QString::fromLatin1(RecentSection));
     std::vector<std::string> files;
+    files.reserve(MapDocument::RecentFileCount);
     for (int i = 0; i < MapDocument::RecentFileCount; ++i)
         files.push_back(PathText::FromQt(settings->value(RecentKey(i)).toString()));
     m_document.SetRecentFiles(std::move(files));

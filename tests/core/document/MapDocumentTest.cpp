@@ -146,7 +146,7 @@ protected:
         return WriteSample(name);
     }
     std::string WriteSample(const std::string& name) {
-        const std::string path = folder.File(name);
+        std::string path = folder.File(name);
         EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle));
         return path;
     }

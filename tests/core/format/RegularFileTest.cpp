@@ -27,25 +27,25 @@ struct HostilePath {
 const HostilePath kHostilePaths[] = {
     {"Fifo",
      [](const TempFolder& folder) {
-         const std::string path = folder.File("fifo.cmp");
+         std::string path = folder.File("fifo.cmp");
          EXPECT_EQ(::mkfifo(path.c_str(), 0600), 0);
          return path;
      }},
     {"LinkToDevZero",
      [](const TempFolder& folder) {
-         const std::string path = folder.File("zero.cmp");
+         std::string path = folder.File("zero.cmp");
          std::filesystem::create_symlink("/dev/zero", path);
          return path;
      }},
     {"LinkToDevUrandom",
      [](const TempFolder& folder) {
-         const std::string path = folder.File("random.cmp");
+         std::string path = folder.File("random.cmp");
          std::filesystem::create_symlink("/dev/urandom", path);
          return path;
      }},
     {"Folder",
      [](const TempFolder& folder) {
-         const std::string path = folder.File("folder.cmp");
+         std::string path = folder.File("folder.cmp");
          std::filesystem::create_directory(path);
          return path;
      }},
