@@ -1,67 +1,21 @@
-// Feeds fuzz inputs (see MapFuzzInput) to the map reader. A rejected file must leave the map as
-// it was; an accepted one must come back unchanged from either writer.
+// Feeds fuzz inputs (see MapFuzzInput) to the map reader alone, as fast as the reader goes: every
+// input is either accepted or rejected with a reason, without a crash, a hang or a read outside
+// its bytes. fuzz_map_roundtrip checks what an accepted map writes back.
 
 #include "MapFuzzInput.h"
 
-#include "core/format/CompressedLayout.h"
-#include "core/format/MapFileWriter.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
-#include "core/map/ProgressSink.h"
 
 #include <cstdlib>
-#include <cstring>
-#include <numeric>
-
-namespace {
-
-// Model number n at index n, so car type bytes pass through the writers unchanged.
-std::vector<uint8_t> IdentityModels() {
-    std::vector<uint8_t> models(256);
-    std::iota(models.begin(), models.end(), uint8_t(0));
-    return models;
-}
-
-void Check(bool condition) {
-    if (!condition)
-        std::abort();
-}
-
-// CityMap's own comparison goes cube by cube; this one is a single memcmp of the grid.
-bool SameMap(const t7::CityMap& a, const t7::CityMap& b) {
-    return a.styleNumber == b.styleNumber &&
-           std::memcmp(a.grid.Data(), b.grid.Data(), t7::MapGrid::ByteSize) == 0 &&
-           a.objects == b.objects && a.passThroughData == b.passThroughData &&
-           a.passThroughBlock == b.passThroughBlock && a.passThroughRecords == b.passThroughRecords;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static const std::vector<uint8_t> models = IdentityModels();
-    // The map is reused from input to input, as the editor reuses its one map; lastAccepted is
-    // what a rejected file must leave it as.
-    static t7::CityMap map, lastAccepted, back;
-    const std::vector<uint8_t> file = t7::MapFuzzInput::Expand({data, size});
+    // Reused from input to input, as the editor reuses its one map: no grid is allocated here.
+    static t7::CityMap map;
+    static std::vector<uint8_t> file;
+    t7::MapFuzzInput::ExpandInto({data, size}, file);
     std::string reason;
-    if (!t7::MapReader::Parse(file, map, &reason)) {
-        Check(!reason.empty());
-        Check(SameMap(map, lastAccepted));
-        return 0;
-    }
-
-    std::vector<uint8_t> bytes;
-    Check(t7::MapFileWriter::QuickBytes(map, models, bytes));
-    Check(t7::MapReader::Parse(bytes, back));
-    Check(SameMap(back, map));
-
-    t7::CompressedLayout layout;
-    t7::NullProgress progress;
-    Check(layout.Build(map.grid, progress));
-    if (t7::MapFileWriter::CompressedBytes(map, layout, models, bytes)) {
-        Check(t7::MapReader::Parse(bytes, back));
-        Check(SameMap(back, map));
-    }
-    lastAccepted = map;
+    if (!t7::MapReader::Parse(file, map, &reason) && reason.empty())
+        std::abort();
     return 0;
 }

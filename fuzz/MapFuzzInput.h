@@ -18,6 +18,8 @@ namespace t7 {
 class MapFuzzInput {
 public:
     static std::vector<uint8_t> Expand(std::span<const uint8_t> input);
+    // The same into file, reusing its memory from one input to the next.
+    static void ExpandInto(std::span<const uint8_t> input, std::vector<uint8_t>& file);
 };
 
 } // namespace t7
