@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -172,6 +173,26 @@ TEST_F(AppStartupTest, CommandLineSwitchesEndAtOnceWithTheirStatus) {
         EXPECT_EQ(app->ExitCode(), c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(app->MainFrame(), nullptr);
     }
+}
+
+TEST(AppStartupProcess, WithoutOpenGLSaysSoAndEndsWithStatusOne) {
+    // The offscreen platform has no OpenGL: the editor must not build its windows on it.
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir home;
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    editor.setProcessEnvironment(environment);
+    editor.start(QCoreApplication::applicationDirPath() + "/t7win",
+                 {"-platform", "offscreen", "--no-splash"});
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    if (!editor.waitForFinished(30000)) {
+        editor.kill();
+        FAIL() << "the editor kept running";
+    }
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << "crashed";
+    EXPECT_EQ(editor.exitCode(), 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(editor.readAllStandardError())
+                    .contains("T7Win needs OpenGL 1.1; none is available on this display."));
 }
 
 TEST_F(AppStartupTest, ZantPathIsWrittenBackAtExit) {

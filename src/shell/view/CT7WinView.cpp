@@ -22,6 +22,8 @@
 #include <QPrinter>
 #include <QRubberBand>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -247,6 +249,14 @@ void CT7WinView::resizeGL(int, int) {
 
 void CT7WinView::paintGL() {
     m_renderer.DrawFrame(m_glContext, m_doc.map, m_doc.style, state);
+    if (!m_glContext.MakeCurrent())
+        return;
+    // Every pixel opaque, the empty black around the map too: under a compositor the alpha
+    // would otherwise let the desktop show through.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void CT7WinView::keyPressEvent(QKeyEvent* event) {
@@ -403,8 +413,7 @@ void CT7WinView::PrintFrame(QPrinter& printer, const QImage& frame) {
 }
 
 QImage CT7WinView::PrintableFrame() {
-    // The framebuffer's alpha bytes are whatever the clear left (0); an image without them keeps
-    // the background black on paper instead of transparent.
+    // Opaque RGB keeps the background black on paper whatever the framebuffer's alpha.
     return grabFramebuffer().convertToFormat(QImage::Format_RGB888);
 }
 
