@@ -12,6 +12,7 @@
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/MapClipboard.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRubberBand>
+#include <QWheelEvent>
 
 #include <GL/gl.h>
 
@@ -293,7 +295,27 @@ void CT7WinView::keyPressEvent(QKeyEvent* event) {
     m_commands.Trigger(*id);
 }
 
+bool CT7WinView::StartCameraDrag(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton)
+        return false;
+    const QPoint point = event->position().toPoint();
+    if (event->modifiers() & Qt::ShiftModifier) {
+        m_cameraDrag.Begin(CameraDrag::Kind::Turn, point.x(), point.y(), 0.0);
+        return true;
+    }
+    // The map moves at the speed of the cube under the pointer, so that it stays under it.
+    int x = 0, y = 0, z = MapGrid::Layers - 1;
+    CubeFace face = CubeFace::Lid;
+    if (!PickCube(point, x, y, z, face))
+        z = MapGrid::Layers - 1;
+    m_cameraDrag.Begin(CameraDrag::Kind::Move, point.x(), point.y(),
+                       CameraDrag::UnitsPerPixel(state, height(), z));
+    return true;
+}
+
 void CT7WinView::mousePressEvent(QMouseEvent* event) {
+    if (StartCameraDrag(event))
+        return;
     if (state.editMode == EditMode::Object) {
         m_objectEditor->MousePress(event);
         return;
@@ -308,6 +330,14 @@ void CT7WinView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
+    if (m_cameraDrag.Active() != CameraDrag::Kind::None) {
+        const QPoint point = event->position().toPoint();
+        if (m_cameraDrag.MoveTo(point.x(), point.y(), state)) {
+            update();
+            m_commands.UpdateAll();
+        }
+        return;
+    }
     if (state.editMode == EditMode::Object) {
         m_objectEditor->MouseMove(event);
         return;
@@ -324,6 +354,10 @@ void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CT7WinView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && m_cameraDrag.Active() != CameraDrag::Kind::None) {
+        m_cameraDrag.End();
+        return;
+    }
     if (state.editMode == EditMode::Object) {
         m_objectEditor->MouseRelease(event);
         return;
@@ -340,6 +374,26 @@ void CT7WinView::mouseReleaseEvent(QMouseEvent* event) {
 void CT7WinView::contextMenuEvent(QContextMenuEvent* event) {
     // The right button is the view's own in every mode; nothing above it gets a menu from it.
     event->accept();
+}
+
+void CT7WinView::wheelEvent(QWheelEvent* event) {
+    const int steps = m_cameraDrag.WheelSteps(event->angleDelta().y());
+    // Away from the user goes towards the ground, as keypad + does.
+    for (int i = 0; i < std::abs(steps); ++i)
+        m_commands.Trigger(steps > 0 ? CommandId::MoveDown : CommandId::MoveUp);
+    event->accept();
+}
+
+void CT7WinView::enterEvent(QEnterEvent* event) {
+    QOpenGLWidget::enterEvent(event);
+    // Back from one of our tool windows, the keys are the view's again without a click (which
+    // would change the selection).
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != window() && !QApplication::activeModalWidget() &&
+        active->parentWidget() && active->parentWidget()->window() == window()) {
+        window()->activateWindow();
+        setFocus(Qt::MouseFocusReason);
+    }
 }
 
 void CT7WinView::FinishDrag(QPoint release) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/CommandIds.h"
+#include "core/edit/CameraDrag.h"
 #include "core/edit/ViewState.h"
 #include "render/MapPicker.h"
 #include "render/MapRenderer.h"
@@ -90,6 +91,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,6 +110,8 @@ private:
     void Warn(const char* text);
     void Print(bool preview);
     void ReleaseGL();
+    // Middle button: a drag that moves the camera across the map, or with Shift turns the view.
+    bool StartCameraDrag(QMouseEvent* event);
 
     CT7WinDoc& m_doc;
     CommandTable& m_commands;
@@ -121,6 +126,7 @@ private:
     QRubberBand* m_band = nullptr; // child of the view, shown only during a drag
     bool m_buttonDown = false;     // a left-button drag is in progress (map edit mode)
     QPoint m_lastPoint;            // where that drag started, client coordinates
+    CameraDrag m_cameraDrag;
     std::vector<CommandId> m_registered;
     std::array<bool, size_t(CommandId::Count)> m_infoOffered{};
 };
