@@ -1,7 +1,10 @@
 #include "shell/view/CT7WinView.h"
 
 #include "core/document/MapEdit.h"
+#include "core/edit/DrawnRegion.h"
 #include "core/edit/FaceTile.h"
+#include "core/edit/ObjectList.h"
+#include "core/edit/PointerStatus.h"
 #include "core/edit/ViewCommands.h"
 #include "render/MapCamera.h"
 #include "shell/app/CommandTable.h"
@@ -22,6 +25,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRubberBand>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -61,6 +65,13 @@ CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
 
     m_band = new QRubberBand(QRubberBand::Rectangle, this);
     m_band->hide();
+
+    // Picking costs a frame's time: at most one look per interval, never one per mouse event.
+    setMouseTracking(true);
+    m_pointerTimer = new QTimer(this);
+    m_pointerTimer->setSingleShot(true);
+    m_pointerTimer->setInterval(PointerLookMs);
+    connect(m_pointerTimer, &QTimer::timeout, this, &CT7WinView::LookUnderPointer);
 
     connect(&m_doc, &CT7WinDoc::ViewsNeedUpdate, this, &CT7WinView::OnUpdate);
     RegisterCommands();
@@ -251,6 +262,9 @@ void CT7WinView::resizeGL(int, int) {
 
 void CT7WinView::paintGL() {
     m_renderer.DrawFrame(m_glContext, m_doc.map, m_doc.style, state);
+    // The mini-map outlines what this frame shows.
+    if (m_miniMap && m_miniMap->isVisible())
+        m_miniMap->update();
     if (!m_glContext.MakeCurrent())
         return;
     // Every pixel opaque, the empty black around the map too: under a compositor the alpha
@@ -259,6 +273,14 @@ void CT7WinView::paintGL() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    if (m_printing || !ShowsNothingToDraw())
+        return;
+    // Instead of a black screen after a jump or Draw More Cubes: say why, and the way back.
+    QPainter painter(this);
+    painter.setPen(QColor(235, 235, 235));
+    painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                     QString::fromLatin1(DrawnRegion::NothingMessage));
 }
 
 void CT7WinView::keyPressEvent(QKeyEvent* event) {
@@ -330,6 +352,9 @@ void CT7WinView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
+    m_pointer = event->position().toPoint();
+    if (!m_pointerTimer->isActive())
+        m_pointerTimer->start();
     if (m_cameraDrag.Active() != CameraDrag::Kind::None) {
         const QPoint point = event->position().toPoint();
         if (m_cameraDrag.MoveTo(point.x(), point.y(), state)) {
@@ -394,6 +419,36 @@ void CT7WinView::enterEvent(QEnterEvent* event) {
         window()->activateWindow();
         setFocus(Qt::MouseFocusReason);
     }
+}
+
+void CT7WinView::leaveEvent(QEvent* event) {
+    QOpenGLWidget::leaveEvent(event);
+    m_pointerTimer->stop();
+    if (!m_pointerText.isEmpty()) {
+        m_pointerText.clear();
+        emit PointerTextChanged(m_pointerText);
+    }
+}
+
+void CT7WinView::LookUnderPointer() {
+    QString text;
+    int index = -1;
+    int x = 0, y = 0, z = 0;
+    CubeFace face = CubeFace::Lid;
+    if (state.editMode == EditMode::Object && PickObject(m_pointer, index) &&
+        ObjectList::IsIndex(m_doc.map.objects, index))
+        text = QString::fromStdString(
+            PointerStatus::ObjectText(index, m_doc.map.objects[size_t(index)]));
+    else if (PickCube(m_pointer, x, y, z, face))
+        text = QString::fromStdString(PointerStatus::CubeText(x, y, z, m_doc.map.grid.At(x, y, z)));
+    if (text != m_pointerText) {
+        m_pointerText = text;
+        emit PointerTextChanged(m_pointerText);
+    }
+}
+
+bool CT7WinView::ShowsNothingToDraw() const {
+    return !DrawnRegion::AnythingDrawable(state, double(width()) / double(std::max(height(), 1)));
 }
 
 void CT7WinView::FinishDrag(QPoint release) {
@@ -468,7 +523,10 @@ void CT7WinView::PrintFrame(QPrinter& printer, const QImage& frame) {
 
 QImage CT7WinView::PrintableFrame() {
     // Opaque RGB keeps the background black on paper whatever the framebuffer's alpha.
-    return grabFramebuffer().convertToFormat(QImage::Format_RGB888);
+    m_printing = true;
+    QImage frame = grabFramebuffer().convertToFormat(QImage::Format_RGB888);
+    m_printing = false;
+    return frame;
 }
 
 void CT7WinView::Print(bool preview) {
