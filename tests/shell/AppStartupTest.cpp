@@ -3,17 +3,22 @@
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
 #include "shell/app/CommandTable.h"
+#include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/document/PathText.h"
+#include "shell/view/CMiniMapWnd.h"
+#include "shell/view/CT7WinView.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +88,48 @@ TEST_F(AppStartupTest, SplashShowsUnlessSwitchedOffAndSwallowsTheFirstPress) {
     EXPECT_EQ(probe.text(), "b");
 }
 
+TEST_F(AppStartupTest, RestoredToolWindowsComeUpOverTheShownMainWindowAndStayOverIt) {
+    AppSettings::Open()->setValue("WindowStates/Mini Map", "40,60,296,316,1");
+    AppSettings::Open()->setValue("WindowStates/Cube Edit", "700,60,900,460,1");
+    // Whether the main window was on screen when each tool window came up.
+    struct ShowWatch : QObject {
+        QWidget* frame = nullptr;
+        std::vector<bool> frameShownAtShow;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Show)
+                frameShownAtShow.push_back(frame && frame->isVisible() && frame->windowHandle() &&
+                                           frame->windowHandle()->isExposed());
+            return false;
+        }
+    } watch;
+    // The view and its tool windows are made inside start-up; watch them from their first event.
+    struct Hook : QObject {
+        ShowWatch* watch;
+        bool eventFilter(QObject* object, QEvent* event) override {
+            auto* widget = qobject_cast<QWidget*>(object);
+            if (event->type() == QEvent::Polish && widget &&
+                (widget->objectName() == "MiniMap" || widget->objectName() == "CubeEdit"))
+                widget->installEventFilter(watch);
+            if (event->type() == QEvent::Polish && widget && widget->objectName() == "MainFrame")
+                watch->frame = widget;
+            return false;
+        }
+    } hook;
+    hook.watch = &watch;
+    qApp->installEventFilter(&hook);
+    ASSERT_TRUE(Start({}));
+    CT7WinView* view = app->MainFrame()->View();
+    QTRY_VERIFY(view->MiniMap()->isVisible() && view->CubeEdit()->isVisible());
+    qApp->removeEventFilter(&hook);
+    EXPECT_EQ(watch.frameShownAtShow, (std::vector<bool>{true, true}));
+    for (QWidget* tool :
+         {static_cast<QWidget*>(view->MiniMap()), static_cast<QWidget*>(view->CubeEdit())}) {
+        ASSERT_NE(tool->windowHandle(), nullptr);
+        EXPECT_EQ(tool->windowHandle()->transientParent(), app->MainFrame()->windowHandle())
+            << tool->objectName().toStdString();
+    }
+}
+
 TEST_F(AppStartupTest, OpensTheMapNamedOnTheCommandLine) {
     QTemporaryDir dir;
     const QString path = test::WriteMapWithStyle(dir.path());
@@ -140,6 +187,26 @@ TEST_F(AppStartupTest, CommandLineSwitchesEndAtOnceWithTheirStatus) {
         EXPECT_EQ(app->ExitCode(), c.exitCode) << c.arguments.join(' ').toStdString();
         EXPECT_EQ(app->MainFrame(), nullptr);
     }
+}
+
+TEST(AppStartupProcess, WithoutOpenGLSaysSoAndEndsWithStatusOne) {
+    // The offscreen platform has no OpenGL: the editor must not build its windows on it.
+    QProcess editor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QTemporaryDir home;
+    environment.insert("XDG_CONFIG_HOME", home.path());
+    editor.setProcessEnvironment(environment);
+    editor.start(QCoreApplication::applicationDirPath() + "/t7win",
+                 {"-platform", "offscreen", "--no-splash"});
+    ASSERT_TRUE(editor.waitForStarted(10000));
+    if (!editor.waitForFinished(30000)) {
+        editor.kill();
+        FAIL() << "the editor kept running";
+    }
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << "crashed";
+    EXPECT_EQ(editor.exitCode(), 1);
+    EXPECT_TRUE(QString::fromLocal8Bit(editor.readAllStandardError())
+                    .contains("T7Win needs OpenGL 1.1; none is available on this display."));
 }
 
 TEST_F(AppStartupTest, ZantPathIsWrittenBackAtExit) {

@@ -25,6 +25,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSettings>
+#include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -453,6 +454,23 @@ TEST_F(ViewFrameTest, CentreShowsTheLidUnderTheCamera) {
     // Hiding the layer leaves only the cleared background.
     Action(CommandId::Layer0)->trigger();
     EXPECT_EQ(Centre(), QColor(Qt::black));
+}
+
+TEST_F(ViewFrameTest, FrameIsOpaqueEverywhereSoNothingShowsThroughIt) {
+    // Under a compositor every pixel's alpha reaches the screen: the empty black around the map
+    // and the drawn lids alike must be opaque, and the surface asks for no alpha at all.
+    EXPECT_EQ(QSurfaceFormat::defaultFormat().alphaBufferSize(), 0);
+    MakeView();
+    view->grabFramebuffer(); // draws a frame
+    view->makeCurrent();
+    const int w = int(view->width() * view->devicePixelRatioF());
+    const int h = int(view->height() * view->devicePixelRatioF());
+    for (QPoint p : {QPoint(0, 0), QPoint(w - 1, h - 1), QPoint(w / 2, h / 2)}) {
+        GLubyte rgba[4] = {0, 0, 0, 0};
+        glReadPixels(p.x(), p.y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        EXPECT_EQ(rgba[3], 255) << p.x() << "," << p.y();
+    }
+    view->doneCurrent();
 }
 
 TEST_F(ViewFrameTest, ReloadedStyleIsDrawnAfterTheViewsAreUpdated) {

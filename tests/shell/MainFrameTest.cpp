@@ -98,7 +98,7 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
     QStringList bar;
     for (const QAction* action : frame->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Tools", "&View", "&Help"}));
+    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Tools", "&View", "&Help", "&Navigate"}));
 
     const struct {
         const char* menu;
@@ -142,7 +142,7 @@ TEST_F(MainFrameTest, CommandsCarryTheirShortcuts) {
         {C::PrevPane, "Shift+F6"},
         {C::HelpTopics, "F1"},
         {C::HelpContext, "Shift+F1"},
-        {C::FileSaveAs, ""},
+        {C::FileSaveAs, "Ctrl+Shift+S"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Action(c.id)->shortcuts(), QKeySequence::listFromString(c.keys))

@@ -72,12 +72,12 @@ TEST_F(ObjectDialogsTest, CarDialogShowsTheValuesAndTakesBackValidOnes) {
     EXPECT_EQ(y, "7552");
     EXPECT_EQ(z, "65535");
     EXPECT_EQ(remap, "9");
-    EXPECT_EQ(rotation, "358.9453125") << "shown exactly, so an untouched field reads back";
+    EXPECT_EQ(rotation, "358.95") << "two decimals; an untouched field keeps the exact value";
     EXPECT_EQ(type, "1");
-    // Car 1: a 24 x 40 green sprite centred in a 32 x 64 image, margins shown opaque black.
+    // Car 1: a 24 x 40 green sprite centred in a 32 x 64 image; the margins are see-through.
     ASSERT_EQ(picture.size(), QSize(32, 64));
     EXPECT_EQ(picture.pixelColor(16, 32), QColor(0, 252, 0));
-    EXPECT_EQ(picture.pixelColor(1, 1), QColor(0, 0, 0));
+    EXPECT_EQ(picture.pixelColor(1, 1).alpha(), 0);
     EXPECT_EQ(dialog.values, (ObjectFields{1, -5, 7552, 65535, 9, 359.0, 0, 0}));
     EXPECT_EQ(ObjectList::DegreesToUnits(dialog.values.rotation), 1021);
 }
@@ -89,6 +89,53 @@ TEST_F(ObjectDialogsTest, AnUntouchedRotationReadsBackToTheSameUnits) {
         RunDialog(dialog, [](ObjectDlgBase* d) { d->accept(); });
         EXPECT_EQ(ObjectList::DegreesToUnits(dialog.values.rotation), units);
     }
+}
+
+TEST_F(ObjectDialogsTest, RotationShowsTwoDecimalsFromItsStartInAFieldWideEnough) {
+    for (bool car : {true, false}) {
+        std::unique_ptr<ObjectDlgBase> dialog;
+        if (car)
+            dialog = std::make_unique<CCarDlg>(style);
+        else
+            dialog = std::make_unique<CObjectDlg>(style);
+        dialog->values.rotation = ObjectList::UnitsToDegrees(767); // 269.6484375
+        QString shown;
+        int firstVisible = -1;
+        int room = 0, needed = 0;
+        RunDialog(*dialog, [&](ObjectDlgBase* d) {
+            QLineEdit* field = Edit(d, "rotation");
+            shown = field->text();
+            firstVisible = field->cursorPosition();
+            room = field->contentsRect().width() - field->textMargins().left() -
+                   field->textMargins().right();
+            needed = field->fontMetrics().horizontalAdvance(QStringLiteral("359.99"));
+            d->accept();
+        });
+        EXPECT_EQ(shown, "269.65") << car;
+        EXPECT_EQ(firstVisible, 0) << "the field starts at the number's first digit";
+        EXPECT_GT(room, needed) << car;
+        EXPECT_EQ(dialog->values.rotation, 269.6484375) << "not edited: kept exactly";
+    }
+}
+
+TEST_F(ObjectDialogsTest, SpritesAreDrawnOverTheDialogsBackground) {
+    // Car 1's 32 x 64 image has a green sprite in its middle and see-through margins.
+    CCarDlg dialog(style);
+    dialog.values.type = 1;
+    QImage shot;
+    QColor background;
+    RunDialog(dialog, [&](ObjectDlgBase* d) {
+        auto* label = d->findChild<QLabel*>(QStringLiteral("picture"));
+        shot = label->grab().toImage();
+        shot.setDevicePixelRatio(1);
+        shot = shot.scaled(label->size());
+        background = label->palette().color(label->backgroundRole());
+        d->reject();
+    });
+    const QPoint centre(shot.width() / 2, shot.height() / 2);
+    EXPECT_EQ(shot.pixelColor(centre), QColor(0, 252, 0));
+    // Image pixel (1, 1) lies in the margin, 15 and 31 pixels before the centre.
+    EXPECT_EQ(shot.pixelColor(centre - QPoint(15, 31)), background);
 }
 
 TEST_F(ObjectDialogsTest, StepsTheTypeWithinTheRecords) {

@@ -1,7 +1,5 @@
 #include "shell/app/AppSettings.h"
 
-#include "core/document/WindowState.h"
-
 #include <QSettings>
 #include <QWidget>
 
@@ -13,18 +11,11 @@ QString WindowStatesKey(const QString& name) {
     return QStringLiteral("WindowStates/") + name;
 }
 
-// The window's top-left corner in screen coordinates (the frame's corner for a top-level window).
-QPoint ScreenPos(const QWidget* window) {
+// The corner of window's client area in screen coordinates.
+QPoint ClientScreenPos(const QWidget* window) {
     if (window->isWindow() || !window->parentWidget())
-        return window->pos();
+        return window->geometry().topLeft();
     return window->parentWidget()->mapToGlobal(window->pos());
-}
-
-void MoveToScreenPos(QWidget* window, QPoint screenPos) {
-    if (window->isWindow() || !window->parentWidget())
-        window->move(screenPos);
-    else
-        window->move(window->parentWidget()->mapFromGlobal(screenPos));
 }
 
 } // namespace
@@ -34,26 +25,47 @@ std::unique_ptr<QSettings> AppSettings::Open() {
 }
 
 void AppSettings::SaveWindowState(const QWidget* window, const QString& name) {
-    const QPoint pos = ScreenPos(window);
+    SaveWindowState(window, name, window->isVisible());
+}
+
+void AppSettings::SaveWindowState(const QWidget* window, const QString& name, bool visible) {
+    const QPoint pos = ClientScreenPos(window);
     WindowState state;
     state.left = pos.x();
     state.top = pos.y();
     state.right = pos.x() + window->width();
     state.bottom = pos.y() + window->height();
-    state.visible = window->isVisible() ? 1 : 0;
+    state.visible = visible ? 1 : 0;
     Open()->setValue(WindowStatesKey(name), QString::fromStdString(state.Format()));
 }
 
-bool AppSettings::RestoreWindowState(QWidget* window, const QString& name) {
+std::optional<WindowState> AppSettings::ReadWindowState(const QString& name) {
     const QString text = Open()->value(WindowStatesKey(name), QString()).toString();
     if (text.isEmpty())
-        return false;
-    const auto state = WindowState::Parse(text.toStdString());
+        return std::nullopt;
+    return WindowState::Parse(text.toStdString());
+}
+
+void AppSettings::PlaceWindow(QWidget* window, const WindowState& state) {
+    const QSize size = window->minimumSize() != window->maximumSize()
+                           ? QSize(state.right - state.left, state.bottom - state.top)
+                                 .expandedTo(window->minimumSize())
+                                 .boundedTo(window->maximumSize())
+                           : window->size();
+    const QPoint corner(state.left, state.top);
+    // setGeometry, unlike move, places the client area for a top-level window whether or not
+    // its frame is known yet.
+    if (window->isWindow() || !window->parentWidget())
+        window->setGeometry(QRect(corner, size));
+    else
+        window->setGeometry(QRect(window->parentWidget()->mapFromGlobal(corner), size));
+}
+
+bool AppSettings::RestoreWindowState(QWidget* window, const QString& name) {
+    const auto state = ReadWindowState(name);
     if (!state)
         return false;
-    MoveToScreenPos(window, QPoint(state->left, state->top));
-    if (window->minimumSize() != window->maximumSize())
-        window->resize(state->right - state->left, state->bottom - state->top);
+    PlaceWindow(window, *state);
     if (state->visible != 0)
         window->show();
     return true;

@@ -85,6 +85,11 @@ CMainFrame::CMainFrame(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     m_view = new CT7WinView(doc, commands, this);
     m_view->setWhatsThis(QString::fromLatin1(ViewWhatsThis));
     setCentralWidget(m_view);
+    // What lies under the pointer, in a pane of its own before the lock indicators.
+    m_pointerPane = new QLabel(statusBar());
+    m_pointerPane->setObjectName(QStringLiteral("PointerPane"));
+    statusBar()->insertPermanentWidget(0, m_pointerPane);
+    connect(m_view, &CT7WinView::PointerTextChanged, m_pointerPane, &QLabel::setText);
 
     // Every command's keys work anywhere in the window, also those on no menu.
     for (size_t i = 0; i < size_t(CommandId::Count); ++i)
@@ -191,6 +196,20 @@ void CMainFrame::CreateMenus() {
     add(help, {C::HelpTopics});
     help->addSeparator();
     add(help, {C::AppAbout});
+
+    // Every command otherwise only on a toolbar, with its key.
+    QMenu* navigate = addMenu(nullptr, QStringLiteral("&Navigate"), "NavigateMenu");
+    add(navigate, {C::ScrollUp, C::ScrollDown, C::ScrollLeft, C::ScrollRight});
+    navigate->addSeparator();
+    add(navigate, {C::MoveDown, C::MoveUp, C::DrawMoreCubes, C::DrawFewerCubes});
+    navigate->addSeparator();
+    add(navigate, {C::RotateZPlus, C::RotateZMinus, C::RotateXPlus, C::RotateXMinus, C::RotateYPlus,
+                   C::RotateYMinus, C::ResetView});
+    navigate->addSeparator();
+    add(navigate, {C::SelectionUp, C::SelectionDown, C::SelectionLeft, C::SelectionRight,
+                   C::RaiseSelection, C::LowerSelection});
+    navigate->addSeparator();
+    add(navigate, {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::RouteEditMode});
 }
 
 void CMainFrame::CreateToolBars() {
@@ -349,7 +368,17 @@ QMenu* CMainFrame::createPopupMenu() {
 }
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyRelease) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // The view's plain keys (arrows, Page Up, "-" ...) belong to the control that has the
+        // focus in a tool window: Qt would otherwise hand them to this window's shortcuts.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        const bool plain =
+            (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0 &&
+            !(key->key() >= Qt::Key_F1 && key->key() <= Qt::Key_F35);
+        if (plain && widget && widget->window() != this && IsToolWindow(widget->window()))
+            event->accept();
+    } else if (event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
             UpdateLockIndicators();
@@ -357,6 +386,13 @@ bool CMainFrame::eventFilter(QObject* watched, QEvent* event) {
         UpdateLockIndicators();
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool CMainFrame::IsToolWindow(const QWidget* window) const {
+    for (const QWidget* w = window->parentWidget(); w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
 }
 
 void CMainFrame::UpdateLockIndicators() {

@@ -37,6 +37,8 @@ public:
     HelpWindow* Help() const;
     // The lock-key panes of the status bar: "CAP", "NUM", "SCRL".
     QLabel* LockIndicator(int index) const { return m_lockIndicators[size_t(index)]; }
+    // The status bar's pane that names what lies under the pointer in the view.
+    QLabel* PointerPane() const { return m_pointerPane; }
 
     // Writes the toolbar layout to section "Toolbars"; RestoreDockState applies it and ignores
     // data that is missing or malformed (returns whether a layout was applied).
@@ -63,6 +65,8 @@ private:
     void ShowHelp();
     void FocusView();
     void CentreOnScreen();
+    // Whether window is one of this frame's own (a tool window or dialog made on it).
+    bool IsToolWindow(const QWidget* window) const;
 
     CT7WinDoc& m_doc;
     CommandTable& m_commands;
@@ -74,6 +78,7 @@ private:
     QAction* m_recentPlaceholder = nullptr;
     std::array<QAction*, MaxRecentFiles> m_recentActions{};
     std::array<QLabel*, 3> m_lockIndicators{};
+    QLabel* m_pointerPane = nullptr;
 };
 
 } // namespace t7

@@ -12,6 +12,7 @@
 #include "shell/document/PathText.h"
 
 #include <QApplication>
+#include <QOpenGLContext>
 #include <QSettings>
 #include <QSurfaceFormat>
 
@@ -25,6 +26,22 @@ CT7WinApp* g_instance = nullptr;
 
 constexpr int WelcomeTextId = 61449;
 const char* const ZantPathKey = "ZANT/ZantPath";
+
+// Whether the map view can draw here: an OpenGL context can be made, on a platform that puts
+// OpenGL into widgets (these platforms do not, whatever contexts they can make).
+bool OpenGLAvailable() {
+    const QString platform = QGuiApplication::platformName();
+    for (const char* without : {"offscreen", "minimal", "vnc", "linuxfb"})
+        if (platform == QLatin1String(without))
+            return false;
+    QOpenGLContext context;
+    return context.create() && context.isValid();
+}
+
+void Print(FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
 
 } // namespace
 
@@ -61,6 +78,8 @@ void CT7WinApp::SetDefaultSurfaceFormat() {
     format.setRedBufferSize(8);
     format.setGreenBufferSize(8);
     format.setBlueBufferSize(8);
+    // No alpha: under a compositor an alpha channel would let the desktop show through.
+    format.setAlphaBufferSize(0);
     format.setDepthBufferSize(16);
     format.setSwapBehavior(QSurfaceFormat::DoubleBuffer);
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
@@ -83,6 +102,12 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     m_exitCode = 0;
     if (!ParseCommandLine(arguments))
         return false;
+    if (!OpenGLAvailable()) {
+        Print(stderr,
+              QStringLiteral("T7Win needs OpenGL 1.1; none is available on this display.\n"));
+        m_exitCode = 1;
+        return false;
+    }
     CSplashWnd::EnableSplashScreen(m_showSplash);
     // The automation service and the desktop-shell file registration have no counterpart here:
     // the desktop file and MIME types in packaging/ are installed instead.

@@ -33,13 +33,14 @@ public:
     // The one application object, or null while none exists.
     static CT7WinApp* Instance();
 
-    // 8-bit RGB, 16-bit depth, double buffer, compatibility profile; must run before the
-    // QApplication is made.
+    // 8-bit RGB without alpha, 16-bit depth, double buffer, compatibility profile; must run
+    // before the QApplication is made.
     static void SetDefaultSurfaceFormat();
 
     // Start-up with the program's arguments (the first is the program name). Returns true when
     // the editor runs; false when it ends at once with ExitCode(): 0 after --help or --version,
-    // 1 when the map to open could not be opened, 2 for a usage error.
+    // 1 when the display offers no OpenGL or the map to open could not be opened, 2 for a usage
+    // error.
     bool InitInstance(const QStringList& arguments);
     int ExitCode() const { return m_exitCode; }
     // Deletes the frame (with its view) and the document, then writes "ZantPath" back if start-up

@@ -25,8 +25,9 @@ public:
     // Registers the frame's resources (icons, help pages, the application icon); safe to repeat.
     static void LoadResources();
 
-    // Gives every action of table its text, shortcuts, prompt, tooltip, "What's This?" text and
-    // icon (the theme's picture where one is named and present, ours otherwise).
+    // Gives every action of table its text, shortcuts, prompt, tooltip (with its first key),
+    // "What's This?" text and icon (the theme's picture where one is named and present, ours
+    // otherwise).
     static void ApplyTo(CommandTable& table);
 };
 

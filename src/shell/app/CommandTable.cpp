@@ -58,7 +58,7 @@ QString CommandTable::Prompt(CommandId id) const {
 }
 
 QString CommandTable::ToolTip(CommandId id) const {
-    return Action(id)->toolTip();
+    return QString::fromUtf8(CommandSpecs::Of(id).toolTip);
 }
 
 } // namespace t7

@@ -35,7 +35,8 @@ public:
     // Evaluates every update rule (called whenever state changes and before a menu shows).
     void UpdateAll();
 
-    // The status-bar prompt and the tooltip of a command, as shown.
+    // The status-bar prompt of a command, and its tooltip's name (the tooltip shown adds the
+    // command's key).
     QString Prompt(CommandId id) const;
     QString ToolTip(CommandId id) const;
 

@@ -48,6 +48,10 @@ CTextureDlg::CTextureDlg(const std::vector<std::unique_ptr<CDibImage32>>& images
     const int a = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int b = a;
     setMinimumSize(16 * a, 8 * b);
+    // Placed before its window exists, so that the same client rectangle comes back whatever
+    // frame the window manager adds.
+    if (const auto state = AppSettings::ReadWindowState(PlacementName))
+        AppSettings::PlaceWindow(this, *state);
 }
 
 CTextureDlg::~CTextureDlg() = default;
@@ -56,7 +60,6 @@ void CTextureDlg::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    AppSettings::RestoreWindowState(this, PlacementName);
     m_list->Select(selection);
     m_list->setFocus();
 }

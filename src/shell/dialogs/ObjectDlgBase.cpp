@@ -1,9 +1,10 @@
 #include "shell/dialogs/ObjectDlgBase.h"
 
+#include "core/edit/RotationText.h"
 #include "core/style/CDibImage32.h"
-#include "shell/dialogs/CTextureListBox.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -11,17 +12,34 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
-#include <cmath>
+#include <algorithm>
+
+#include <cstring>
 
 namespace t7 {
 
 namespace {
 
-// Degrees as exact text: every rotation unit is a multiple of 360/1024, which has a short exact
-// decimal form, so reading the text back gives the same unit.
 QString DegreesText(double degrees) {
-    return QString::number(degrees, 'g', QLocale::FloatingPointShortest);
+    return QString::fromStdString(RotationText::Format(degrees));
+}
+
+// The width field needs to show text whole, with its frame and margins and a little room for the
+// cursor.
+int WidthForText(const QLineEdit& field, const QString& text) {
+    constexpr int InnerMargin = 2; // QLineEdit's own, on each side inside the frame
+    constexpr int CursorRoom = 4;
+    const QMargins margins = field.textMargins();
+    const QSize contents(field.fontMetrics().horizontalAdvance(text) + 2 * InnerMargin +
+                             margins.left() + margins.right() + CursorRoom,
+                         field.fontMetrics().height());
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.lineWidth = field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field);
+    return field.style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, &field).width();
 }
 
 } // namespace
@@ -37,6 +55,9 @@ void ObjectDlgBase::Attach(const Controls& controls) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    m_c.rotation->setFixedWidth(
+        std::max(m_c.rotation->minimumWidth(),
+                 WidthForText(*m_c.rotation, QString::fromLatin1(RotationText::WidestText))));
     connect(m_c.previous, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(m_c.next, &QPushButton::clicked, this, [this] { Step(1); });
 }
@@ -51,7 +72,9 @@ void ObjectDlgBase::showEvent(QShowEvent* event) {
     m_c.y->setText(QString::number(values.y));
     m_c.z->setText(QString::number(values.z));
     m_c.remap->setText(QString::number(values.remap));
-    m_c.rotation->setText(DegreesText(values.rotation));
+    m_shownRotation = DegreesText(values.rotation);
+    m_c.rotation->setText(m_shownRotation);
+    m_c.rotation->setCursorPosition(0);
     ShowExtraFields(values);
     m_c.x->setFocus();
     m_c.x->selectAll();
@@ -73,7 +96,7 @@ void ObjectDlgBase::ShowType() {
     m_c.typeNumber->setText(text.replace(QStringLiteral("[XXX]"), QString::number(m_type)));
     const CDibImage32* image = TypeImage(m_type);
     if (image && !image->IsEmpty())
-        m_c.picture->setPixmap(QPixmap::fromImage(CTextureListBox::ToQImage(*image)));
+        m_c.picture->setPixmap(QPixmap::fromImage(SpriteImage(*image)));
     else
         m_c.picture->setPixmap(QPixmap());
 }
@@ -96,21 +119,44 @@ void ObjectDlgBase::accept() {
                                 std::pair{m_c.z, &read.z}, std::pair{m_c.remap, &read.remap}})
         if (!ReadInteger(field, *value))
             return;
-    bool ok = false;
-    const double degrees = m_c.rotation->text().trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(degrees)) {
-        RejectField(m_c.rotation, NumberMessage());
-        return;
+    // The field shows the stored angle rounded; left as shown, the angle stays exactly as stored.
+    if (m_c.rotation->text().trimmed() != m_shownRotation) {
+        const RotationText::Reading reading =
+            RotationText::Parse(m_c.rotation->text().toStdString());
+        if (reading.problem == RotationText::Problem::NotANumber) {
+            RejectField(m_c.rotation, NumberMessage());
+            return;
+        }
+        read.rotation = reading.degrees;
     }
-    if (degrees < 0.0 || degrees > 360.0) {
+    if (!RotationText::InRange(read.rotation)) {
         RejectField(m_c.rotation, RotationMessage());
         return;
     }
-    read.rotation = degrees;
     if (!ReadExtraFields(read))
         return;
     values = read;
     QDialog::accept();
+}
+
+QImage ObjectDlgBase::SpriteImage(const CDibImage32& image) {
+    const int w = image.Width();
+    const int h = image.Height();
+    QImage out(w, h, QImage::Format_ARGB32);
+    if (image.IsEmpty() || out.isNull())
+        return {};
+    const uint8_t* bits = image.Bits();
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* src = bits + size_t(h - 1 - y) * size_t(image.Stride());
+        auto* dst = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            uint32_t v;
+            std::memcpy(&v, src + size_t(x) * 4, 4);
+            // The view draws a texel only where its alpha passes one half.
+            dst[x] = (v >> 24) > 127 ? (v | 0xFF000000u) : 0u;
+        }
+    }
+    return out;
 }
 
 void ObjectDlgBase::RejectField(QLineEdit* field, const QString& message) {

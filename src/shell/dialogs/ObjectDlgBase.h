@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class QImage;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -30,6 +31,10 @@ public:
 
     // The type index the dialog shows now (0 when the style has no such records).
     int ShownType() const { return m_type; }
+
+    // A sprite as the dialog shows it: rows top first, texels the view would not draw (alpha
+    // up to one half) fully transparent, the rest opaque.
+    static QImage SpriteImage(const CDibImage32& image);
 
     static QString IntegerMessage() { return QStringLiteral("Please enter an integer."); }
     static QString NumberMessage() { return QStringLiteral("Please enter a number."); }
@@ -77,6 +82,7 @@ private:
     const CZantStyle& m_style;
     Controls m_c;
     QString m_typeText;
+    QString m_shownRotation; // the rotation's text as the dialog opened
     int m_type = 0;
 };
 

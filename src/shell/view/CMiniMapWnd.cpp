@@ -1,5 +1,6 @@
 #include "shell/view/CMiniMapWnd.h"
 
+#include "core/edit/DrawnRegion.h"
 #include "core/edit/MiniMapImage.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
@@ -7,6 +8,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPen>
 
 #include <cmath>
 
@@ -39,9 +41,28 @@ void CMiniMapWnd::paintEvent(QPaintEvent*) {
     // The stored rows run bottom-up: wrap the block as it is and draw it mirrored.
     const QImage picture(m_image.Bits(), m_image.Width(), m_image.Height(), m_image.Stride(),
                          QImage::Format_BGR888);
+    painter.save();
     painter.translate(0, m_image.Height());
     painter.scale(1, -1);
     painter.drawImage(0, 0, picture);
+    painter.restore();
+
+    // Where the view is: the region it draws, and the selection.
+    const auto* view = qobject_cast<const CT7WinView*>(parentWidget());
+    if (!view)
+        return;
+    const DrawnRegion::Extent drawn = DrawnRegion::InMap(view->state);
+    if (!drawn.Empty()) {
+        painter.setPen(QPen(QColor::fromRgb(RegionColour), 1));
+        painter.drawRect(drawn.firstColumn, drawn.firstRow, drawn.endColumn - drawn.firstColumn - 1,
+                         drawn.endRow - drawn.firstRow - 1);
+    }
+    const Selection& s = view->state.selection;
+    if (s.x0 <= s.x1 && s.y0 <= s.y1) {
+        painter.setPen(QPen(QColor::fromRgb(SelectionColour), 1));
+        // Around the selected columns, so that even one stays visible under its frame.
+        painter.drawRect(s.x0 - 1, s.y0 - 1, s.x1 - s.x0 + 2, s.y1 - s.y0 + 2);
+    }
 }
 
 void CMiniMapWnd::mousePressEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 #include "core/style/CDibImage24.h"
 #include "shell/view/ToolWindowPlacement.h"
 
+#include <QColor>
 #include <QWidget>
 
 class QMouseEvent;
@@ -17,6 +18,9 @@ class CMiniMapWnd : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ClientSide = 256;
+    // The outlines over the picture: the region the view draws, and the selection.
+    static constexpr QRgb RegionColour = 0xFFFFFFFF;
+    static constexpr QRgb SelectionColour = 0xFFFF2020;
 
     // A hidden tool window owned by owner (the map view it moves when clicked), at the place
     // saved under "Mini Map" (shown if it was visible then); saves its placement there when it

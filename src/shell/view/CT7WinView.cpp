@@ -1,7 +1,10 @@
 #include "shell/view/CT7WinView.h"
 
 #include "core/document/MapEdit.h"
+#include "core/edit/DrawnRegion.h"
 #include "core/edit/FaceTile.h"
+#include "core/edit/ObjectList.h"
+#include "core/edit/PointerStatus.h"
 #include "core/edit/ViewCommands.h"
 #include "render/MapCamera.h"
 #include "shell/app/CommandTable.h"
@@ -13,6 +16,7 @@
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/MapClipboard.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QEvent>
 #include <QImage>
@@ -22,6 +26,10 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QRubberBand>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <GL/gl.h>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +66,13 @@ CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
 
     m_band = new QRubberBand(QRubberBand::Rectangle, this);
     m_band->hide();
+
+    // Picking costs a frame's time: at most one look per interval, never one per mouse event.
+    setMouseTracking(true);
+    m_pointerTimer = new QTimer(this);
+    m_pointerTimer->setSingleShot(true);
+    m_pointerTimer->setInterval(PointerLookMs);
+    connect(m_pointerTimer, &QTimer::timeout, this, &CT7WinView::LookUnderPointer);
 
     connect(&m_doc, &CT7WinDoc::ViewsNeedUpdate, this, &CT7WinView::OnUpdate);
     RegisterCommands();
@@ -250,6 +265,25 @@ void CT7WinView::resizeGL(int, int) {
 
 void CT7WinView::paintGL() {
     m_renderer.DrawFrame(m_glContext, m_doc.map, m_doc.style, state);
+    // The mini-map outlines what this frame shows.
+    if (m_miniMap && m_miniMap->isVisible())
+        m_miniMap->update();
+    if (!m_glContext.MakeCurrent())
+        return;
+    // Every pixel opaque, the empty black around the map too: under a compositor the alpha
+    // would otherwise let the desktop show through.
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    if (m_printing || !ShowsNothingToDraw())
+        return;
+    // Instead of a black screen after a jump or Draw More Cubes: say why, and the way back.
+    QPainter painter(this);
+    painter.setPen(QColor(235, 235, 235));
+    painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                     QString::fromLatin1(DrawnRegion::NothingMessage));
 }
 
 void CT7WinView::keyPressEvent(QKeyEvent* event) {
@@ -286,7 +320,27 @@ void CT7WinView::keyPressEvent(QKeyEvent* event) {
     m_commands.Trigger(*id);
 }
 
+bool CT7WinView::StartCameraDrag(QMouseEvent* event) {
+    if (event->button() != Qt::MiddleButton)
+        return false;
+    const QPoint point = event->position().toPoint();
+    if (event->modifiers() & Qt::ShiftModifier) {
+        m_cameraDrag.Begin(CameraDrag::Kind::Turn, point.x(), point.y(), 0.0);
+        return true;
+    }
+    // The map moves at the speed of the cube under the pointer, so that it stays under it.
+    int x = 0, y = 0, z = MapGrid::Layers - 1;
+    CubeFace face = CubeFace::Lid;
+    if (!PickCube(point, x, y, z, face))
+        z = MapGrid::Layers - 1;
+    m_cameraDrag.Begin(CameraDrag::Kind::Move, point.x(), point.y(),
+                       CameraDrag::UnitsPerPixel(state, height(), z));
+    return true;
+}
+
 void CT7WinView::mousePressEvent(QMouseEvent* event) {
+    if (StartCameraDrag(event))
+        return;
     if (state.editMode == EditMode::Object) {
         m_objectEditor->MousePress(event);
         return;
@@ -301,6 +355,17 @@ void CT7WinView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
+    m_pointer = event->position().toPoint();
+    if (!m_pointerTimer->isActive())
+        m_pointerTimer->start();
+    if (m_cameraDrag.Active() != CameraDrag::Kind::None) {
+        const QPoint point = event->position().toPoint();
+        if (m_cameraDrag.MoveTo(point.x(), point.y(), state)) {
+            update();
+            m_commands.UpdateAll();
+        }
+        return;
+    }
     if (state.editMode == EditMode::Object) {
         m_objectEditor->MouseMove(event);
         return;
@@ -317,6 +382,10 @@ void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void CT7WinView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && m_cameraDrag.Active() != CameraDrag::Kind::None) {
+        m_cameraDrag.End();
+        return;
+    }
     if (state.editMode == EditMode::Object) {
         m_objectEditor->MouseRelease(event);
         return;
@@ -333,6 +402,56 @@ void CT7WinView::mouseReleaseEvent(QMouseEvent* event) {
 void CT7WinView::contextMenuEvent(QContextMenuEvent* event) {
     // The right button is the view's own in every mode; nothing above it gets a menu from it.
     event->accept();
+}
+
+void CT7WinView::wheelEvent(QWheelEvent* event) {
+    const int steps = m_cameraDrag.WheelSteps(event->angleDelta().y());
+    // Away from the user goes towards the ground, as keypad + does.
+    for (int i = 0; i < std::abs(steps); ++i)
+        m_commands.Trigger(steps > 0 ? CommandId::MoveDown : CommandId::MoveUp);
+    event->accept();
+}
+
+void CT7WinView::enterEvent(QEnterEvent* event) {
+    QOpenGLWidget::enterEvent(event);
+    // Back from one of our tool windows, the keys are the view's again without a click (which
+    // would change the selection).
+    const QWidget* active = QApplication::activeWindow();
+    if (active && active != window() && !QApplication::activeModalWidget() &&
+        active->parentWidget() && active->parentWidget()->window() == window()) {
+        window()->activateWindow();
+        setFocus(Qt::MouseFocusReason);
+    }
+}
+
+void CT7WinView::leaveEvent(QEvent* event) {
+    QOpenGLWidget::leaveEvent(event);
+    m_pointerTimer->stop();
+    if (!m_pointerText.isEmpty()) {
+        m_pointerText.clear();
+        emit PointerTextChanged(m_pointerText);
+    }
+}
+
+void CT7WinView::LookUnderPointer() {
+    QString text;
+    int index = -1;
+    int x = 0, y = 0, z = 0;
+    CubeFace face = CubeFace::Lid;
+    if (state.editMode == EditMode::Object && PickObject(m_pointer, index) &&
+        ObjectList::IsIndex(m_doc.map.objects, index))
+        text = QString::fromStdString(
+            PointerStatus::ObjectText(index, m_doc.map.objects[size_t(index)]));
+    else if (PickCube(m_pointer, x, y, z, face))
+        text = QString::fromStdString(PointerStatus::CubeText(x, y, z, m_doc.map.grid.At(x, y, z)));
+    if (text != m_pointerText) {
+        m_pointerText = text;
+        emit PointerTextChanged(m_pointerText);
+    }
+}
+
+bool CT7WinView::ShowsNothingToDraw() const {
+    return !DrawnRegion::AnythingDrawable(state, double(width()) / double(std::max(height(), 1)));
 }
 
 void CT7WinView::FinishDrag(QPoint release) {
@@ -406,9 +525,11 @@ void CT7WinView::PrintFrame(QPrinter& printer, const QImage& frame) {
 }
 
 QImage CT7WinView::PrintableFrame() {
-    // The framebuffer's alpha bytes are whatever the clear left (0); an image without them keeps
-    // the background black on paper instead of transparent.
-    return grabFramebuffer().convertToFormat(QImage::Format_RGB888);
+    // Opaque RGB keeps the background black on paper whatever the framebuffer's alpha.
+    m_printing = true;
+    QImage frame = grabFramebuffer().convertToFormat(QImage::Format_RGB888);
+    m_printing = false;
+    return frame;
 }
 
 void CT7WinView::Print(bool preview) {

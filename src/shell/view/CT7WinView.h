@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/document/CommandIds.h"
+#include "core/edit/CameraDrag.h"
 #include "core/edit/ViewState.h"
 #include "render/MapPicker.h"
 #include "render/MapRenderer.h"
@@ -19,6 +20,7 @@ class QPainter;
 class QPrinter;
 class QRect;
 class QRubberBand;
+class QTimer;
 
 namespace t7 {
 
@@ -77,9 +79,17 @@ public:
 
     static constexpr const char* RouteEditMessage = "Erk! Please don't press this button yet...";
 
+    // Whether the view shows its "nothing to draw" line over the black.
+    bool ShowsNothingToDraw() const;
+    // How long the pointer rests between two looks at what lies under it.
+    static constexpr int PointerLookMs = 50;
+
 signals:
     // Emitted by SelectionChanged once the tool windows have been refreshed.
     void SelectionRefreshed();
+    // What lies under the pointer changed: the cube (or in object edit mode the object) there,
+    // empty over nothing.
+    void PointerTextChanged(const QString& text);
 
 protected:
     void initializeGL() override;
@@ -90,6 +100,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -107,6 +120,10 @@ private:
     void Warn(const char* text);
     void Print(bool preview);
     void ReleaseGL();
+    // Picks what lies under the last pointer position and reports it.
+    void LookUnderPointer();
+    // Middle button: a drag that moves the camera across the map, or with Shift turns the view.
+    bool StartCameraDrag(QMouseEvent* event);
 
     CT7WinDoc& m_doc;
     CommandTable& m_commands;
@@ -121,6 +138,11 @@ private:
     QRubberBand* m_band = nullptr; // child of the view, shown only during a drag
     bool m_buttonDown = false;     // a left-button drag is in progress (map edit mode)
     QPoint m_lastPoint;            // where that drag started, client coordinates
+    CameraDrag m_cameraDrag;
+    QTimer* m_pointerTimer = nullptr; // a single look at a time, at most every PointerLookMs
+    QPoint m_pointer;                 // the last pointer position over the view
+    QString m_pointerText;
+    bool m_printing = false; // drawing the frame for paper: no overlay
     std::vector<CommandId> m_registered;
     std::array<bool, size_t(CommandId::Count)> m_infoOffered{};
 };

@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 namespace t7 {
 
@@ -14,16 +15,58 @@ ToolWindowPlacement::ToolWindowPlacement(QWidget& window, QString name, FirstPla
     m_window.installEventFilter(this);
 }
 
+QWidget* ToolWindowPlacement::OwnerWindow() const {
+    return m_window.parentWidget() ? m_window.parentWidget()->window() : nullptr;
+}
+
 void ToolWindowPlacement::Restore() {
-    // Restoring may show the window; it is placed by then.
-    m_placed = true;
-    m_placed = AppSettings::RestoreWindowState(&m_window, m_name);
+    const auto state = AppSettings::ReadWindowState(m_name);
+    m_placed = state.has_value();
+    if (state) {
+        AppSettings::PlaceWindow(&m_window, *state);
+        if (state->visible != 0)
+            ShowAfterOwner();
+    }
     m_defaultPos = m_window.pos();
+}
+
+void ToolWindowPlacement::ShowAfterOwner() {
+    QWidget* owner = OwnerWindow();
+    if (!owner) {
+        ShowNow();
+        return;
+    }
+    m_waitingForOwner = true;
+    m_ownerWidget = owner;
+    owner->installEventFilter(this);
+    if (owner->isVisible() && owner->windowHandle()) {
+        if (owner->windowHandle()->isExposed()) {
+            ShowNow();
+            return;
+        }
+        m_ownerWindow = owner->windowHandle();
+        m_ownerWindow->installEventFilter(this);
+    }
+}
+
+void ToolWindowPlacement::StopWaiting() {
+    if (m_ownerWidget)
+        m_ownerWidget->removeEventFilter(this);
+    if (m_ownerWindow)
+        m_ownerWindow->removeEventFilter(this);
+    m_ownerWidget = nullptr;
+    m_ownerWindow = nullptr;
+    m_waitingForOwner = false;
+}
+
+void ToolWindowPlacement::ShowNow() {
+    StopWaiting();
+    m_window.show();
 }
 
 void ToolWindowPlacement::PlaceFirstTime() {
     m_placed = true;
-    const QWidget* owner = m_window.parentWidget() ? m_window.parentWidget()->window() : nullptr;
+    const QWidget* owner = OwnerWindow();
     if (!owner || !owner->isVisible())
         return;
     // Inside the owner's client area, clear of its menu bar and toolbars, with a margin.
@@ -48,21 +91,46 @@ void ToolWindowPlacement::PlaceFirstTime() {
 }
 
 ToolWindowPlacement::~ToolWindowPlacement() {
+    // A window still waiting for its owner keeps the visibility it was restored with.
     if (!m_savedAtQuit)
-        AppSettings::SaveWindowState(&m_window, m_name);
+        AppSettings::SaveWindowState(&m_window, m_name, m_waitingForOwner || m_window.isVisible());
+    StopWaiting();
 }
 
-bool ToolWindowPlacement::eventFilter(QObject*, QEvent* event) {
+bool ToolWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
+    if (m_waitingForOwner && watched == m_ownerWidget && watched != &m_window) {
+        // The owner's native window exists from its Show on; it is on screen once exposed.
+        if (event->type() == QEvent::Show && !m_ownerWindow) {
+            if (QWindow* handle = m_ownerWidget->windowHandle()) {
+                m_ownerWindow = handle;
+                handle->installEventFilter(this);
+            } else {
+                ShowNow();
+            }
+        }
+        return false;
+    }
+    if (m_waitingForOwner && watched == m_ownerWindow) {
+        if (event->type() == QEvent::Expose && m_ownerWindow->isExposed())
+            ShowNow();
+        return false;
+    }
+    if (watched != &m_window)
+        return false;
     if (event->type() == QEvent::Show) {
         m_savedAtQuit = false;
+        StopWaiting();
+        // Kept above the owner's window by the window manager, however the two were made.
+        const QWidget* owner = OwnerWindow();
+        if (owner && owner != &m_window && m_window.windowHandle() && owner->windowHandle())
+            m_window.windowHandle()->setTransientParent(owner->windowHandle());
         // Unless the program has moved it meanwhile.
         if (!m_placed && m_window.pos() == m_defaultPos)
             PlaceFirstTime();
     } else if (event->type() == QEvent::Close && !event->spontaneous()) {
         // Closed by the program rather than its close box, after the owning main window has
         // gone: the application is closing all its windows. Save now, while it is still shown.
-        const QWidget* owner =
-            m_window.parentWidget() ? m_window.parentWidget()->window() : nullptr;
+        const QWidget* owner = OwnerWindow();
         if (!owner || !owner->isVisible()) {
             AppSettings::SaveWindowState(&m_window, m_name);
             m_savedAtQuit = true;

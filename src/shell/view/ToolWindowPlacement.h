@@ -2,15 +2,18 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class QWidget;
+class QWindow;
 
 namespace t7 {
 
 // Keeps a tool window's placement in the settings store under a fixed name: restored when the
 // window is made, saved when it goes, with the visibility the user left it in even though the
-// application closes every window itself on quitting.
+// application closes every window itself on quitting. A window that was visible comes back only
+// once its owner's window is on screen, and always stays above that window.
 class ToolWindowPlacement : public QObject {
     Q_OBJECT
 public:
@@ -21,10 +24,12 @@ public:
     // window must outlive this object; make the object a member of the window.
     ToolWindowPlacement(QWidget& window, QString name, FirstPlace first = FirstPlace::TopRight);
 
-    // Moves the window to its saved place and shows it if it was visible then. Call once the
-    // window has its own size. Without a saved placement the window is put at its first place
-    // when it is first shown.
+    // Moves the window to its saved place; if it was visible then, shows it as soon as its
+    // owner's window is on screen. Call once the window has its own size. Without a saved
+    // placement the window is put at its first place when it is first shown.
     void Restore();
+    // Whether the window waits for its owner's window to come on screen before it shows.
+    bool WaitsForOwner() const { return m_waitingForOwner; }
     // Saves the placement, unless it was saved as the application closed the window.
     ~ToolWindowPlacement() override;
 
@@ -32,14 +37,23 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void PlaceFirstTime();
+    // The top-level window the tool window belongs to, or null.
+    QWidget* OwnerWindow() const;
+    // Watches the owner for the moment it is on screen, then shows the window.
+    void ShowAfterOwner();
+    void ShowNow();
+    void StopWaiting();
+
     QWidget& m_window;
     QString m_name;
-    void PlaceFirstTime();
-
     FirstPlace m_first;
     bool m_placed = false; // restored, or put at its first place
     QPoint m_defaultPos;   // where the window stood when nothing was restored
     bool m_savedAtQuit = false;
+    bool m_waitingForOwner = false;
+    QPointer<QWidget> m_ownerWidget; // watched for its Show while waiting
+    QPointer<QWindow> m_ownerWindow; // watched for its first exposure while waiting
 };
 
 } // namespace t7
