@@ -8,7 +8,7 @@ packages=(
     # building
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev
-    libgl-dev libglu1-mesa-dev libegl-dev libpng-dev
+    libgl-dev libglu1-mesa-dev libegl-dev libpng-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # running: Qt's platform plugins and Mesa's software renderer
     qt6-qpa-plugins libgl1-mesa-dri libegl-mesa0
