@@ -172,6 +172,33 @@ TEST_F(ObjectDialogsTest, StepsTheTypeWithinTheRecords) {
     }
 }
 
+TEST_F(ObjectDialogsTest, ACarOfAModelTheStyleLacksKeepsItUnlessAnotherIsChosen) {
+    const int count = std::min<int>(style.carCount, int(style.carImages.size()));
+    ASSERT_GT(count, 1);
+    struct Case {
+        std::vector<const char*> clicks;
+        int type; // read back
+    };
+    const Case cases[] = {{{}, count + 3}, {{"next"}, 0}, {{"previous"}, count - 1}};
+    for (const Case& c : cases) {
+        CCarDlg dialog(style);
+        dialog.values.type = count + 3;
+        dialog.keptModel = 99;
+        QString shown;
+        bool noPicture = false;
+        RunDialog(dialog, [&](ObjectDlgBase* d) {
+            shown = TypeText(d);
+            noPicture = Picture(d).isNull();
+            for (const char* name : c.clicks)
+                QTest::mouseClick(Button(d, name), Qt::LeftButton);
+            d->accept();
+        });
+        EXPECT_EQ(shown, "Model 99 is not in this style; it is kept unchanged.");
+        EXPECT_TRUE(noPicture);
+        EXPECT_EQ(dialog.values.type, c.type) << c.clicks.size();
+    }
+}
+
 TEST_F(ObjectDialogsTest, WithoutRecordsThereIsNoPictureAndOkStillWorks) {
     CZantStyle empty;
     for (bool car : {false, true}) {

@@ -82,7 +82,9 @@ void ObjectDlgBase::showEvent(QShowEvent* event) {
 
 void ObjectDlgBase::Step(int delta) {
     const int count = TypeCount();
-    if (delta < 0 && m_type > 0)
+    if (m_type >= count && count > 0)
+        m_type = delta < 0 ? count - 1 : 0;
+    else if (delta < 0 && m_type > 0)
         --m_type;
     else if (delta > 0 && m_type < count - 1)
         ++m_type;
@@ -90,6 +92,12 @@ void ObjectDlgBase::Step(int delta) {
 }
 
 void ObjectDlgBase::ShowType() {
+    if (keptModel >= 0 && m_type == values.type && m_type >= TypeCount()) {
+        m_c.typeNumber->setText(
+            QStringLiteral("Model %1 is not in this style; it is kept unchanged.").arg(keptModel));
+        m_c.picture->setPixmap(QPixmap());
+        return;
+    }
     if (m_type < 0 || m_type >= TypeCount())
         m_type = 0;
     QString text = m_typeText;

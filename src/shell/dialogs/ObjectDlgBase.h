@@ -29,6 +29,11 @@ public:
     // Reads and checks every field; keeps the dialog open after refusing a field with a message.
     void accept() override;
 
+    // The model number of a car whose model the style lacks (values.type is then past the
+    // style's cars), or -1. Such a car keeps its index, and so its model, unless the user steps
+    // to one of the style's cars.
+    int keptModel = -1;
+
     // The type index the dialog shows now (0 when the style has no such records).
     int ShownType() const { return m_type; }
 

@@ -206,6 +206,10 @@ void CObjectEditor::EditRecord() {
     if (stored.IsCar()) {
         CCarDlg dialog(doc.style, m_view.window());
         dialog.values = ObjectList::FieldsOf(stored);
+        // A car whose model the style lacks: say so, and keep the model.
+        const size_t kept = size_t(stored.type) - doc.map.boundCarCount;
+        if (stored.type >= doc.map.boundCarCount && kept < doc.map.unboundCarModels.size())
+            dialog.keptModel = doc.map.unboundCarModels[kept];
         if (!doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
