@@ -74,18 +74,14 @@ public:
     bool SaveModified();
 
     // The document operations: no question about unsaved changes, no path bookkeeping beyond
-    // what a new map does (forgets the path and clears the modified mark).
+    // what a new map does (forgets the path and clears the modified mark). A new map and a load
+    // start the undo history afresh: the new map's fill is where it starts, not a step.
     bool NewDocument();
     bool OpenDocument(const std::string& path);
     bool SaveDocument(const std::string& path);
 
     void UpdateAllViews();
 
-    // Opens the recovery copy at copyPath as the map whose file is originalPath (empty for one
-    // never saved), drawn with the style at stylePath (or, when that is empty, the one the map
-    // names beside originalPath): the current path becomes originalPath and the map is marked
-    // modified, so that the next Save writes the original file. Asks no question about unsaved
-    // changes.
     enum class RecoverResult {
         Recovered,
         // The copy could not be read; the reader's message was shown, the map is as it was.
@@ -93,6 +89,11 @@ public:
         // No style could be loaded; the document now holds a new map.
         NoStyle,
     };
+    // Opens the recovery copy at copyPath as the map whose file is originalPath (empty for one
+    // never saved), drawn with the style at stylePath (or, when that is empty, the one the map
+    // names beside originalPath): the current path becomes originalPath and the map is marked
+    // modified, so that the next Save writes the original file. Asks no question about unsaved
+    // changes.
     RecoverResult OpenRecovered(const std::string& copyPath, const std::string& originalPath,
                                 const std::string& stylePath);
 
