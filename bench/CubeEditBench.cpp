@@ -1,7 +1,9 @@
-// The Cube Edit merge and write pass over a whole-grid selection, each against copying the grid.
+// The Cube Edit merge and write pass over a whole-grid selection, and the undo and redo of its
+// Apply, each against copying the grid.
 // Copy and edit alternate in every iteration so that both see the same cache and machine state;
 // each benchmark reports its ratio as a counter.
 
+#include "core/document/EditHistory.h"
 #include "core/document/MapEdit.h"
 #include "core/edit/CubeEditMerge.h"
 #include "core/map/CityMap.h"
@@ -116,6 +118,66 @@ void BM_EditApplyAndRefreshesVsCopy(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_EditApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// Undo and redo of a whole-grid Cube Edit Apply that changes every cube, as the document keeps
+// it in its history: each iteration takes the step back and makes it again.
+void UndoRedoVsCopy(benchmark::State& state, bool undo) {
+    CityMap map;
+    map.grid = City();
+    for (size_t i = 0; i < MapGrid::CubeCount; ++i)
+        map.grid.Data()[i].SetFlat(false);
+    CubeEditMerge merge;
+    merge.Refresh(map.grid, WholeGrid);
+    CubeEditMerge::Controls controls = merge.ShownControls();
+    controls.flat = CubeEditMerge::Check::Checked;
+    merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+    MapEdit edit = merge.Edit(map.grid, WholeGrid);
+    if (!edit.ApplyTo(map)) {
+        state.SkipWithError("the edit did not fit");
+        return;
+    }
+    EditHistory history;
+    history.Push(std::move(edit), "Cube Edit");
+    state.counters["step_bytes"] = double(history.ByteCost());
+
+    double copySeconds = 0, stepSeconds = 0;
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        auto copy = std::make_unique<MapGrid>(map.grid);
+        benchmark::DoNotOptimize(copy->Data());
+        benchmark::ClobberMemory();
+        copySeconds += SecondsSince(start);
+        copy.reset();
+
+        // The other half of the pair, untimed.
+        if (!undo && !history.Undo(map))
+            state.SkipWithError("the undo did not fit");
+        start = Clock::now();
+        const bool done = undo ? history.Undo(map) : history.Redo(map);
+        benchmark::ClobberMemory();
+        const double seconds = SecondsSince(start);
+        if (!done)
+            state.SkipWithError("the step did not fit");
+        if (undo && !history.Redo(map))
+            state.SkipWithError("the redo did not fit");
+        stepSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    const double n = double(state.iterations());
+    state.counters["copy_us"] = 1e6 * copySeconds / n;
+    state.counters["step_us"] = 1e6 * stepSeconds / n;
+    state.counters["ratio"] = stepSeconds / copySeconds;
+}
+
+void BM_UndoWholeGridCubeEditVsCopy(benchmark::State& state) {
+    UndoRedoVsCopy(state, true);
+}
+BENCHMARK(BM_UndoWholeGridCubeEditVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void BM_RedoWholeGridCubeEditVsCopy(benchmark::State& state) {
+    UndoRedoVsCopy(state, false);
+}
+BENCHMARK(BM_RedoWholeGridCubeEditVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace t7

@@ -96,6 +96,14 @@ TEST_F(AutoSlopeCommandTest, TheDialogOpensWithTheGuessAndItsChoicesSlopeTheSave
     EXPECT_TRUE(ui->messages.empty());
     EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates.count(), 1);
+    // One undo step, which takes the whole ramp back and makes it again.
+    EXPECT_EQ(doc.Document().UndoName(), "Auto Slope");
+    const MapGrid sloped = doc.map.grid;
+    ASSERT_TRUE(doc.Document().Undo());
+    EXPECT_TRUE(doc.map.grid == before);
+    EXPECT_FALSE(doc.Document().IsModified());
+    ASSERT_TRUE(doc.Document().Redo());
+    EXPECT_TRUE(doc.map.grid == sloped);
 
     // Saved and read back: slopes 9..16 from the south end northwards, nothing else changed.
     QTemporaryDir folder;

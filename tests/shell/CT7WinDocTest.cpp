@@ -471,6 +471,33 @@ TEST_F(QtDocumentUiTest, ADetailedMessageIsOneOkBoxWithItsListInTheDetails) {
     EXPECT_EQ(boxes, 1);
 }
 
+TEST_F(QtDocumentUiTest, TheRecoveryQuestionOffersRecoverDiscardAndLater) {
+    using R = WindowUi::RecoverAnswer;
+    const struct {
+        const char* press; // null: Escape
+        R answer;
+    } cases[] = {
+        {"recover", R::Recover}, {"discard", R::Discard}, {"later", R::Later}, {nullptr, R::Later}};
+    for (const auto& c : cases) {
+        OnModal<QMessageBox> answer([&](QMessageBox* box) {
+            EXPECT_EQ(box->text(), "Recover it?");
+            EXPECT_EQ(box->icon(), QMessageBox::Question);
+            QStringList buttons;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            buttons.sort();
+            EXPECT_EQ(buttons, (QStringList{"&Discard", "&Later", "&Recover"}));
+            EXPECT_EQ(box->defaultButton()->objectName(), "recover");
+            if (c.press)
+                box->findChild<QPushButton*>(c.press)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.AskRecover("Recover it?"), c.answer) << (c.press ? c.press : "Escape");
+        EXPECT_TRUE(answer.Seen());
+    }
+}
+
 TEST_F(QtDocumentUiTest, TexturePickerGivesTheChoiceOnOkAndNothingOnCancel) {
     CZantStyle style;
     ASSERT_TRUE(StyleFixtures::Load(style).empty());

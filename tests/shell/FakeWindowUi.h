@@ -14,7 +14,7 @@ namespace t7::test {
 
 // Stands in for every dialog, message, menu and beep of the document and its windows: keeps what
 // would have been shown and answers as the test has set it up, so that no modal window blocks a
-// test. Unset answers cancel: no path, No or Cancel, no texture, no OK, no menu item.
+// test. Unset answers cancel: no path, No or Cancel, no texture, no OK, no menu item, Later.
 class FakeWindowUi : public WindowUi {
 public:
     struct Message {
@@ -37,6 +37,9 @@ public:
     std::vector<bool> prints; // whether each Print was a preview
     std::vector<std::string> printJobs;
     int printSetups = 0;
+    // The recovery questions asked, and how to answer them (unset: Later).
+    std::vector<std::string> recoverQuestions;
+    std::function<RecoverAnswer(const std::string& text)> recover;
 
     std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
                                            const std::string&) override {
@@ -87,6 +90,10 @@ public:
         printJobs.push_back(jobName);
     }
     void PrintSetup() override { ++printSetups; }
+    RecoverAnswer AskRecover(const std::string& text) override {
+        recoverQuestions.push_back(text);
+        return recover ? recover(text) : RecoverAnswer::Later;
+    }
 
 private:
     bool m_beeped = false;

@@ -1,6 +1,9 @@
-// Runs the window tests inside one QApplication, with the settings store redirected to a
-// temporary folder so the user's own settings are never read or written.
+// Runs the window tests inside one QApplication, with the settings store and the data folder
+// redirected to a temporary folder so the user's own are never read or written. Started with
+// the editor child's option, runs that instead, in the folders the test starting it gave.
 #include "shell/app/CT7WinApp.h"
+
+#include "EditorChild.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -11,6 +14,8 @@
 #include <string_view>
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string_view(argv[1]) == t7::test::EditorChildOption)
+        return t7::test::RunEditorChild(argc, argv);
     // Listing the tests (ctest's discovery) must work without a display, so it needs no
     // application object at all.
     for (int i = 1; i < argc; ++i) {
@@ -24,6 +29,7 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", (settingsDir.path() + "/data").toLocal8Bit());
 
     t7::CT7WinApp::SetDefaultSurfaceFormat();
 

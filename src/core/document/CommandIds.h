@@ -15,6 +15,7 @@ enum class CommandId {
     FileExit,
     // Edit
     EditUndo,
+    EditRedo,
     EditCut,
     EditCopy,
     EditPaste,

@@ -14,7 +14,10 @@ constexpr Entry Entries[] = {
      "IDS_INFO_WELCOME:To get started, open a map using the Open command on the file menu.  The "
      "Zant maps are in a folder called ZANTDATA under your Zant folder.\n\nYou can change "
      "textures by right-clicking on them, but the real editing is done in the Cube Edit dialogue "
-     "box.\n\nTo select a bunch of cubes, left-click and drag in the main window.\n\nHave fun!"},
+     "box.\n\nTo select a bunch of cubes, left-click and drag in the main window.\n\nEvery change "
+     "can be taken back with Undo (Ctrl+Z) on the Edit menu and made again with Redo (Ctrl+Y). "
+     "While a map has unsaved changes T7Win keeps a copy of them, and if it is not shut down "
+     "properly it offers to recover them the next time it starts.\n\nHave fun!"},
     {InfoTexts::SaveAs,
      "IDS_INFO_SAVEAS:When you save a map with a .CMP extension, T7 has to compress it so it can "
      "be used in Zant.\nOn complex maps this can be a very tedious wait.\n\nSaving maps with an "
@@ -36,9 +39,10 @@ constexpr Entry Entries[] = {
      "property, that property will be displayed as a greyed checkbox or \"unchanged\".\n\nIf you "
      "wish to change that property for the whole of the selection, go ahead.  If you wish to "
      "leave that property alone, leave it greyed or \"unchanged\".\n\nBe sure to press Apply when "
-     "you have made some changes, before you change your selection\n\nYou can rotate the "
-     "displayed cube by left-clicking and dragging, and you can change textures by "
-     "right-clicking (even on blank sides).\n\nDamn that's complicated :)"},
+     "you have made some changes, before you change your selection.  Each Apply can be taken "
+     "back with Undo on the Edit menu.\n\nYou can rotate the displayed cube by left-clicking "
+     "and dragging, and you can change textures by right-clicking (even on blank sides).\n\nDamn "
+     "that's complicated :)"},
     {InfoTexts::ObjectEdit,
      "IDS_INFO_OBJEDIT:When you are in object editing mode you can left-click and drag objects "
      "around\nAlso, with the left mouse button down on an object:\n    Hold the shift key and move "

@@ -58,6 +58,14 @@ std::string MapDocument::Title() const {
 }
 
 void MapDocument::SetModified(bool modified) {
+    if (modified)
+        m_history.ForgetClean();
+    else
+        m_history.SetClean();
+    Mark(modified);
+}
+
+void MapDocument::Mark(bool modified) {
     if (m_modified == modified)
         return;
     m_modified = modified;
@@ -100,26 +108,30 @@ void MapDocument::UpdateAllViews() {
         m_events->ViewsNeedUpdate();
 }
 
-bool MapDocument::Apply(MapEdit edit) {
+bool MapDocument::Apply(MapEdit edit, std::string name) {
     FinishSteps();
+    edit.Pack();
     if (!edit.ApplyTo(m_map))
         return false;
-    m_lastEdit = std::move(edit);
-    SetModified(true);
+    ++m_generation;
+    m_history.Push(std::move(edit), std::move(name));
+    Mark(true);
     UpdateAllViews();
     return true;
 }
 
-bool MapDocument::ApplyStep(MapEdit step) {
+bool MapDocument::ApplyStep(MapEdit step, std::string name) {
     if (!step.ApplyTo(m_map))
         return false;
+    ++m_generation;
     if (m_stepping) {
         m_steps.Append(std::move(step));
     } else {
         m_steps = std::move(step);
+        m_stepName = std::move(name);
         m_stepping = true;
     }
-    SetModified(true);
+    Mark(true);
     return true;
 }
 
@@ -127,15 +139,78 @@ void MapDocument::FinishSteps() {
     if (!m_stepping)
         return;
     m_stepping = false;
-    m_lastEdit = std::move(m_steps);
+    m_steps.Pack();
+    if (m_steps.IsEmpty()) {
+        // The steps came back to where they started.
+        Mark(!m_history.IsClean());
+    } else {
+        m_history.Push(std::move(m_steps), std::move(m_stepName));
+    }
     m_steps = MapEdit();
+    m_stepName.clear();
     UpdateAllViews();
 }
 
+const MapEdit& MapDocument::LastEdit() const {
+    static const MapEdit none;
+    const MapEdit* last = m_history.UndoEdit();
+    return last ? *last : none;
+}
+
+bool MapDocument::Undo() {
+    FinishSteps();
+    if (!m_history.CanUndo())
+        return false;
+    const bool done = m_history.Undo(m_map);
+    return AfterHistoryMove(done);
+}
+
+bool MapDocument::Redo() {
+    FinishSteps();
+    if (!m_history.CanRedo())
+        return false;
+    const bool done = m_history.Redo(m_map);
+    return AfterHistoryMove(done);
+}
+
+bool MapDocument::AfterHistoryMove(bool done) {
+    if (!done) {
+        // The map no longer is what the steps were made on: none of them can be trusted.
+        m_history.Clear();
+        m_history.ForgetClean();
+        Mark(true);
+        return false;
+    }
+    ++m_generation;
+    Mark(!m_history.IsClean());
+    UpdateAllViews();
+    return true;
+}
+
+bool MapDocument::CanUndo() const {
+    return (m_stepping && !m_steps.IsEmpty()) || m_history.CanUndo();
+}
+
+bool MapDocument::CanRedo() const {
+    // Finishing a change in progress drops the steps taken back.
+    return !(m_stepping && !m_steps.IsEmpty()) && m_history.CanRedo();
+}
+
+const std::string& MapDocument::UndoName() const {
+    return m_stepping && !m_steps.IsEmpty() ? m_stepName : m_history.UndoName();
+}
+
+const std::string& MapDocument::RedoName() const {
+    static const std::string none;
+    return CanRedo() ? m_history.RedoName() : none;
+}
+
 void MapDocument::ForgetEdits() {
-    m_lastEdit = MapEdit();
+    m_history.Clear();
     m_steps = MapEdit();
+    m_stepName.clear();
     m_stepping = false;
+    ++m_generation;
 }
 
 bool MapDocument::FileNew() {
@@ -232,7 +307,10 @@ bool MapDocument::LoadStyle(const std::string& path) {
     StyleMessages messages(*m_ui);
     const bool loaded = m_style.Load(path, messages);
     messages.Finish();
-    return loaded;
+    if (!loaded)
+        return false;
+    m_stylePath = path;
+    return true;
 }
 
 bool MapDocument::OpenDocument(const std::string& path) {
@@ -244,7 +322,31 @@ bool MapDocument::OpenDocument(const std::string& path) {
         return false;
     }
     ForgetEdits();
-    std::string stylePath = StylePathFor(path, m_map.styleNumber);
+    return LoadMapStyle(StylePathFor(path, m_map.styleNumber));
+}
+
+MapDocument::RecoverResult MapDocument::OpenRecovered(const std::string& copyPath,
+                                                      const std::string& originalPath,
+                                                      const std::string& stylePath) {
+    WaitScope wait(*m_ui);
+    std::string reason;
+    if (!m_map.ReadMapFile(copyPath, &reason)) {
+        Fail("There was an error loading " + copyPath + "!", reason);
+        return RecoverResult::CopyRefused;
+    }
+    ForgetEdits();
+    const std::string& nextTo = originalPath.empty() ? copyPath : originalPath;
+    if (!LoadMapStyle(stylePath.empty() ? StylePathFor(nextTo, m_map.styleNumber) : stylePath)) {
+        UpdateAllViews();
+        return RecoverResult::NoStyle;
+    }
+    SetPath(originalPath);
+    SetModified(true);
+    UpdateAllViews();
+    return RecoverResult::Recovered;
+}
+
+bool MapDocument::LoadMapStyle(std::string stylePath) {
     while (!LoadStyle(stylePath)) {
         m_ui->Beep();
         const bool another = m_ui->AskYesNo("There was an error loading the style file " +

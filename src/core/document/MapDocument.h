@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/document/EditHistory.h"
 #include "core/document/MapEdit.h"
 
 #include <cstdint>
@@ -42,8 +43,14 @@ public:
     const std::string& Path() const { return m_path; }
     // The file name part of the path, or NewMapName without a path.
     std::string Title() const;
+    // The style file loaded last; empty before the first one.
+    const std::string& StylePath() const { return m_stylePath; }
     bool IsModified() const { return m_modified; }
+    // Sets the modified mark. Clearing it makes the current step the clean one; setting it
+    // leaves no step clean, as the map now differs from its file in a way no step holds.
     void SetModified(bool modified);
+    // Grows with every change of the map: each edit, step, undo and redo, each new map and load.
+    uint64_t Generation() const { return m_generation; }
 
     // Most recent first, at most RecentFileCount entries.
     const std::vector<std::string>& RecentFiles() const { return m_recent; }
@@ -68,31 +75,68 @@ public:
     bool SaveModified();
 
     // The document operations: no question about unsaved changes, no path bookkeeping beyond
-    // what a new map does (forgets the path and clears the modified mark).
+    // what a new map does (forgets the path and clears the modified mark). A new map and a load
+    // start the undo history afresh: the new map's fill is where it starts, not a step.
     bool NewDocument();
     bool OpenDocument(const std::string& path);
     bool SaveDocument(const std::string& path);
 
     void UpdateAllViews();
 
+    enum class RecoverResult {
+        Recovered,
+        // The copy could not be read; the reader's message was shown, the map is as it was.
+        CopyRefused,
+        // No style could be loaded; the document now holds a new map.
+        NoStyle,
+    };
+    // Opens the recovery copy at copyPath as the map whose file is originalPath (empty for one
+    // never saved), drawn with the style at stylePath (or, when that is empty, the one the map
+    // names beside originalPath): the current path becomes originalPath and the map is marked
+    // modified, so that the next Save writes the original file. Asks no question about unsaved
+    // changes.
+    RecoverResult OpenRecovered(const std::string& copyPath, const std::string& originalPath,
+                                const std::string& stylePath);
+
     // The one way windows change the map. Makes edit on the map, marks the map modified and
     // tells every view once; false, with nothing changed, marked or told, when the edit does not
     // fit the map (see MapEdit::ApplyTo). Steps not yet finished are finished first in either
-    // case.
-    bool Apply(MapEdit edit);
+    // case. An edit that changes something becomes the undo step called name ("Cube Edit").
+    bool Apply(MapEdit edit, std::string name);
     // A step of a change that the window making it shows as it goes (an object drag): made on
     // the map at once and marking it modified, but telling no view, as that window redraws
-    // itself. The steps up to FinishSteps count as one edit. False, with nothing changed, when
-    // the step does not fit the map.
-    bool ApplyStep(MapEdit step);
+    // itself. The steps up to FinishSteps count as one edit, the undo step called name (that of
+    // the first step). False, with nothing changed, when the step does not fit the map.
+    bool ApplyStep(MapEdit step, std::string name);
     // Ends the steps, if any were made: tells every view once.
     void FinishSteps();
-    // The edit that Apply or FinishSteps made last; empty before the first one and after a new
-    // map or a load.
-    const MapEdit& LastEdit() const { return m_lastEdit; }
+    // The edit Undo would take back: the one Apply or FinishSteps made last unless it was taken
+    // back; empty before the first one and after a new map or a load.
+    const MapEdit& LastEdit() const;
+
+    // Undo takes back the newest step made, Redo makes the newest step taken back again; each
+    // finishes the steps in progress first, tells every view once and sets the modified mark to
+    // whether the map is away from its clean step. False, with nothing changed, when there is no
+    // such step; when a step does not fit the map (it was changed behind the document's back)
+    // false too, and the history is forgotten.
+    bool Undo();
+    bool Redo();
+    bool CanUndo() const;
+    bool CanRedo() const;
+    // The names of the steps Undo and Redo would take; empty when there is none.
+    const std::string& UndoName() const;
+    const std::string& RedoName() const;
+    const EditHistory& History() const { return m_history; }
 
 private:
     bool SaveTo(const std::string& path);
+    // Sets the mark without touching the history's clean step.
+    void Mark(bool modified);
+    // After the history took a step back or forth (done) or refused to.
+    bool AfterHistoryMove(bool done);
+    // Loads the style at stylePath for the map just read, asking for another file while that
+    // fails, and binds the cars; false, after making a new map, when the user gives up.
+    bool LoadMapStyle(std::string stylePath);
     void SetPath(const std::string& path);
     void AddRecent(const std::string& path);
     bool LoadStyle(const std::string& path);
@@ -108,8 +152,11 @@ private:
     std::string m_path;
     bool m_modified = false;
     std::vector<std::string> m_recent;
-    MapEdit m_lastEdit;
+    std::string m_stylePath;
+    uint64_t m_generation = 0;
+    EditHistory m_history;
     MapEdit m_steps;
+    std::string m_stepName;
     bool m_stepping = false;
 };
 

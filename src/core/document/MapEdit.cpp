@@ -26,6 +26,12 @@ bool Holds(const MapGrid& grid, const MapEdit::Box& b, const std::vector<Block>&
     return true;
 }
 
+Block FromBits(uint64_t v) {
+    Block b;
+    std::memcpy(static_cast<void*>(&b), &v, sizeof v);
+    return b;
+}
+
 void Write(MapGrid& grid, const MapEdit::Box& b, const std::vector<Block>& values) {
     const Block* at = values.data();
     for (int z = b.z; z < b.z + b.nz; ++z)
@@ -78,9 +84,9 @@ std::span<Block> MapEdit::ChangeBlocks(const MapGrid& grid, const Box& box) {
             const Block* row = &grid.At(cut.x, y, z);
             change.before.insert(change.before.end(), row, row + cut.nx);
         }
-    change.after = change.before;
+    change.values = change.before;
     m_changes.emplace_back(std::move(change));
-    return std::get<BlockChange>(m_changes.back()).after;
+    return std::get<BlockChange>(m_changes.back()).values;
 }
 
 void MapEdit::ChangeRun(const MapGrid& grid, int x, int y, int z, std::span<const Block> after) {
@@ -95,11 +101,28 @@ void MapEdit::ChangeRun(const MapGrid& grid, int x, int y, int z, std::span<cons
     size_t end = after.size();
     while (row[end - 1] == after[end - 1])
         --end;
-    BlockChange change;
-    change.box = {int32_t(x + int(first)), y, z, int32_t(end - first), 1, 1};
-    change.before.assign(row + first, row + end);
-    change.after.assign(after.begin() + std::ptrdiff_t(first), after.begin() + std::ptrdiff_t(end));
-    m_changes.emplace_back(std::move(change));
+    const int32_t left = int32_t(x + int(first)), width = int32_t(end - first);
+
+    // The same columns of the next row of the layer continue the change before.
+    BlockChange* joined = m_changes.empty() ? nullptr : std::get_if<BlockChange>(&m_changes.back());
+    if (joined &&
+        !(joined->packed && joined->box.x == left && joined->box.nx == width &&
+          joined->box.z == z && joined->box.nz == 1 && joined->box.y + joined->box.ny == y))
+        joined = nullptr;
+    if (!joined) {
+        BlockChange change;
+        change.box = {left, y, z, width, 0, 1};
+        change.packed = true;
+        m_changes.emplace_back(std::move(change));
+        joined = &std::get<BlockChange>(m_changes.back());
+    }
+    joined->box.ny += 1;
+    for (size_t i = first; i < end; ++i) {
+        const uint64_t from = row[i].Bits(), to = after[i].Bits();
+        joined->beforeDigest.Add(from);
+        joined->afterDigest.Add(to);
+        joined->values.push_back(FromBits(from ^ to));
+    }
 }
 
 void MapEdit::ReplaceGrid(const MapGrid& current, const MapGrid& next) {
@@ -118,6 +141,48 @@ void MapEdit::EraseObject(size_t index, const MapObject& record) {
 
 void MapEdit::ChangeObject(size_t index, const MapObject& before, const MapObject& after) {
     m_changes.emplace_back(ObjectChange{index, before, after});
+}
+
+size_t MapEdit::ByteCost() const {
+    size_t bytes = sizeof(MapEdit) + m_changes.capacity() * sizeof(Change);
+    for (const Change& change : m_changes)
+        if (const auto* blocks = std::get_if<BlockChange>(&change))
+            bytes += (blocks->values.capacity() + blocks->before.capacity()) * sizeof(Block);
+    return bytes;
+}
+
+void MapEdit::Pack() {
+    std::vector<Change> kept;
+    kept.reserve(m_changes.size());
+    for (Change& change : m_changes) {
+        if (auto* record = std::get_if<ObjectChange>(&change)) {
+            if (!(record->before && record->after && *record->before == *record->after))
+                kept.push_back(std::move(change));
+            continue;
+        }
+        auto& blocks = std::get<BlockChange>(change);
+        if (!blocks.packed) {
+            if (blocks.before.size() != blocks.values.size())
+                continue; // cannot happen: both sides are made together
+            bool changes = false;
+            for (size_t i = 0; i < blocks.values.size(); ++i) {
+                const uint64_t from = blocks.before[i].Bits(), to = blocks.values[i].Bits();
+                blocks.beforeDigest.Add(from);
+                blocks.afterDigest.Add(to);
+                blocks.values[i] = FromBits(from ^ to);
+                changes = changes || from != to;
+            }
+            std::vector<Block>().swap(blocks.before);
+            blocks.packed = true;
+            if (!changes)
+                continue;
+        }
+        // Joined runs may have left room behind them.
+        if (blocks.values.capacity() > blocks.values.size() + blocks.values.size() / 16)
+            blocks.values.shrink_to_fit();
+        kept.push_back(std::move(change));
+    }
+    m_changes = std::move(kept);
 }
 
 void MapEdit::Append(MapEdit later) {
@@ -179,10 +244,13 @@ bool MapEdit::Run(CityMap& map, bool forward) const {
 bool MapEdit::Make(CityMap& map, const Change& change, bool forward) {
     if (const auto* blocks = std::get_if<BlockChange>(&change)) {
         const Box& box = blocks->box;
-        const std::vector<Block>& from = forward ? blocks->before : blocks->after;
-        const std::vector<Block>& to = forward ? blocks->after : blocks->before;
-        if (!box.InsideGrid() || from.size() != box.CubeCount() || to.size() != box.CubeCount() ||
-            !Holds(map.grid, box, from))
+        if (!box.InsideGrid() || blocks->values.size() != box.CubeCount())
+            return false;
+        if (blocks->packed)
+            return MakePacked(map.grid, *blocks, forward);
+        const std::vector<Block>& from = forward ? blocks->before : blocks->values;
+        const std::vector<Block>& to = forward ? blocks->values : blocks->before;
+        if (from.size() != box.CubeCount() || !Holds(map.grid, box, from))
             return false;
         Write(map.grid, box, to);
         return true;
@@ -206,6 +274,37 @@ bool MapEdit::Make(CityMap& map, const Change& change, bool forward) {
         objects.insert(at, *to);
     }
     return true;
+}
+
+bool MapEdit::MakePacked(MapGrid& grid, const BlockChange& change, bool forward) {
+    // One pass: each cube is summed as it is and turned into its other side; when the sums show
+    // that the box did not hold the side the change starts from, a second pass turns it back.
+    Digest seen;
+    Flip(grid, change.box, change.values, &seen);
+    if (seen == (forward ? change.beforeDigest : change.afterDigest))
+        return true;
+    Flip(grid, change.box, change.values, nullptr);
+    return false;
+}
+
+void MapEdit::Flip(MapGrid& grid, const Box& b, const std::vector<Block>& diff, Digest* seen) {
+    const Block* at = diff.data();
+    for (int z = b.z; z < b.z + b.nz; ++z)
+        for (int y = b.y; y < b.y + b.ny; ++y, at += b.nx) {
+            Block* row = &grid.At(b.x, y, z);
+            if (seen) {
+                Digest sums = *seen; // a local, which the writes of the cubes cannot alias
+                for (int x = 0; x < b.nx; ++x) {
+                    const uint64_t v = row[x].Bits();
+                    sums.Add(v);
+                    row[x] = FromBits(v ^ at[x].Bits());
+                }
+                *seen = sums;
+            } else {
+                for (int x = 0; x < b.nx; ++x)
+                    row[x] = FromBits(row[x].Bits() ^ at[x].Bits());
+            }
+        }
 }
 
 } // namespace t7

@@ -17,6 +17,11 @@ class MapGrid;
 
 // One change of a map that can be made and taken back exactly: boxes of blocks and object
 // records, each with its values before and after, in the order they were added.
+//
+// A box is kept in one of two forms. While it is being built it holds both sides. Packed, it
+// holds each cube's before value XOR its after value, which makes it and takes it back alike,
+// and a digest of each side, against which the map's cubes are checked before anything is
+// written: one copy of the box instead of two.
 class MapEdit {
 public:
     // A box of cubes: its lowest corner and its extents along x, y and z.
@@ -41,15 +46,18 @@ public:
     bool IsEmpty() const { return m_changes.empty(); }
     // How many box and record changes the edit holds.
     size_t ChangeCount() const { return m_changes.size(); }
+    // The bytes the edit holds in memory, its values and its bookkeeping.
+    size_t ByteCost() const;
 
     // Adds a change of the cubes of box cut to the grid, whose values before and after both
     // start as grid's blocks there, and returns the after values for the caller to change: x
-    // fastest, then y, then z. The span stays valid while the edit lives and is not copied. No
-    // cube of box inside the grid adds nothing and returns an empty span.
+    // fastest, then y, then z. The span stays valid while the edit lives, is not copied and is
+    // not packed. No cube of box inside the grid adds nothing and returns an empty span.
     std::span<Block> ChangeBlocks(const MapGrid& grid, const Box& box);
-    // Adds a change of the run of after.size() cubes from (x, y, z) on along x to after, keeping
-    // only the stretch from the first cube that differs from grid to the last one; nothing when
-    // none differs or the run does not lie wholly inside the grid.
+    // Adds a packed change of the run of after.size() cubes from (x, y, z) on along x to after,
+    // keeping only the stretch from the first cube that differs from grid to the last one;
+    // nothing when none differs or the run does not lie wholly inside the grid. A stretch of the
+    // same columns in the next row of the same layer as the change before it joins that change.
     void ChangeRun(const MapGrid& grid, int x, int y, int z, std::span<const Block> after);
     // Adds a change of every cube, from current to next, keeping only the runs that differ.
     void ReplaceGrid(const MapGrid& current, const MapGrid& next);
@@ -60,6 +68,11 @@ public:
     void EraseObject(size_t index, const MapObject& record);
     void ChangeObject(size_t index, const MapObject& before, const MapObject& after);
 
+    // Packs every box change and leaves out the changes that change nothing: a box whose cubes
+    // stay as they were, a record changed to itself. The edit makes and takes back the same as
+    // before; spans from ChangeBlocks are no longer the after values.
+    void Pack();
+
     // Adds the changes of later after these. A change of a record that continues the change of
     // the same record just before it becomes one change with the first one's before and the
     // second one's after; one that comes back to where it started goes.
@@ -67,18 +80,36 @@ public:
 
     // Makes the changes on map from the first to the last. Refuses, leaving map exactly as it
     // was, when a change does not fit it: a box not wholly inside the grid, values that do not
-    // fill the box, an index outside the list, a before value other than what map holds there,
-    // or no memory for the records added.
+    // fill the box, an index outside the list, a before value other than what map holds there
+    // (for a packed box: cubes whose digest is not that of the before values), or no memory for
+    // the records added.
     bool ApplyTo(CityMap& map) const;
     // Takes the changes back from the last to the first, by the same rules with the after
     // values in place of the before values.
     bool RevertOn(CityMap& map) const;
 
 private:
+    // Two running sums over a sequence of 8-byte values: every change of one value, and nearly
+    // every other change, changes them.
+    struct Digest {
+        uint64_t sum = 0;
+        uint64_t weighted = 0;
+
+        void Add(uint64_t v) {
+            sum += v;
+            weighted += sum;
+        }
+        friend bool operator==(const Digest&, const Digest&) = default;
+    };
     struct BlockChange {
         Box box;
+        // Unpacked: the values after, x fastest, then y, then z. Packed: before XOR after.
+        std::vector<Block> values;
+        // Unpacked only: the values before.
         std::vector<Block> before;
-        std::vector<Block> after;
+        // Packed only: the digests of the two sides.
+        Digest beforeDigest, afterDigest;
+        bool packed = false;
     };
     // An added record has no before, a removed one no after.
     struct ObjectChange {
@@ -91,6 +122,10 @@ private:
     // Makes the changes (forward) or takes them back.
     bool Run(CityMap& map, bool forward) const;
     static bool Make(CityMap& map, const Change& change, bool forward);
+    static bool MakePacked(MapGrid& grid, const BlockChange& change, bool forward);
+    // XORs the cubes of box (inside the grid) with diff, adding their values as they were to
+    // seen when it is given.
+    static void Flip(MapGrid& grid, const Box& box, const std::vector<Block>& diff, Digest* seen);
 
     std::vector<Change> m_changes;
 };

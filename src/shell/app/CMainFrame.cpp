@@ -61,8 +61,8 @@ const char* const ViewWhatsThis =
     "face to change its texture. Arrow keys scroll, keypad + and - move towards or away from "
     "the ground. In Object Edit Mode, drag objects and cars, and right-click for more commands.";
 const char* const MainToolBarWhatsThis =
-    "<b>Toolbar</b><br>File commands, copy and paste, the display of objects, the edit modes, "
-    "the three tool windows (Mini-Map, Cube Editor, Selector), printing and help.";
+    "<b>Toolbar</b><br>File commands, copy and paste, undo and redo, the display of objects, the "
+    "edit modes, the three tool windows (Mini-Map, Cube Editor, Selector), printing and help.";
 const char* const MiscToolBarWhatsThis =
     "<b>Misc toolbar</b><br>Scrolling, moving towards and away from the ground, drawing more or "
     "fewer cubes, turning the viewpoint about the Z, X and Y axes, resetting the view, and "
@@ -179,7 +179,7 @@ void CMainFrame::CreateMenus() {
     add(m_fileMenu, {C::FileExit});
 
     QMenu* edit = addMenu(nullptr, QStringLiteral("&Edit"), "EditMenu");
-    add(edit, {C::EditUndo});
+    add(edit, {C::EditUndo, C::EditRedo});
     edit->addSeparator();
     add(edit, {C::EditCut, C::EditCopy, C::EditPaste});
 
@@ -236,7 +236,7 @@ void CMainFrame::CreateToolBars() {
 
     m_mainToolBar =
         make("Toolbar", {{C::FileNew, C::FileOpen, C::FileSave},
-                         {C::EditCut, C::EditCopy, C::EditPaste},
+                         {C::EditCut, C::EditCopy, C::EditPaste, C::EditUndo, C::EditRedo},
                          {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::RouteEditMode},
                          {C::ViewMiniMap, C::ViewCubeEditor, C::ViewSelector},
                          {C::FilePrint, C::AppAbout, C::HelpContext}});
@@ -283,7 +283,7 @@ void CMainFrame::RegisterCommands() {
     auto toggle = [this](CommandId id, QWidget* bar) {
         m_commands.SetHandler(id, [bar] { bar->setVisible(bar->isHidden()); });
         m_commands.SetUpdateRule(id, [this, bar] {
-            return CommandState{true, bar->isVisibleTo(this)};
+            return CommandState{true, bar->isVisibleTo(this), std::nullopt};
         });
     };
     toggle(C::ViewToolbar, m_mainToolBar);

@@ -10,6 +10,7 @@
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/document/PathText.h"
+#include "shell/document/RecoveryKeeper.h"
 
 #include <QApplication>
 #include <QOpenGLContext>
@@ -64,6 +65,7 @@ CT7WinApp::CT7WinApp(int& argc, char** argv) {
 CT7WinApp::~CT7WinApp() {
     qApp->removeEventFilter(this);
     m_frame.reset();
+    m_recovery.reset();
     m_doc.reset();
     m_commands.reset();
     g_instance = nullptr;
@@ -123,6 +125,7 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     m_doc->SetMainWindow(m_frame.get());
     RegisterCommands();
     m_commands->UpdateAll();
+    m_recovery = std::make_unique<RecoveryKeeper>(*m_doc, RecoveryKeeper::DefaultFolder());
 
     const bool opened = m_openPath.isEmpty() ? m_doc->Document().FileNew() : OpenCommandLineMap();
     if (!opened) {
@@ -168,6 +171,7 @@ int CT7WinApp::ExitInstance(int code) {
             m_commands->SetHandler(id, nullptr);
     }
     m_frame.reset();
+    m_recovery.reset();
     m_doc.reset();
     if (m_settingsRead)
         AppSettings::Open()->setValue(QString::fromLatin1(ZantPathKey), m_zantPath);
@@ -177,7 +181,13 @@ int CT7WinApp::ExitInstance(int code) {
 int CT7WinApp::Run() {
     if (!InitInstance(QCoreApplication::arguments()))
         return ExitInstance(ExitCode());
+    OfferRecovery();
     return ExitInstance(QApplication::exec());
+}
+
+void CT7WinApp::OfferRecovery() {
+    if (m_recovery)
+        m_recovery->OfferOrphans();
 }
 
 void CT7WinApp::ShowInformation(int textId) {

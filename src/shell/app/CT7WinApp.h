@@ -15,6 +15,7 @@ namespace t7 {
 class CMainFrame;
 class CT7WinDoc;
 class CommandTable;
+class RecoveryKeeper;
 
 // The application object: starts the editor from its command line and settings, joins the
 // document, frame and view, filters input through the splash screen and saves the game folder
@@ -43,10 +44,13 @@ public:
     // error.
     bool InitInstance(const QStringList& arguments);
     int ExitCode() const { return m_exitCode; }
-    // Deletes the frame (with its view) and the document, then writes "ZantPath" back if start-up
-    // read it; returns code. Also due after a failed InitInstance.
+    // Deletes the frame (with its view), the recovery copy and the document, then writes
+    // "ZantPath" back if start-up read it; returns code. Also due after a failed InitInstance.
     int ExitInstance(int code);
-    // InitInstance, the event loop and ExitInstance; the program's exit status.
+    // Offers back the recovery copies of editors that did not shut down properly (after a
+    // successful InitInstance; Run does it before the event loop starts).
+    void OfferRecovery();
+    // InitInstance, OfferRecovery, the event loop and ExitInstance; the program's exit status.
     int Run();
 
     // Offers information text textId (61449..61454) over the main window, through the
@@ -65,6 +69,8 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CT7WinDoc* Document() const { return m_doc.get(); }
     CommandTable* Commands() const { return m_commands.get(); }
+    // The keeper of this editor's recovery copy; null until InitInstance.
+    RecoveryKeeper* Recovery() const { return m_recovery.get(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +95,7 @@ private:
     std::unique_ptr<CommandTable> m_commands;
     std::unique_ptr<CT7WinDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<RecoveryKeeper> m_recovery;
 };
 
 } // namespace t7

@@ -43,7 +43,9 @@ constexpr Spec kSpecs[] = {
      "Quit the application; prompts to save documents", "Exit", "application-exit", nullptr},
 
     {C::EditUndo, "EditUndo", "&Undo", "Ctrl+Z; Alt+Backspace",
-     "Undo the last action", "Undo", "edit-undo", nullptr},
+     "Undo the last action", "Undo", "edit-undo", "edit-undo"},
+    {C::EditRedo, "EditRedo", "&Redo", "Ctrl+Y; Ctrl+Shift+Z",
+     "Redo the previously undone action", "Redo", "edit-redo", "edit-redo"},
     {C::EditCut, "EditCut", "Cu&t", "Ctrl+X; Shift+Del",
      "Cut the selection and put it on the Clipboard", "Cut", "edit-cut", "edit-cut"},
     {C::EditCopy, "EditCopy", "&Copy", "Ctrl+C; Ctrl+Ins",

@@ -51,6 +51,8 @@ void CommandTable::Update(CommandId id) {
         action->setCheckable(true);
         action->setChecked(*state.checked);
     }
+    if (state.text && action->text() != *state.text)
+        action->setText(*state.text);
 }
 
 QString CommandTable::Prompt(CommandId id) const {

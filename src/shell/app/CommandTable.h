@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QObject>
+#include <QString>
 
 #include <array>
 #include <functional>
@@ -15,6 +16,7 @@ namespace t7 {
 struct CommandState {
     bool enabled = true;
     std::optional<bool> checked; // set for commands that show a check mark
+    std::optional<QString> text; // set for commands whose menu text changes
 };
 
 // One QAction per command, created once with its text, shortcuts, prompt, tooltip and icon; each

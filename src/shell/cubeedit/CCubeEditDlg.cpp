@@ -112,7 +112,7 @@ void CCubeEditDlg::Refresh() {
 void CCubeEditDlg::Apply() {
     BusyCursor busy;
     m_merge.ReadControls(ReadControls(), m_preview->workingBlock, m_preview->previewFaceMixed);
-    m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_view.state.selection));
+    m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_view.state.selection), "Cube Edit");
     Refresh();
 }
 

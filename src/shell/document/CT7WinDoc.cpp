@@ -67,6 +67,33 @@ void CT7WinDoc::RegisterCommands(CommandTable& commands) {
     commands.SetHandler(CommandId::FileOpen, [this] { m_document.FileOpen(); });
     commands.SetHandler(CommandId::FileSave, [this] { m_document.FileSave(); });
     commands.SetHandler(CommandId::FileSaveAs, [this] { m_document.FileSaveAs(); });
+
+    // "&Undo Cube Edit" while there is a step to take back, "&Undo" greyed when there is none;
+    // likewise Redo.
+    struct Step {
+        CommandId id;
+        const char* verb;
+        bool (MapDocument::*move)();
+        bool (MapDocument::*can)() const;
+        const std::string& (MapDocument::*name)() const;
+    };
+    for (const Step& s : {Step{CommandId::EditUndo, "&Undo", &MapDocument::Undo,
+                               &MapDocument::CanUndo, &MapDocument::UndoName},
+                          Step{CommandId::EditRedo, "&Redo", &MapDocument::Redo,
+                               &MapDocument::CanRedo, &MapDocument::RedoName}}) {
+        commands.SetHandler(s.id, [this, s] {
+            if (!(m_document.*s.move)())
+                m_ui->Beep();
+        });
+        commands.SetUpdateRule(s.id, [this, s] {
+            const bool can = (m_document.*s.can)();
+            const std::string& name = (m_document.*s.name)();
+            QString text = QString::fromLatin1(s.verb);
+            if (can && !name.empty())
+                text += QLatin1Char(' ') + QString::fromStdString(name);
+            return CommandState{can, std::nullopt, text};
+        });
+    }
 }
 
 void CT7WinDoc::SetUi(std::unique_ptr<WindowUi> ui) {

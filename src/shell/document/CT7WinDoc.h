@@ -29,7 +29,8 @@ public:
     CZantStyle style;
     CityMap map;
 
-    // Installs the handlers of New, Open, Save and Save As.
+    // Installs the handlers of New, Open, Save, Save As, Undo and Redo, and the update rules that
+    // name the steps Undo and Redo take.
     void RegisterCommands(CommandTable& commands);
     // The window that dialogs and message boxes are parented to.
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }

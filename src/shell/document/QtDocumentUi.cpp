@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPushButton>
 
 namespace t7 {
 namespace {
@@ -181,6 +182,26 @@ DocumentUi::Answer QtDocumentUi::AskYesNoCancel(const std::string& text) {
     default:
         return Answer::Cancel;
     }
+}
+
+WindowUi::RecoverAnswer QtDocumentUi::AskRecover(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text), QMessageBox::NoButton, Owner());
+    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    recover->setObjectName(QStringLiteral("recover"));
+    discard->setObjectName(QStringLiteral("discard"));
+    later->setObjectName(QStringLiteral("later"));
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover)
+        return RecoverAnswer::Recover;
+    if (box.clickedButton() == discard)
+        return RecoverAnswer::Discard;
+    return RecoverAnswer::Later;
 }
 
 void QtDocumentUi::ShowInformation(int textId) {

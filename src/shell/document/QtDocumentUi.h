@@ -13,7 +13,8 @@ namespace t7 {
 
 // The dialogs of the document and the windows as Qt windows: file dialogs, message boxes, the
 // beep, the wait cursor, the progress window, the New Map, texture, Car and Object dialogs, the
-// information texts, the object menu and the print dialogs with their printer.
+// information texts, the object menu, the print dialogs with their printer and the recovery
+// question.
 class QtDocumentUi : public WindowUi {
 public:
     // owner: returns the window the dialogs belong to (may return null).
@@ -49,6 +50,7 @@ public:
     void Print(bool preview, const std::string& jobName,
                const std::function<void(QPrinter& printer)>& paint) override;
     void PrintSetup() override;
+    RecoverAnswer AskRecover(const std::string& text) override;
 
 protected:
     QWidget* Owner() const;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QMenu;
@@ -20,10 +21,12 @@ class CDibImage32;
 class ObjectDlgBase;
 
 // Everything the windows show the user or ask of them on top of the document's questions: the
-// texture picker, the Car and Object dialogs, the object menu and printing.
+// texture picker, the Car and Object dialogs, the object menu, printing and the recovery
+// question.
 class WindowUi : public DocumentUi {
 public:
     using TileImages = std::vector<std::unique_ptr<CDibImage32>>;
+    enum class RecoverAnswer { Recover, Discard, Later };
 
     // Runs the texture picker over parent on images[0..count), current (-1 for none) chosen at
     // first; the chosen index (-1 for none), or nothing when the picker is cancelled.
@@ -42,6 +45,9 @@ public:
     virtual void Print(bool preview, const std::string& jobName,
                        const std::function<void(QPrinter& printer)>& paint) = 0;
     virtual void PrintSetup() = 0;
+    // The question about a recovery copy, with Recover, Discard and Later buttons; closing the
+    // box counts as Later.
+    virtual RecoverAnswer AskRecover(const std::string& text) = 0;
 };
 
 } // namespace t7

@@ -52,7 +52,7 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
         if (blocks.size() != after.size())
             return false;
         std::copy(after.begin(), after.end(), blocks.begin());
-        return doc.Document().Apply(std::move(edit));
+        return doc.Document().Apply(std::move(edit), "Auto Slope");
     } catch (const std::bad_alloc&) {
         ui.Beep();
         ui.ShowMessage("There is not enough memory to slope the selection.",

@@ -115,7 +115,7 @@ void CObjectEditor::MouseMove(QMouseEvent* event) {
                                   keys.testFlag(Qt::ControlModifier))) {
                 MapEdit step;
                 step.ChangeObject(size_t(m_dragObject), stored, moved);
-                doc.Document().ApplyStep(std::move(step));
+                doc.Document().ApplyStep(std::move(step), "Move Object");
             }
         }
         m_view.update();
@@ -190,7 +190,7 @@ void CObjectEditor::AddRecord(bool car) {
     }
     MapEdit edit;
     edit.InsertObject(doc.map.objects.size(), ObjectList::MakeRecord(values, car));
-    if (!doc.Document().Apply(std::move(edit))) {
+    if (!doc.Document().Apply(std::move(edit), car ? "Add Car" : "Add Object")) {
         Warn(OutOfMemoryMessage);
         return;
     }
@@ -228,7 +228,7 @@ void CObjectEditor::EditRecord() {
     ObjectList::WriteBack(written, values);
     MapEdit edit;
     edit.ChangeObject(size_t(m_menuObject), current, written);
-    doc.Document().Apply(std::move(edit));
+    doc.Document().Apply(std::move(edit), "Object Properties");
     m_view.update();
 }
 
@@ -239,7 +239,7 @@ void CObjectEditor::DeleteRecord() {
     MapEdit edit;
     edit.EraseObject(size_t(m_menuObject), doc.map.objects[size_t(m_menuObject)]);
     m_menuObject = -1;
-    doc.Document().Apply(std::move(edit));
+    doc.Document().Apply(std::move(edit), "Delete Object");
     m_view.update();
 }
 

@@ -498,7 +498,7 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
     for (Block& changed : edit.ChangeBlocks(m_doc.map.grid, MapEdit::Box{x, y, z, 1, 1, 1}))
         if (uint8_t* target = FaceTile::Byte(changed, face))
             *target = uint8_t(*chosen & 0xFF);
-    m_doc.Document().Apply(std::move(edit));
+    m_doc.Document().Apply(std::move(edit), "Texture Change");
 }
 
 bool CT7WinView::eventFilter(QObject* watched, QEvent* event) {

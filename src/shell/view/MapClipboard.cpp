@@ -106,7 +106,7 @@ bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
         Report(ClipboardBlock::Message(result), false, ui);
         return false;
     }
-    return doc.Document().Apply(std::move(edit));
+    return doc.Document().Apply(std::move(edit), "Paste");
 }
 
 } // namespace t7

@@ -2,6 +2,11 @@
 
 #include "core/document/DocumentEvents.h"
 #include "core/document/DocumentUi.h"
+#include "core/edit/CubeEditMerge.h"
+#include "core/edit/FaceTile.h"
+#include "core/edit/ObjectDrag.h"
+#include "core/edit/ObjectList.h"
+#include "core/format/ClipboardBlock.h"
 #include "core/format/MapFileFormat.h"
 #include "core/format/MapFileWriter.h"
 #include "core/map/CityMap.h"
@@ -15,9 +20,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <deque>
 #include <filesystem>
+#include <functional>
+#include <ostream>
 
 namespace t7 {
 namespace {
@@ -654,6 +662,357 @@ TEST_F(MapDocumentTest, RecentListFromTheSettingsDropsEmptyAndRepeatedEntries) {
     EXPECT_EQ(doc.RecentFiles(),
               (std::vector<std::string>{"/m/a.cmp", "/m/b.cmp", "/m/c.cmp", "/m/d.cmp"}));
     EXPECT_EQ(events.recent, 0);
+}
+
+// --- Undo and Redo ---------------------------------------------------------------------------
+
+struct UndoCase {
+    const char* name; // the step's name, as the window applying the edit gives it
+    // Builds the edit from the map as it is, as the window making it does.
+    std::function<MapEdit(const CityMap&)> edit;
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class MapDocumentUndoTest : public MapDocumentTest,
+                            public ::testing::WithParamInterface<UndoCase> {};
+
+// Every kind of edit the windows make is one step that takes the whole map back to what it was,
+// pass-through sections and all, and makes it again.
+TEST_P(MapDocumentUndoTest, UndoRestoresTheWholeMapAndRedoMakesTheEditAgain) {
+    OpenSample();
+    const CityMap before = map;
+    ASSERT_TRUE(doc.Apply(GetParam().edit(map), GetParam().name));
+    const CityMap after = map;
+    ASSERT_FALSE(after == before) << "the case must change the map";
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_TRUE(doc.CanUndo());
+    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_EQ(doc.UndoName(), GetParam().name);
+
+    const int views = events.views;
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(map, before);
+    EXPECT_FALSE(doc.IsModified()) << "back at the state loaded";
+    EXPECT_EQ(events.views, views + 1);
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_EQ(doc.RedoName(), GetParam().name);
+    EXPECT_FALSE(doc.Undo());
+
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(map, after);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(events.views, views + 2);
+    EXPECT_FALSE(doc.Redo());
+    EXPECT_EQ(ui.log, Log{}) << "edits, undo and redo ask nothing";
+}
+
+const Selection SomeBox{20, 30, 1, 60, 70, 4};
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, MapDocumentUndoTest,
+    ::testing::Values(
+        UndoCase{"Cube Edit",
+                 [](const CityMap& m) {
+                     CubeEditMerge merge;
+                     merge.Refresh(m.grid, SomeBox);
+                     CubeEditMerge::Controls controls = merge.ShownControls();
+                     controls.blockType = 4;
+                     controls.railway = CubeEditMerge::Check::Checked;
+                     merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+                     return merge.Edit(m.grid, SomeBox);
+                 }},
+        UndoCase{"Paste",
+                 [](const CityMap& m) {
+                     const auto bytes = ClipboardBlock::Serialise(m.grid, SomeBox);
+                     MapEdit edit;
+                     EXPECT_EQ(ClipboardBlock::PasteEdit(bytes, Selection{150, 160, 0, 150, 160, 0},
+                                                         m.grid, edit),
+                               ClipboardBlock::PasteResult::Pasted);
+                     return edit;
+                 }},
+        UndoCase{"Texture Change",
+                 [](const CityMap& m) {
+                     MapEdit edit;
+                     for (Block& b : edit.ChangeBlocks(m.grid, MapEdit::Box{77, 88, 3, 1, 1, 1}))
+                         *FaceTile::Byte(b, CubeFace::RightSide) ^= 0x81;
+                     return edit;
+                 }},
+        UndoCase{"Add Object",
+                 [](const CityMap& m) {
+                     MapEdit edit;
+                     edit.InsertObject(
+                         m.objects.size(),
+                         ObjectList::MakeRecord({2, 300, 400, 10, 1, 90.0, 3, 4}, false));
+                     return edit;
+                 }},
+        UndoCase{"Add Car",
+                 [](const CityMap& m) {
+                     MapEdit edit;
+                     edit.InsertObject(
+                         m.objects.size(),
+                         ObjectList::MakeRecord({1, 500, 600, 0, 2, 45.0, 0, 0}, true));
+                     return edit;
+                 }},
+        UndoCase{"Delete Object",
+                 [](const CityMap& m) {
+                     MapEdit edit;
+                     edit.EraseObject(3, m.objects.at(3));
+                     return edit;
+                 }},
+        UndoCase{"Object Properties",
+                 [](const CityMap& m) {
+                     MapObject written = m.objects.at(5);
+                     ObjectList::WriteBack(written, {7, 1234, 2345, 99, 3, 180.0, 5, 6});
+                     MapEdit edit;
+                     edit.ChangeObject(5, m.objects.at(5), written);
+                     return edit;
+                 }}),
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.name;
+        name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+        return name;
+    });
+
+TEST_F(MapDocumentTest, AWholeDragIsOneStep) {
+    OpenSample();
+    const CityMap atPress = map;
+    for (int move = 1; move <= 4; ++move) {
+        MapObject moved = map.objects[2];
+        ASSERT_TRUE(ObjectDrag::Apply(moved, 3, move, move == 3, false));
+        MapEdit step;
+        step.ChangeObject(2, map.objects[2], moved);
+        ASSERT_TRUE(doc.ApplyStep(std::move(step), "Move Object"));
+        EXPECT_EQ(doc.UndoName(), "Move Object") << "undo can take back a drag in progress";
+    }
+    const CityMap atRelease = map;
+    doc.FinishSteps();
+    EXPECT_EQ(doc.History().StepCount(), 1u);
+
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(map, atPress);
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_EQ(map, atRelease);
+
+    // Undo in the middle of a drag finishes it first and takes all of it back.
+    ASSERT_TRUE(doc.Undo());
+    MapObject moved = map.objects[2];
+    moved.x = uint16_t(moved.x + 9);
+    MapEdit step;
+    step.ChangeObject(2, map.objects[2], moved);
+    ASSERT_TRUE(doc.ApplyStep(std::move(step), "Move Object"));
+    EXPECT_FALSE(doc.CanRedo()) << "the drag replaces the step taken back";
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_EQ(map, atPress);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(MapDocumentTest, ADragBackToItsStartIsNoStepAndLeavesTheMarkAsItWas) {
+    OpenSample();
+    const CityMap atPress = map;
+    const uint16_t start = map.objects[2].x;
+    for (uint16_t x : {uint16_t(start + 5), start}) {
+        MapObject moved = map.objects[2];
+        moved.x = x;
+        MapEdit step;
+        step.ChangeObject(2, map.objects[2], moved);
+        ASSERT_TRUE(doc.ApplyStep(std::move(step), "Move Object"));
+    }
+    EXPECT_TRUE(doc.IsModified());
+    doc.FinishSteps();
+    EXPECT_EQ(map, atPress);
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(MapDocumentTest, TheModifiedMarkFollowsTheStepLastSaved) {
+    OpenSample();
+    auto lid = [this](int x) {
+        MapEdit edit;
+        edit.ChangeBlocks(map.grid, MapEdit::Box{x, 9, 2, 1, 1, 1})[0].lid ^= 0x0F;
+        return edit;
+    };
+    ASSERT_TRUE(doc.Apply(lid(1), "Texture Change"));
+    ASSERT_TRUE(doc.Apply(lid(2), "Texture Change"));
+    ui.saveAnswers = {folder.File("saved.t7")};
+    ASSERT_TRUE(doc.FileSaveAs());
+    ui.log.clear();
+    EXPECT_FALSE(doc.IsModified());
+    const int marks = events.modified;
+
+    // Each undo or redo that leaves or reaches the saved step changes the mark.
+    const struct {
+        bool undo;
+        bool modified;
+    } moves[] = {{true, true}, {true, true}, {false, true}, {false, false}, {true, true}};
+    for (const auto& m : moves) {
+        ASSERT_TRUE(m.undo ? doc.Undo() : doc.Redo());
+        EXPECT_EQ(doc.IsModified(), m.modified);
+    }
+    EXPECT_EQ(events.modified, marks + 3);
+
+    // A new step after undoing below the saved one: the saved state cannot come back.
+    ASSERT_TRUE(doc.Apply(lid(3), "Texture Change"));
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_TRUE(doc.IsModified());
+
+    // Saving makes the current step the clean one.
+    ASSERT_TRUE(doc.FileSave());
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(MapDocumentTest, OpenAndNewForgetTheHistory) {
+    OpenSample();
+    auto edit = [this] {
+        MapEdit e;
+        e.EraseObject(0, map.objects.at(0));
+        return e;
+    };
+    ASSERT_TRUE(doc.Apply(edit(), "Delete Object"));
+    ui.yesNoCancelAnswers = {DocumentUi::Answer::No};
+    ASSERT_TRUE(doc.OpenFile(folder.File("city.cmp")));
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_FALSE(doc.CanRedo());
+
+    ASSERT_TRUE(doc.Apply(edit(), "Delete Object"));
+    ASSERT_TRUE(doc.Undo());
+    ui.log.clear();
+    EXPECT_TRUE(doc.FileNew());
+    EXPECT_EQ(ui.log, Log{"new map"});
+    EXPECT_FALSE(doc.CanUndo()) << "the new map's fill is where its history starts";
+    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(MapDocumentTest, AStepTheMapNoLongerFitsIsRefusedAndTheHistoryForgotten) {
+    OpenSample();
+    MapEdit edit;
+    edit.ChangeBlocks(map.grid, MapEdit::Box{4, 4, 4, 2, 2, 1})[0].lid ^= 1;
+    ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
+    map.grid.At(5, 5, 4).top ^= 1; // written behind the document's back
+    const CityMap changed = map;
+    const int views = events.views;
+
+    EXPECT_FALSE(doc.Undo());
+    EXPECT_EQ(map, changed);
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(events.views, views);
+}
+
+TEST_F(MapDocumentTest, SetModifiedByHandLeavesNoStepClean) {
+    OpenSample();
+    MapEdit edit;
+    edit.EraseObject(1, map.objects.at(1));
+    ASSERT_TRUE(doc.Apply(std::move(edit), "Delete Object"));
+    doc.SetModified(true);
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_TRUE(doc.IsModified()) << "the map differs from its file in a way no step holds";
+}
+
+TEST_F(MapDocumentTest, GenerationGrowsWithEveryChangeOfTheMap) {
+    OpenSample();
+    uint64_t last = doc.Generation();
+    auto grew = [&] {
+        const bool result = doc.Generation() > last;
+        last = doc.Generation();
+        return result;
+    };
+    MapEdit edit;
+    edit.EraseObject(1, map.objects.at(1));
+    ASSERT_TRUE(doc.Apply(std::move(edit), "Delete Object"));
+    EXPECT_TRUE(grew());
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_TRUE(grew());
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_TRUE(grew());
+    doc.SetModified(false);
+    EXPECT_FALSE(grew()) << "saving or marking changes no cube";
+    EXPECT_TRUE(doc.FileNew());
+    EXPECT_TRUE(grew());
+}
+
+// --- Recovery copies -------------------------------------------------------------------------
+
+TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) {
+    OpenSample();
+    const std::string original = doc.Path();
+    MapEdit edit;
+    edit.ChangeBlocks(map.grid, MapEdit::Box{9, 9, 1, 3, 3, 3})[4].lid ^= 0x77;
+    edit.EraseObject(0, map.objects.at(0));
+    ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
+    const CityMap edited = map;
+    const std::string copy = folder.File("recovered.t7");
+    ASSERT_TRUE(map.WriteQuick(copy, style));
+    // As a new run of the editor would start.
+    doc.SetModified(false);
+    ASSERT_TRUE(doc.NewDocument());
+    ui.log.clear();
+    const int paths = events.path;
+
+    ASSERT_EQ(doc.OpenRecovered(copy, original, folder.File("STYLE003.gry")),
+              MapDocument::RecoverResult::Recovered);
+    EXPECT_EQ(map, edited);
+    EXPECT_EQ(doc.Path(), original);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_EQ(events.path, paths + 1);
+    EXPECT_EQ(ui.log, Log{}) << "no question about the map it replaces";
+
+    // The next Save writes the original file.
+    ASSERT_TRUE(doc.FileSave());
+    CityMap saved;
+    ASSERT_TRUE(saved.ReadMapFile(original));
+    saved.BindCars(style.CarModelNumbers());
+    EXPECT_EQ(saved, edited);
+}
+
+TEST_F(MapDocumentTest, ARecoveredCopyWithoutAStylePathFindsTheStyleBesideTheOriginal) {
+    const std::string original = WriteSampleWithStyle("city.cmp");
+    const std::string copy = folder.File("elsewhere.t7");
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ASSERT_EQ(doc.OpenRecovered(copy, original, ""), MapDocument::RecoverResult::Recovered);
+    EXPECT_EQ(doc.StylePath(), folder.File("STYLE003.gry"));
+    EXPECT_EQ(map, sample);
+}
+
+TEST_F(MapDocumentTest, ATruncatedRecoveryCopyIsRefusedWithTheReadersMessage) {
+    OpenSample();
+    const CityMap opened = map;
+    const std::string copy = folder.File("broken.t7");
+    auto bytes = TempFolder::Read(WriteSample("whole.t7"));
+    bytes.resize(bytes.size() / 2);
+    TempFolder::Write(copy, bytes);
+
+    EXPECT_EQ(doc.OpenRecovered(copy, folder.File("city.cmp"), folder.File("STYLE003.gry")),
+              MapDocument::RecoverResult::CopyRefused);
+    ASSERT_EQ(ui.log.size(), 2u);
+    EXPECT_EQ(ui.log[0], "beep");
+    EXPECT_EQ(ui.log[1].rfind("warning There was an error loading " + copy + "!\n", 0), 0u)
+        << ui.log[1];
+    EXPECT_GT(ui.log[1].size(), ("warning There was an error loading " + copy + "!\n").size())
+        << "the reader says what is wrong";
+    EXPECT_EQ(map, opened);
+    EXPECT_EQ(doc.Path(), folder.File("city.cmp"));
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(MapDocumentTest, ARecoveryCopyWhoseStyleIsGoneGivesANewMap) {
+    const std::string copy = folder.File("copy.t7");
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ui.yesNoAnswers = {false};
+    EXPECT_EQ(doc.OpenRecovered(copy, folder.File("gone/city.cmp"), folder.File("gone/S.gry")),
+              MapDocument::RecoverResult::NoStyle);
+    EXPECT_EQ(doc.Path(), "");
+    EXPECT_FALSE(doc.IsModified());
 }
 
 } // namespace

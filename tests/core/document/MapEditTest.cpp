@@ -4,6 +4,7 @@
 #include "core/document/DocumentUi.h"
 #include "core/document/MapDocument.h"
 #include "core/document/NewMapFill.h"
+#include "core/edit/CubeEditMerge.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 #include "fixtures/MapFixtures.h"
@@ -91,6 +92,26 @@ TEST_P(MapEditBoxTest, ApplyWritesOnlyTheBoxAndRevertRestoresEveryByte) {
     ChangeAll(after, box, expected.grid);
 
     EXPECT_EQ(map, original) << "building an edit changes nothing";
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+}
+
+// Packed, a box holds one copy of its cubes and still makes and takes back every byte.
+TEST_P(MapEditBoxTest, PackedTheEditMakesAndTakesBackTheSameFromOneCopy) {
+    const Box& box = GetParam().box;
+    CityMap map = Sample();
+    const CityMap original = map;
+    MapEdit edit;
+    CityMap expected = map;
+    ChangeAll(edit.ChangeBlocks(map.grid, box), box, expected.grid);
+
+    edit.Pack();
+    EXPECT_EQ(edit.ChangeCount(), 1u);
+    EXPECT_LE(edit.ByteCost(), box.CubeCount() * sizeof(Block) + 1024);
     ASSERT_TRUE(edit.ApplyTo(map));
     EXPECT_EQ(map, expected);
     ASSERT_TRUE(edit.RevertOn(map));
@@ -231,6 +252,78 @@ TEST(MapEditGrid, TheNewMapFillRevertsToTheOldMap) {
     EXPECT_EQ(map.passThroughData, original.passThroughData) << "an edit leaves those alone";
     ASSERT_TRUE(fill.RevertOn(map));
     EXPECT_EQ(map, original);
+}
+
+TEST(MapEditGrid, AWholeGridCubeEditHoldsOneCopyOfTheGrid) {
+    CityMap map = Sample();
+    for (size_t i = 0; i < MapGrid::CubeCount; ++i)
+        map.grid.Data()[i].SetFlat(false);
+    const CityMap original = map;
+    const Selection whole{0, 0, 0, MapGrid::Width - 1, MapGrid::Height - 1, MapGrid::Layers - 1};
+    CubeEditMerge merge;
+    merge.Refresh(map.grid, whole);
+    CubeEditMerge::Controls controls = merge.ShownControls();
+    controls.flat = CubeEditMerge::Check::Checked; // every cube changes
+    merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+
+    MapEdit edit = merge.Edit(map.grid, whole);
+    edit.Pack();
+    EXPECT_GE(edit.ByteCost(), MapGrid::ByteSize);
+    EXPECT_LE(edit.ByteCost(), MapGrid::ByteSize + 4096) << "one copy and a little bookkeeping";
+
+    CityMap expected = map;
+    merge.Write(expected.grid, whole);
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+}
+
+TEST(MapEditGrid, RunsThatDoNotLineUpStaySeparateAndExact) {
+    // Rows whose changed stretches differ, or that skip a row, cannot join the change before.
+    CityMap map = Sample();
+    const CityMap original = map;
+    CityMap expected = map;
+    MapEdit edit;
+    const struct {
+        int x0, x1, y, z;
+    } runs[] = {{10, 20, 5, 2}, {10, 20, 6, 2}, {11, 20, 7, 2}, {11, 20, 9, 2}, {11, 20, 10, 3}};
+    for (const auto& r : runs) {
+        std::vector<Block> after(&map.grid.At(0, r.y, r.z), &map.grid.At(0, r.y, r.z) + 256);
+        for (int x = r.x0; x <= r.x1; ++x)
+            expected.grid.At(x, r.y, r.z) = after[size_t(x)] = Changed(after[size_t(x)]);
+        edit.ChangeRun(map.grid, 0, r.y, r.z, after);
+    }
+    EXPECT_EQ(edit.ChangeCount(), 4u) << "only the second run continues the first";
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+}
+
+TEST(MapEditPack, LeavesOutWhatChangesNothing) {
+    CityMap map = Sample();
+    MapEdit edit;
+    edit.ChangeBlocks(map.grid, {5, 5, 1, 3, 3, 2}); // left as it is
+    edit.ChangeObject(2, map.objects[2], map.objects[2]);
+    edit.ChangeBlocks(map.grid, {40, 41, 4, 2, 1, 1})[1].lid ^= 0x10;
+    edit.EraseObject(0, map.objects[0]);
+    edit.Pack();
+    EXPECT_EQ(edit.ChangeCount(), 2u);
+
+    CityMap expected = map;
+    expected.grid.At(41, 41, 4).lid ^= 0x10;
+    expected.objects.erase(expected.objects.begin());
+    const CityMap original = map;
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+
+    MapEdit nothing;
+    nothing.ChangeBlocks(map.grid, {0, 0, 0, 4, 4, 1});
+    nothing.Pack();
+    EXPECT_TRUE(nothing.IsEmpty());
 }
 
 // ---- Object records -------------------------------------------------------------------------
@@ -374,6 +467,15 @@ INSTANTIATE_TEST_SUITE_P(
                                   }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_P(MapEditRefusalTest, PackedLeavesTheMapExactlyAsItWas) {
+    CityMap map = Sample();
+    MapEdit edit = GetParam().edit(map);
+    edit.Pack();
+    const CityMap before = map;
+    EXPECT_FALSE(edit.ApplyTo(map));
+    EXPECT_EQ(map, before);
+}
+
 TEST(MapEditRefusal, RevertingAnEditThatWasNotMadeChangesNothing) {
     CityMap map = Sample();
     const CityMap before = map;
@@ -508,14 +610,14 @@ protected:
 TEST_F(MapDocumentEditTest, ApplyMarksModifiedAndTellsTheViewsOnce) {
     CityMap expected = map;
     expected.grid.At(7, 8, 2).lid ^= 0xFF;
-    ASSERT_TRUE(doc.Apply(LidChange(7, 8, 2)));
+    ASSERT_TRUE(doc.Apply(LidChange(7, 8, 2), "Lid"));
     EXPECT_EQ(map, expected);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(events.modified, 1);
     EXPECT_EQ(events.views, 1);
 
     // Already modified: the mark does not change again, the views hear of every edit.
-    ASSERT_TRUE(doc.Apply(Move(1, 7)));
+    ASSERT_TRUE(doc.Apply(Move(1, 7), "Move"));
     EXPECT_EQ(events.modified, 1);
     EXPECT_EQ(events.views, 2);
     EXPECT_EQ(doc.LastEdit().ChangeCount(), 1u);
@@ -525,7 +627,7 @@ TEST_F(MapDocumentEditTest, AnEditThatDoesNotFitChangesMarksAndTellsNothing) {
     MapEdit stale = LidChange(7, 8, 2);
     map.grid.At(7, 8, 2).lid ^= 1;
     const CityMap before = map;
-    EXPECT_FALSE(doc.Apply(std::move(stale)));
+    EXPECT_FALSE(doc.Apply(std::move(stale), "Lid"));
     EXPECT_EQ(map, before);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(events.modified, 0);
@@ -536,7 +638,7 @@ TEST_F(MapDocumentEditTest, AnEditThatDoesNotFitChangesMarksAndTellsNothing) {
 TEST_F(MapDocumentEditTest, StepsMarkAtOnceAndTellTheViewsOnceAsOneEdit) {
     const CityMap original = map;
     for (uint16_t x : {10, 20, 30}) {
-        ASSERT_TRUE(doc.ApplyStep(Move(2, x)));
+        ASSERT_TRUE(doc.ApplyStep(Move(2, x), "Move"));
         EXPECT_EQ(map.objects[2].x, x);
         EXPECT_TRUE(doc.IsModified());
     }
@@ -558,8 +660,8 @@ TEST_F(MapDocumentEditTest, StepsMarkAtOnceAndTellTheViewsOnceAsOneEdit) {
 }
 
 TEST_F(MapDocumentEditTest, AnEditDuringStepsFinishesThemFirst) {
-    ASSERT_TRUE(doc.ApplyStep(Move(2, 10)));
-    ASSERT_TRUE(doc.Apply(LidChange(1, 1, 1)));
+    ASSERT_TRUE(doc.ApplyStep(Move(2, 10), "Move"));
+    ASSERT_TRUE(doc.Apply(LidChange(1, 1, 1), "Lid"));
     EXPECT_EQ(events.views, 2);
     doc.FinishSteps();
     EXPECT_EQ(events.views, 2);
@@ -568,7 +670,7 @@ TEST_F(MapDocumentEditTest, AnEditDuringStepsFinishesThemFirst) {
 TEST_F(MapDocumentEditTest, AStepThatDoesNotFitIsNoStep) {
     MapEdit stale = Move(2, 10);
     map.objects[2].y ^= 1;
-    EXPECT_FALSE(doc.ApplyStep(std::move(stale)));
+    EXPECT_FALSE(doc.ApplyStep(std::move(stale), "Move"));
     EXPECT_FALSE(doc.IsModified());
     doc.FinishSteps();
     EXPECT_EQ(events.views, 0);

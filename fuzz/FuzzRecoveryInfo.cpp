@@ -1,0 +1,34 @@
+// libFuzzer target: reads arbitrary bytes as the info text and the lock of a recovery copy and
+// as the interval setting, and checks that whatever the info reader accepts is written back to
+// the same info.
+#include "core/document/RecoveryInfo.h"
+#include "core/document/RecoveryStore.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition)
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    if (const auto info = t7::RecoveryInfo::Parse(text)) {
+        const auto again = t7::RecoveryInfo::Parse(info->Format());
+        Require(again && *again == *info);
+    }
+    const int seconds = t7::RecoveryStore::ParseInterval(text);
+    Require(seconds >= t7::RecoveryStore::MinIntervalSeconds &&
+            seconds <= t7::RecoveryStore::MaxIntervalSeconds);
+    if (const auto pid = t7::RecoveryStore::ParseLock(text))
+        Require(*pid > 0);
+    (void)t7::RecoveryStore::IsId(text);
+    return 0;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace t7 {
+
+// What a recovery copy is of: the map file it holds unsaved changes to, the style it is drawn
+// with and when it was written; kept as a few lines of text beside the copy and read back as
+// untrusted input.
+class RecoveryInfo {
+public:
+    static constexpr const char* FirstLine = "T7Win recovery 1";
+    // A longer text is refused unread.
+    static constexpr size_t MaxTextBytes = 64 * 1024;
+
+    std::string mapPath;   // empty for a map never saved
+    std::string stylePath; // empty when no style was loaded
+    int64_t savedAt = 0;   // seconds since 1970-01-01 UTC, 0 or more
+
+    // The text: FirstLine, then "map ", "style " and "saved " lines, each ending in a newline;
+    // a backslash, newline or carriage return in a path is written as \\, \n or \r.
+    std::string Format() const;
+    // The info in text as Format writes it; nothing, with reason (when given), when text is too
+    // long, lacks a line or repeats one, has a line of another kind, a bad escape or a NUL, or a
+    // time that is not a number of seconds in range.
+    static std::optional<RecoveryInfo> Parse(std::string_view text, std::string* reason = nullptr);
+
+    friend bool operator==(const RecoveryInfo&, const RecoveryInfo&) = default;
+};
+
+} // namespace t7

@@ -1,0 +1,218 @@
+#include "core/document/RecoveryStore.h"
+
+#include "core/format/AtomicFile.h"
+#include "core/format/MapFileWriter.h"
+#include "core/map/CityMap.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <system_error>
+
+namespace t7 {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* CopySuffix = ".t7";
+constexpr const char* InfoSuffix = ".info";
+constexpr const char* LockSuffix = ".lock";
+constexpr size_t MaxLockBytes = 64;
+
+bool AllDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsRegularFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(fs::status(path, error)) && !error;
+}
+
+// The whole of a regular file of at most maxBytes, or nothing.
+std::optional<std::string> ReadSmall(const std::string& path, size_t maxBytes) {
+    if (!IsRegularFile(path))
+        return std::nullopt;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
+                                                         &std::fclose);
+    if (!file)
+        return std::nullopt;
+    std::string text(maxBytes + 1, '\0');
+    const size_t got = std::fread(text.data(), 1, text.size(), file.get());
+    if (std::ferror(file.get()) || got > maxBytes)
+        return std::nullopt;
+    text.resize(got);
+    return text;
+}
+
+bool WriteText(const std::string& path, const std::string& text, std::string* reason) {
+    return AtomicFile::Replace(
+        path, std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(text.data()), text.size()),
+        reason);
+}
+
+void Remove(const std::string& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+} // namespace
+
+int RecoveryStore::ParseInterval(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    if (!AllDigits(text) || text.size() > 9)
+        return DefaultIntervalSeconds;
+    const int value = std::stoi(std::string(text));
+    return value >= MinIntervalSeconds && value <= MaxIntervalSeconds ? value
+                                                                      : DefaultIntervalSeconds;
+}
+
+std::string RecoveryStore::IdFor(int64_t pid, int64_t startMs) {
+    return std::to_string(std::max<int64_t>(pid, 0)) + "-" +
+           std::to_string(std::max<int64_t>(startMs, 0));
+}
+
+bool RecoveryStore::IsId(std::string_view text) {
+    const size_t dash = text.find('-');
+    return dash != std::string_view::npos && dash <= 19 && text.size() - dash - 1 <= 19 &&
+           AllDigits(text.substr(0, dash)) && AllDigits(text.substr(dash + 1));
+}
+
+std::optional<int64_t> RecoveryStore::ParseLock(std::string_view text) {
+    if (!text.empty() && text.back() == '\n')
+        text.remove_suffix(1);
+    if (!AllDigits(text) || text.size() > 18)
+        return std::nullopt;
+    const int64_t pid = std::stoll(std::string(text));
+    if (pid <= 0)
+        return std::nullopt;
+    return pid;
+}
+
+std::string RecoveryStore::CopyPath(const std::string& id) const {
+    return (fs::path(m_folder) / (id + CopySuffix)).string();
+}
+
+std::string RecoveryStore::InfoPath(const std::string& id) const {
+    return (fs::path(m_folder) / (id + InfoSuffix)).string();
+}
+
+std::string RecoveryStore::LockPath(const std::string& id) const {
+    return (fs::path(m_folder) / (id + LockSuffix)).string();
+}
+
+bool RecoveryStore::WriteLock(const std::string& id, int64_t pid, std::string* reason) const {
+    std::error_code error;
+    fs::create_directories(m_folder, error);
+    if (error) {
+        if (reason)
+            *reason = "cannot make the folder " + m_folder + ": " + error.message();
+        return false;
+    }
+    return WriteText(LockPath(id), std::to_string(pid) + "\n", reason);
+}
+
+bool RecoveryStore::WriteCopy(const std::string& id, const CityMap& map,
+                              std::span<const uint8_t> carModels, const RecoveryInfo& info,
+                              std::string* reason) const {
+    std::vector<uint8_t> bytes;
+    // The info goes first: a copy is never without the path it belongs to.
+    return WriteText(InfoPath(id), info.Format(), reason) &&
+           MapFileWriter::QuickBytes(map, carModels, bytes, reason) &&
+           AtomicFile::Replace(CopyPath(id), bytes, reason);
+}
+
+void RecoveryStore::RemoveCopy(const std::string& id) const {
+    Remove(CopyPath(id));
+    Remove(InfoPath(id));
+}
+
+void RecoveryStore::RemoveAll(const std::string& id) const {
+    RemoveCopy(id);
+    Remove(LockPath(id));
+}
+
+void RecoveryStore::SetAside(const std::string& id) const {
+    for (const std::string& path : {CopyPath(id), InfoPath(id)}) {
+        std::error_code ignored;
+        if (fs::exists(fs::symlink_status(path, ignored)))
+            fs::rename(path, path + RefusedSuffix, ignored);
+    }
+    Remove(LockPath(id));
+}
+
+bool RecoveryStore::Adopt(const std::string& from, const std::string& to,
+                          const RecoveryInfo& info) const {
+    std::error_code error;
+    fs::rename(CopyPath(from), CopyPath(to), error);
+    if (error)
+        return false;
+    if (!WriteText(InfoPath(to), info.Format(), nullptr)) {
+        // A copy without its info would never be offered: give it back.
+        fs::rename(CopyPath(to), CopyPath(from), error);
+        return false;
+    }
+    Remove(InfoPath(from));
+    Remove(LockPath(from));
+    return true;
+}
+
+std::vector<RecoveryStore::Orphan>
+RecoveryStore::FindOrphans(const std::function<bool(int64_t pid)>& isRunning) const {
+    std::set<std::string> infos, locks;
+    std::error_code error;
+    for (fs::directory_iterator it(m_folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const fs::path name = it->path().filename();
+        const std::string stem = name.stem().string();
+        std::error_code kind;
+        if (!IsId(stem) || !it->is_regular_file(kind))
+            continue;
+        if (name.extension() == InfoSuffix)
+            infos.insert(stem);
+        else if (name.extension() == LockSuffix)
+            locks.insert(stem);
+    }
+
+    const auto running = [&](const std::string& id) {
+        const auto text = ReadSmall(LockPath(id), MaxLockBytes);
+        const auto pid = text ? ParseLock(*text) : std::nullopt;
+        return pid && isRunning(*pid);
+    };
+
+    std::vector<Orphan> orphans;
+    for (const std::string& id : infos) {
+        locks.erase(id);
+        if (running(id))
+            continue;
+        const auto text = ReadSmall(InfoPath(id), RecoveryInfo::MaxTextBytes);
+        const auto info = text ? RecoveryInfo::Parse(*text) : std::nullopt;
+        if (!info) {
+            SetAside(id);
+            continue;
+        }
+        if (!IsRegularFile(CopyPath(id))) {
+            RemoveAll(id);
+            continue;
+        }
+        orphans.push_back(Orphan{id, CopyPath(id), *info});
+    }
+    // Editors that stopped without unsaved changes.
+    for (const std::string& id : locks)
+        if (!running(id) && !fs::exists(fs::symlink_status(CopyPath(id), error)))
+            Remove(LockPath(id));
+
+    std::stable_sort(orphans.begin(), orphans.end(), [](const Orphan& a, const Orphan& b) {
+        return a.info.savedAt > b.info.savedAt;
+    });
+    return orphans;
+}
+
+} // namespace t7

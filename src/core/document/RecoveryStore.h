@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/document/RecoveryInfo.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace t7 {
+
+class CityMap;
+
+// The folder of recovery copies. Each running editor has an id ("<pid>-<start time>") and keeps
+// "<id>.lock" (its process id as text) for as long as it runs, and while its map has unsaved
+// changes "<id>.t7" (the map in the quick format) with "<id>.info" (a RecoveryInfo). Every file
+// is written atomically; nothing read from the folder is trusted.
+class RecoveryStore {
+public:
+    // The interval between copies, in seconds.
+    static constexpr int DefaultIntervalSeconds = 60;
+    static constexpr int MinIntervalSeconds = 1;
+    static constexpr int MaxIntervalSeconds = 24 * 60 * 60;
+    // The suffix added to the files of a copy that was refused.
+    static constexpr const char* RefusedSuffix = ".refused";
+
+    // A copy whose editor is no longer running.
+    struct Orphan {
+        std::string id;
+        std::string copyPath;
+        RecoveryInfo info;
+    };
+
+    explicit RecoveryStore(std::string folder) : m_folder(std::move(folder)) {}
+
+    const std::string& Folder() const { return m_folder; }
+
+    // The interval a setting's text asks for: a whole number of seconds from
+    // MinIntervalSeconds to MaxIntervalSeconds, blanks around it allowed; anything else gives
+    // DefaultIntervalSeconds.
+    static int ParseInterval(std::string_view text);
+    // The id of the editor with process id pid started at startMs (milliseconds since 1970).
+    static std::string IdFor(int64_t pid, int64_t startMs);
+    static bool IsId(std::string_view text);
+    // The process id in the text of a lock file: digits and an optional newline, above 0.
+    static std::optional<int64_t> ParseLock(std::string_view text);
+
+    std::string CopyPath(const std::string& id) const;
+    std::string InfoPath(const std::string& id) const;
+    std::string LockPath(const std::string& id) const;
+
+    // Makes the folder if it is missing and writes the lock of id holding pid. False, with
+    // reason, when either fails.
+    bool WriteLock(const std::string& id, int64_t pid, std::string* reason = nullptr) const;
+    // Writes info, then map in the quick format with car indexes turned into carModels (as a
+    // save would), as the copy of id. Safe on any thread for a map no other thread writes.
+    bool WriteCopy(const std::string& id, const CityMap& map, std::span<const uint8_t> carModels,
+                   const RecoveryInfo& info, std::string* reason = nullptr) const;
+    // Removes the copy and info of id; RemoveAll its lock as well. Missing files are no error.
+    void RemoveCopy(const std::string& id) const;
+    void RemoveAll(const std::string& id) const;
+    // Keeps the copy and info of id aside under their names with RefusedSuffix, where no later
+    // search finds them, and removes its lock.
+    void SetAside(const std::string& id) const;
+    // Makes the copy of from the copy of to, with info, and removes what is left of from. False
+    // when the copy cannot be moved; then nothing of to has changed.
+    bool Adopt(const std::string& from, const std::string& to, const RecoveryInfo& info) const;
+
+    // The copies whose lock is missing, unreadable or names a process for which isRunning says
+    // false, newest first. On the way, puts aside the copies whose info cannot be read (see
+    // SetAside) and removes the info and lock of orphans that have no copy and the locks of
+    // stopped editors that left no copy.
+    std::vector<Orphan> FindOrphans(const std::function<bool(int64_t pid)>& isRunning) const;
+
+private:
+    std::string m_folder;
+};
+
+} // namespace t7

@@ -1,0 +1,38 @@
+#include "EditorChild.h"
+
+#include "shell/app/CMainFrame.h"
+#include "shell/app/CT7WinApp.h"
+#include "shell/cubeedit/CCubeEditDlg.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/view/CT7WinView.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace t7::test {
+
+int RunEditorChild(int argc, char** argv) {
+    if (argc < 3)
+        return 2;
+    CT7WinApp app(argc, argv);
+    if (!app.InitInstance({"t7win", "--no-splash", QString::fromLocal8Bit(argv[2])}))
+        return 1;
+    CT7WinView& view = *app.MainFrame()->View();
+    view.state.selection = ChildEditBox;
+    view.SelectionChanged();
+    CCubeEditDlg& dialog = *view.CubeEdit();
+    dialog.findChild<QComboBox*>("blockType")->setCurrentIndex(ChildEditBlockType + 1);
+    dialog.findChild<QPushButton*>("apply")->click();
+    if (!app.Document()->Document().IsModified())
+        return 3;
+    std::printf("edited\n");
+    std::fflush(stdout);
+    QTimer::singleShot(60000, qApp, &QCoreApplication::quit);
+    return QApplication::exec();
+}
+
+} // namespace t7::test

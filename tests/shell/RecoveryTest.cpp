@@ -1,0 +1,417 @@
+#include "shell/document/RecoveryKeeper.h"
+
+#include "EditorChild.h"
+#include "FrameTestSupport.h"
+
+#include "core/document/MapDocument.h"
+#include "core/document/RecoveryStore.h"
+#include "shell/app/CMainFrame.h"
+#include "shell/app/CT7WinApp.h"
+#include "shell/document/CT7WinDoc.h"
+#include "shell/document/PathText.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QProcess>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+
+namespace t7 {
+namespace {
+
+using Answer = WindowUi::RecoverAnswer;
+
+std::set<std::string> FilesIn(const QString& folder) {
+    std::set<std::string> names;
+    for (const QString& name : QDir(folder).entryList(QDir::Files))
+        names.insert(name.toStdString());
+    return names;
+}
+
+// The map in a quick file, with its cars bound to style.
+CityMap ReadBack(const std::string& path, const CZantStyle& style) {
+    CityMap map;
+    EXPECT_TRUE(map.ReadMapFile(path)) << path;
+    map.BindCars(style.CarModelNumbers());
+    return map;
+}
+
+std::string Question(const std::string& file, int64_t savedAt) {
+    return "T7Win was not shut down properly. Recover the unsaved changes to " + file + " from " +
+           QLocale()
+               .toString(QDateTime::fromSecsSinceEpoch(savedAt), QLocale::ShortFormat)
+               .toStdString() +
+           "?";
+}
+
+// A document opened from a quick map with the sample style beside it, and a keeper of its
+// recovery copies in a folder of the test's own.
+class RecoveryKeeperTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetSettings();
+        auto fake = std::make_unique<test::ScriptedDocumentUi>();
+        ui = fake.get();
+        doc.SetUi(std::move(fake));
+        mapPath = test::WriteMapWithStyle(dir.path());
+        ASSERT_TRUE(doc.Document().OpenFile(PathText::FromQt(mapPath)));
+        keeper = std::make_unique<RecoveryKeeper>(doc, folder);
+        ASSERT_TRUE(keeper->IsActive());
+        written = std::make_unique<QSignalSpy>(keeper.get(), &RecoveryKeeper::CopyWritten);
+    }
+    void TearDown() override {
+        written.reset();
+        keeper.reset();
+        doc.Document().SetModified(false);
+    }
+
+    // A change of the lid of cube (x, 7, 2).
+    void Edit(int x) {
+        MapEdit edit;
+        edit.ChangeBlocks(doc.map.grid, MapEdit::Box{x, 7, 2, 1, 1, 1})[0].lid ^= 0x21;
+        ASSERT_TRUE(doc.Document().Apply(std::move(edit), "Texture Change"));
+    }
+    void Write() {
+        keeper->WriteIfDue();
+        keeper->WaitForWrite();
+    }
+    const RecoveryStore& Store() const { return keeper->Store(); }
+    std::string Mine(const char* suffix) const { return keeper->Id() + suffix; }
+
+    QTemporaryDir dir;
+    QString folder = dir.filePath("recovery");
+    QString mapPath;
+    CT7WinDoc doc;
+    test::ScriptedDocumentUi* ui = nullptr; // owned by doc
+    std::unique_ptr<RecoveryKeeper> keeper;
+    std::unique_ptr<QSignalSpy> written;
+};
+
+TEST_F(RecoveryKeeperTest, ACopyIsWrittenOnlyOfUnsavedChangesNotYetInIt) {
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{Mine(".lock")});
+    QFile lock(PathText::ToQt(Store().LockPath(keeper->Id())));
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lock.readAll(), QByteArray::number(qint64(::getpid())) + "\n");
+
+    Write();
+    EXPECT_EQ(written->count(), 0) << "nothing unsaved";
+
+    Edit(3);
+    Write();
+    ASSERT_EQ(written->count(), 1);
+    EXPECT_TRUE(written->at(0).at(0).toBool());
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{Mine(".info"), Mine(".lock"), Mine(".t7")}));
+    EXPECT_TRUE(ReadBack(Store().CopyPath(keeper->Id()), doc.style) == doc.map);
+    QFile infoFile(PathText::ToQt(Store().InfoPath(keeper->Id())));
+    ASSERT_TRUE(infoFile.open(QIODevice::ReadOnly));
+    const auto info = RecoveryInfo::Parse(infoFile.readAll().toStdString());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->mapPath, PathText::FromQt(mapPath));
+    EXPECT_EQ(info->stylePath, doc.Document().StylePath());
+    EXPECT_NEAR(double(info->savedAt), double(QDateTime::currentSecsSinceEpoch()), 600.0);
+
+    Write();
+    EXPECT_EQ(written->count(), 1) << "nothing changed since the copy";
+
+    Edit(4);
+    Write();
+    EXPECT_EQ(written->count(), 2);
+    EXPECT_TRUE(ReadBack(Store().CopyPath(keeper->Id()), doc.style) == doc.map);
+}
+
+TEST_F(RecoveryKeeperTest, TheCopyHoldsTheMapAsItWasWhenTheWriteStarted) {
+    Edit(3);
+    const CityMap atStart = doc.map;
+    keeper->WriteIfDue();
+    EXPECT_TRUE(keeper->IsWriting());
+    Edit(5); // while the copy is written
+    keeper->WaitForWrite();
+    EXPECT_TRUE(ReadBack(Store().CopyPath(keeper->Id()), doc.style) == atStart);
+    Write();
+    EXPECT_TRUE(ReadBack(Store().CopyPath(keeper->Id()), doc.style) == doc.map);
+}
+
+struct GoneCase {
+    const char* name;
+    // Makes the document's changes saved or given up.
+    std::function<void(CT7WinDoc&, test::ScriptedDocumentUi&)> end;
+};
+
+void PrintTo(const GoneCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RecoveryCopyGoneTest : public RecoveryKeeperTest,
+                             public ::testing::WithParamInterface<GoneCase> {};
+
+TEST_P(RecoveryCopyGoneTest, WhenTheChangesAreSavedUndoneOrGivenUp) {
+    for (bool whileWriting : {false, true}) {
+        SCOPED_TRACE(whileWriting ? "while a copy is written" : "after the copy");
+        Edit(whileWriting ? 8 : 9);
+        keeper->WriteIfDue();
+        if (!whileWriting)
+            keeper->WaitForWrite();
+        GetParam().end(doc, *ui);
+        ASSERT_FALSE(doc.Document().IsModified());
+        keeper->WaitForWrite();
+        EXPECT_EQ(FilesIn(folder), std::set<std::string>{Mine(".lock")});
+        // Changed again: a new copy.
+        Edit(10);
+        Write();
+        EXPECT_TRUE(QFile::exists(PathText::ToQt(Store().CopyPath(keeper->Id()))));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, RecoveryCopyGoneTest,
+    ::testing::Values(GoneCase{"Save", [](CT7WinDoc& d, auto&) { d.Document().FileSave(); }},
+                      GoneCase{"UndoToTheSavedState",
+                               [](CT7WinDoc& d, auto&) {
+                                   while (d.Document().IsModified() && d.Document().Undo()) {
+                                   }
+                               }},
+                      GoneCase{"NoToSaveChangesThenNew",
+                               [](CT7WinDoc& d, test::ScriptedDocumentUi& u) {
+                                   u.saveAnswer = DocumentUi::Answer::No;
+                                   d.Document().FileNew();
+                               }}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(RecoveryKeeperTest, ACleanExitLeavesNothingBehind) {
+    Edit(3);
+    keeper->WriteIfDue(); // still writing as the editor ends
+    written.reset();
+    keeper.reset();
+    EXPECT_EQ(FilesIn(folder), std::set<std::string>{});
+}
+
+TEST_F(RecoveryKeeperTest, TheIntervalSettingIsReadAsUntrustedText) {
+    const struct {
+        const char* text; // null: no entry
+        int seconds;
+    } cases[] = {{nullptr, 60}, {"5", 5}, {"0", 60}, {"-3", 60}, {"ten", 60}, {"9999999", 60}};
+    for (const auto& c : cases) {
+        auto settings = AppSettings::Open();
+        if (c.text)
+            settings->setValue(RecoveryKeeper::IntervalKey, c.text);
+        else
+            settings->remove(RecoveryKeeper::IntervalKey);
+        settings.reset();
+        RecoveryKeeper other(doc, dir.filePath("other"));
+        EXPECT_EQ(other.IntervalSeconds(), c.seconds) << (c.text ? c.text : "none");
+    }
+}
+
+TEST_F(RecoveryKeeperTest, TheTimerWritesTheCopyOnItsOwn) {
+    AppSettings::Open()->setValue(RecoveryKeeper::IntervalKey, "1");
+    written.reset();
+    keeper = std::make_unique<RecoveryKeeper>(doc, folder);
+    QSignalSpy copies(keeper.get(), &RecoveryKeeper::CopyWritten);
+    Edit(3);
+    ASSERT_TRUE(copies.wait(20000));
+    EXPECT_TRUE(ReadBack(Store().CopyPath(keeper->Id()), doc.style) == doc.map);
+}
+
+// Copies of editors that are gone, written as they would have: no lock of a running process.
+class RecoveryOfferTest : public RecoveryKeeperTest {
+protected:
+    std::string Orphan(int64_t pid, const std::string& path, int64_t savedAt, const CityMap& map) {
+        const std::string id = RecoveryStore::IdFor(pid, 1);
+        EXPECT_TRUE(Store().WriteCopy(id, map, doc.style.CarModelNumbers(),
+                                      RecoveryInfo{path, doc.Document().StylePath(), savedAt}));
+        return id;
+    }
+    CityMap Changed(uint8_t lid) const {
+        CityMap map = doc.map;
+        map.grid.At(100, 100, 3).lid = lid;
+        return map;
+    }
+};
+
+TEST_F(RecoveryOfferTest, EveryOrphanIsAskedAboutNewestFirstAndTheAnswersFollowed) {
+    const std::string path = PathText::FromQt(mapPath);
+    const std::string older = Orphan(1000001, path, 1000, Changed(1));
+    const std::string discarded = Orphan(1000002, "/maps/other.cmp", 2000, Changed(2));
+    const std::string untitled = Orphan(1000003, "", 3000, Changed(3));
+    // An editor still running (this very process) keeps its copy to itself.
+    const std::string live = RecoveryStore::IdFor(::getpid(), 2);
+    ASSERT_TRUE(Store().WriteLock(live, ::getpid()));
+    ASSERT_TRUE(Store().WriteCopy(live, Changed(4), doc.style.CarModelNumbers(),
+                                  RecoveryInfo{path, "", 4000}));
+    const CityMap opened = doc.map;
+
+    ui->recover = [](const std::string& text) {
+        return text.find("other.cmp") != std::string::npos ? Answer::Discard : Answer::Later;
+    };
+    keeper->OfferOrphans();
+
+    EXPECT_EQ(ui->recoverQuestions,
+              (std::vector<std::string>{Question("T7Win", 3000), Question("/maps/other.cmp", 2000),
+                                        Question(path, 1000)}));
+    const std::set<std::string> left = FilesIn(folder);
+    for (const std::string& id : {older, untitled, live})
+        EXPECT_TRUE(left.count(id + ".t7") && left.count(id + ".info")) << id;
+    EXPECT_FALSE(left.count(discarded + ".t7") || left.count(discarded + ".info"));
+    EXPECT_TRUE(doc.map == opened);
+    EXPECT_FALSE(doc.Document().IsModified());
+}
+
+TEST_F(RecoveryOfferTest, RecoverMakesTheCopyTheOriginalFileWithItsChangesUnsaved) {
+    const std::string path = PathText::FromQt(mapPath);
+    const CityMap changed = Changed(0x44);
+    const std::string orphan = Orphan(1000001, path, 2000, changed);
+    Orphan(1000002, path, 1000, Changed(0x55)); // older: not asked once one is recovered
+    doc.Document().FileNew();
+    ui->recover = [](const std::string&) { return Answer::Recover; };
+
+    keeper->OfferOrphans();
+
+    EXPECT_EQ(ui->recoverQuestions.size(), 1u);
+    EXPECT_TRUE(doc.map == changed);
+    EXPECT_EQ(doc.Document().Path(), path);
+    EXPECT_TRUE(doc.Document().IsModified());
+    // This editor has taken the copy over.
+    const std::set<std::string> left = FilesIn(folder);
+    EXPECT_FALSE(left.count(orphan + ".t7") || left.count(orphan + ".info"));
+    EXPECT_TRUE(ReadBack(Store().CopyPath(keeper->Id()), doc.style) == changed);
+    Write();
+    EXPECT_EQ(written->count(), 0) << "the copy already holds the map";
+
+    // The next Save writes the original file, and the copy goes.
+    ASSERT_TRUE(doc.Document().FileSave());
+    EXPECT_TRUE(ReadBack(path, doc.style) == changed);
+    EXPECT_FALSE(QFile::exists(PathText::ToQt(Store().CopyPath(keeper->Id()))));
+}
+
+TEST_F(RecoveryOfferTest, ATruncatedCopyIsRefusedWithTheReadersMessageAndKeptAside) {
+    const std::string orphan = Orphan(1000001, PathText::FromQt(mapPath), 2000, Changed(9));
+    const QString copy = PathText::ToQt(Store().CopyPath(orphan));
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(file.size() / 3));
+    }
+    const QByteArray truncated = [&] {
+        QFile file(copy);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const CityMap opened = doc.map;
+    ui->recover = [](const std::string&) { return Answer::Recover; };
+
+    keeper->OfferOrphans();
+
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const std::string& message = ui->messages[0].text;
+    const std::string start = "There was an error loading " + copy.toStdString() + "!\n";
+    EXPECT_EQ(message.rfind(start, 0), 0u) << message;
+    EXPECT_GT(message.size(), start.size()) << "the reader says what is wrong";
+    EXPECT_TRUE(doc.map == opened);
+    EXPECT_FALSE(doc.Document().IsModified());
+    EXPECT_FALSE(QFile::exists(copy));
+    QFile aside(copy + RecoveryStore::RefusedSuffix);
+    ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aside.readAll(), truncated) << "kept, not deleted";
+
+    ui->recoverQuestions.clear();
+    keeper->OfferOrphans();
+    EXPECT_TRUE(ui->recoverQuestions.empty()) << "not offered again";
+}
+
+TEST(RecoveryKeeper, TellsRunningEditorsFromEndedProcesses) {
+    EXPECT_TRUE(RecoveryKeeper::IsEditorRunning(::getpid()));
+    QProcess ended;
+    ended.start("true", {});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    EXPECT_FALSE(RecoveryKeeper::IsEditorRunning(pid));
+    // A running process of another program, as after a reboot the old id may name one.
+    QProcess other;
+    other.start("sleep", {"30"});
+    ASSERT_TRUE(other.waitForStarted());
+    EXPECT_FALSE(RecoveryKeeper::IsEditorRunning(other.processId()));
+    other.kill();
+    other.waitForFinished();
+    for (int64_t bad : {int64_t(0), int64_t(-5), int64_t(1) << 40})
+        EXPECT_FALSE(RecoveryKeeper::IsEditorRunning(bad)) << bad;
+}
+
+// A real editor process is killed after an edit and one recovery interval; the next editor with
+// the same folders offers the edit back and, once recovered, saves it into the original file.
+TEST(RecoveryAfterAKill, TheNextEditorRecoversTheEditIntoTheOriginalFile) {
+    test::ResetSettings();
+    AppSettings::Open()->setValue(RecoveryKeeper::IntervalKey, "1");
+    QTemporaryDir maps;
+    const QString mapPath = test::WriteMapWithStyle(maps.path());
+    int argc = 1;
+    char name[] = "t7win";
+    char* argv[] = {name, nullptr};
+    auto app = std::make_unique<CT7WinApp>(argc, argv);
+    const QString folder = RecoveryKeeper::DefaultFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    ASSERT_TRUE(folder.startsWith(qEnvironmentVariable("XDG_DATA_HOME"))) << "not the user's";
+
+    QProcess editor;
+    editor.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    editor.start(QCoreApplication::applicationFilePath(), {test::EditorChildOption, mapPath});
+    ASSERT_TRUE(editor.waitForStarted());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return editor.canReadLine() || editor.state() != QProcess::Running; }, 30000));
+    ASSERT_EQ(editor.readLine().trimmed(), "edited");
+    const auto copies = [&] { return QDir(folder).entryList({"*.t7"}, QDir::Files); };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !copies().isEmpty(); }, 30000))
+        << "no copy within the interval";
+    editor.kill(); // SIGKILL: no clean exit
+    ASSERT_TRUE(editor.waitForFinished());
+    ASSERT_EQ(copies().size(), 1);
+    EXPECT_EQ(QDir(folder).entryList({"*.lock"}, QDir::Files).size(), 1) << "left behind";
+
+    ASSERT_TRUE(app->InitInstance({"t7win", "--no-splash"}));
+    auto fake = std::make_unique<test::FakeWindowUi>();
+    test::FakeWindowUi& ui = *fake;
+    app->Document()->SetUi(std::move(fake));
+    ui.recover = [](const std::string&) { return Answer::Recover; };
+    app->OfferRecovery();
+
+    ASSERT_EQ(ui.recoverQuestions.size(), 1u);
+    EXPECT_EQ(ui.recoverQuestions[0].rfind("T7Win was not shut down properly. Recover the unsaved "
+                                           "changes to " +
+                                               mapPath.toStdString() + " from ",
+                                           0),
+              0u)
+        << ui.recoverQuestions[0];
+    MapDocument& document = app->Document()->Document();
+    EXPECT_EQ(document.Path(), PathText::FromQt(mapPath));
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(app->MainFrame()->isWindowModified());
+    const Selection& box = test::ChildEditBox;
+    for (int z = box.z0; z <= box.z1; ++z)
+        for (int y = box.y0; y <= box.y1; ++y)
+            for (int x = box.x0; x <= box.x1; ++x)
+                ASSERT_EQ(app->Document()->map.grid.At(x, y, z).BlockType(),
+                          test::ChildEditBlockType)
+                    << x << "," << y << "," << z;
+    EXPECT_EQ(app->Document()->map.grid.At(box.x1 + 1, box.y0, box.z0).BlockType(), 0);
+
+    ASSERT_TRUE(document.FileSave());
+    const CityMap saved = ReadBack(PathText::FromQt(mapPath), app->Document()->style);
+    EXPECT_TRUE(saved == app->Document()->map);
+    app->ExitInstance(0);
+    app.reset();
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{}) << "a clean exit";
+}
+
+} // namespace
+} // namespace t7
