@@ -1,7 +1,7 @@
 #include "FrameTestSupport.h"
 
 #include "shell/app/CMainFrame.h"
-#include "shell/app/CommandSpecs.h"
+#include "shell/app/CommandCatalog.h"
 #include "shell/app/CommandTable.h"
 #include "shell/app/HelpWindow.h"
 #include "shell/document/CT7WinDoc.h"
@@ -248,9 +248,9 @@ TEST_F(MainFrameTest, EveryToolbarButtonHasAPictureTooltipAndPrompt) {
     }
     // Our own pictures must exist whether or not the desktop theme has one.
     for (size_t i = 0; i < size_t(C::Count); ++i) {
-        const CommandSpecs::Spec& spec = CommandSpecs::Of(CommandId(i));
-        if (spec.icon) {
-            EXPECT_TRUE(QFile::exists(QString(":/icons/%1.svg").arg(spec.icon))) << spec.icon;
+        const CommandCatalog::Entry& entry = CommandCatalog::Of(CommandId(i));
+        if (entry.icon) {
+            EXPECT_TRUE(QFile::exists(QString(":/icons/%1.svg").arg(entry.icon))) << entry.icon;
         }
     }
 }

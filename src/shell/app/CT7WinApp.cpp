@@ -2,8 +2,8 @@
 
 #include "shell/app/AppSettings.h"
 #include "shell/app/CMainFrame.h"
+#include "shell/app/CommandCatalog.h"
 #include "shell/app/CommandLine.h"
-#include "shell/app/CommandSpecs.h"
 #include "shell/app/CommandTable.h"
 #include "shell/app/EchoingDocumentUi.h"
 #include "shell/dialogs/CAboutDlg.h"
@@ -56,7 +56,7 @@ CT7WinApp::CT7WinApp(int& argc, char** argv) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(VersionText));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("T7Win"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnwell.T7Win"));
-    CommandSpecs::LoadResources();
+    CommandCatalog::LoadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/t7win.svg")));
     g_instance = this;
     qApp->installEventFilter(this);

@@ -1,6 +1,6 @@
 #include "shell/app/CommandTable.h"
 
-#include "shell/app/CommandSpecs.h"
+#include "shell/app/CommandCatalog.h"
 
 namespace t7 {
 
@@ -11,7 +11,7 @@ CommandTable::CommandTable(QObject* parent) : QObject(parent) {
         connect(action, &QAction::triggered, this, [this, id] { Trigger(id); });
         m_actions[i] = action;
     }
-    CommandSpecs::ApplyTo(*this);
+    CommandCatalog::ApplyTo(*this);
 }
 
 void CommandTable::SetHandler(CommandId id, std::function<void()> handler) {
@@ -60,7 +60,7 @@ QString CommandTable::Prompt(CommandId id) const {
 }
 
 QString CommandTable::ToolTip(CommandId id) const {
-    return QString::fromUtf8(CommandSpecs::Of(id).toolTip);
+    return QString::fromUtf8(CommandCatalog::Of(id).toolTip);
 }
 
 } // namespace t7

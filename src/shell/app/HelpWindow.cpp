@@ -1,6 +1,6 @@
 #include "shell/app/HelpWindow.h"
 
-#include "shell/app/CommandSpecs.h"
+#include "shell/app/CommandCatalog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -11,7 +11,7 @@
 namespace t7 {
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
-    CommandSpecs::LoadResources();
+    CommandCatalog::LoadResources();
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("T7Win Help"));
 

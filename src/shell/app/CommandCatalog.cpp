@@ -1,4 +1,4 @@
-#include "shell/app/CommandSpecs.h"
+#include "shell/app/CommandCatalog.h"
 
 #include "shell/app/CommandTable.h"
 
@@ -20,11 +20,11 @@ namespace t7 {
 
 namespace {
 
-using Spec = CommandSpecs::Spec;
+using Entry = CommandCatalog::Entry;
 using C = CommandId;
 
 // clang-format off
-constexpr Spec kSpecs[] = {
+constexpr Entry kEntries[] = {
     {C::FileNew, "FileNew", "&New", "Ctrl+N",
      "Create a new document", "New", "document-new", "document-new"},
     {C::FileOpen, "FileOpen", "&Open...", "Ctrl+O",
@@ -173,50 +173,50 @@ constexpr Spec kSpecs[] = {
 };
 // clang-format on
 
-static_assert(std::size(kSpecs) == size_t(CommandId::Count), "one entry per command");
+static_assert(std::size(kEntries) == size_t(CommandId::Count), "one entry per command");
 
 constexpr bool InIdOrder() {
-    for (size_t i = 0; i < std::size(kSpecs); ++i)
-        if (kSpecs[i].id != CommandId(i))
+    for (size_t i = 0; i < std::size(kEntries); ++i)
+        if (kEntries[i].id != CommandId(i))
             return false;
     return true;
 }
 static_assert(InIdOrder(), "entries in the order of CommandId");
 
-QIcon IconFor(const Spec& spec) {
-    QIcon own = spec.icon ? QIcon(QStringLiteral(":/icons/%1.svg").arg(spec.icon)) : QIcon();
-    if (spec.themeIcon)
-        return QIcon::fromTheme(spec.themeIcon, own);
+QIcon IconFor(const Entry& entry) {
+    QIcon own = entry.icon ? QIcon(QStringLiteral(":/icons/%1.svg").arg(entry.icon)) : QIcon();
+    if (entry.themeIcon)
+        return QIcon::fromTheme(entry.themeIcon, own);
     return own;
 }
 
 } // namespace
 
-const CommandSpecs::Spec& CommandSpecs::Of(CommandId id) {
-    return kSpecs[size_t(id)];
+const CommandCatalog::Entry& CommandCatalog::Of(CommandId id) {
+    return kEntries[size_t(id)];
 }
 
-void CommandSpecs::LoadResources() {
+void CommandCatalog::LoadResources() {
     InitFrameResources();
 }
 
-void CommandSpecs::ApplyTo(CommandTable& table) {
+void CommandCatalog::ApplyTo(CommandTable& table) {
     LoadResources();
-    for (const Spec& spec : kSpecs) {
-        QAction* action = table.Action(spec.id);
-        action->setObjectName(spec.name);
-        action->setText(spec.text);
-        action->setIconText(spec.toolTip);
-        action->setShortcuts(QKeySequence::listFromString(spec.shortcuts));
-        action->setStatusTip(spec.prompt);
+    for (const Entry& entry : kEntries) {
+        QAction* action = table.Action(entry.id);
+        action->setObjectName(entry.name);
+        action->setText(entry.text);
+        action->setIconText(entry.toolTip);
+        action->setShortcuts(QKeySequence::listFromString(entry.shortcuts));
+        action->setStatusTip(entry.prompt);
         // The tooltip names the command's key, as the toolbar shows it.
         const QList<QKeySequence> keys = action->shortcuts();
         action->setToolTip(
-            keys.isEmpty() ? QString::fromUtf8(spec.toolTip)
+            keys.isEmpty() ? QString::fromUtf8(entry.toolTip)
                            : QStringLiteral("%1 (%2)").arg(
-                                 spec.toolTip, keys.first().toString(QKeySequence::NativeText)));
-        action->setWhatsThis(QStringLiteral("<b>%1</b><br>%2").arg(spec.toolTip, spec.prompt));
-        action->setIcon(IconFor(spec));
+                                 entry.toolTip, keys.first().toString(QKeySequence::NativeText)));
+        action->setWhatsThis(QStringLiteral("<b>%1</b><br>%2").arg(entry.toolTip, entry.prompt));
+        action->setIcon(IconFor(entry));
     }
 }
 

@@ -7,9 +7,9 @@ namespace t7 {
 class CommandTable;
 
 // The fixed description of every command: menu text, keys, status prompt, tooltip and picture.
-class CommandSpecs {
+class CommandCatalog {
 public:
-    struct Spec {
+    struct Entry {
         CommandId id;
         const char* name;      // the action's objectName
         const char* text;      // menu text with its mnemonic, no shortcut
@@ -20,7 +20,7 @@ public:
         const char* icon;      // our own picture in the resources, or nullptr
     };
 
-    static const Spec& Of(CommandId id);
+    static const Entry& Of(CommandId id);
 
     // Registers the frame's resources (icons, help pages, the application icon); safe to repeat.
     static void LoadResources();
