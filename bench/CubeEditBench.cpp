@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Cube Edit merge and write pass over a whole-grid selection, and the undo and redo of its
 // Apply, each against copying the grid.
 // Copy and edit alternate in every iteration so that both see the same cache and machine state;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compressed save against the linear first-match writer, and map reading against reading the
 // file's bytes. Each benchmark reports its ratio as a counter; the program exits with status 1
 // when the two compressed writers disagree.

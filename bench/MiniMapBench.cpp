@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rebuilding the mini-map's picture of the sample city against copying the map's grid, the two
 // alternated in each iteration; the ratio is reported as a counter.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fast map renderer against the plain algorithm (every batch uploads its tile and rescans
 // the region) on a frame of the whole sample city at 1024 x 768 under the software renderer,
 // and a pick in that view. Each run first checks that both draw identical pixels.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a seed writer into a fresh folder and checks that it succeeds and that the seeds kept in
 # the source tree are the ones it writes now.
 #   cmake -DWRITER=map_fuzz_seeds -DSEEDS=fuzz/seeds/fuzz_map_reader -DWORK=DIR -P CheckSeeds.cmake

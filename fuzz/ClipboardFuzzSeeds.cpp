@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes small seed inputs for fuzz_clipboard_block, copied out of a grid of varied cubes, and
 // checks that each pastes at a one-cube selection near the grid's corner as it is meant to.
 

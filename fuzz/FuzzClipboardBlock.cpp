@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: pastes arbitrary bytes as clipboard map data at a one-cube and at a larger
 // selection, and checks that only the cubes the header names change, to what the data holds.
 #include "core/format/ClipboardBlock.h"

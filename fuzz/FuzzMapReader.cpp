@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds fuzz inputs (see MapFuzzInput) to the map reader alone, as fast as the reader goes: every
 // input is either accepted or rejected with a reason, without a crash, a hang or a read outside
 // its bytes. fuzz_map_roundtrip checks what an accepted map writes back.

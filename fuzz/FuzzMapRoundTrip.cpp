@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds fuzz inputs (see MapFuzzInput) to the map reader and both writers. A rejected file must
 // leave the map as it was; an accepted one must come back unchanged from either writer. Slow (a
 // whole grid is written twice per accepted input): fuzz_map_reader is the fast parse-only target.

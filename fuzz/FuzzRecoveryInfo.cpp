@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: reads arbitrary bytes as the info text and the lock of a recovery copy and
 // as the interval setting, and checks that whatever the info reader accepts is written back to
 // the same info.

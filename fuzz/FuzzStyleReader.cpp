@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: reads arbitrary bytes as a style file and checks that what the reader
 // builds is consistent and in bounds.
 #include "core/style/CZantStyle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "MapFuzzInput.h"
 
 #include "core/format/ByteIo.h"

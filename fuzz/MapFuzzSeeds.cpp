@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes small seed inputs for fuzz_map_reader, in the compact form of MapFuzzInput, and checks
 // that the reader accepts those meant to be valid.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the replay runs every input it is given and fails on a bad one, using the stand-in
 # entry point of ReplayCheckInput.cpp.
 #   cmake -DREPLAY=replay_check -DWORK=DIR -P ReplayCheck.cmake

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A stand-in fuzz entry point for the replay's own test: it aborts on a null buffer or an input
 // that reads "abort", returns 1 on one that reads "return 1", and passes anything else.
 

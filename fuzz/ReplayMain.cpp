@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz entry point once on each saved input, without fuzzing: the regression test that
 // replays the seeds and the crash inputs of a target.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes small seed inputs for fuzz_style_reader and checks that the reader makes of each the
 // tiles, sprites, cars and objects it is meant to show.
 

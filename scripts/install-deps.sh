@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages T7Win needs to build, test and run, skipping those present.
 # With --fuzz, also the clang toolchain and its sanitizer runtime that the fuzz targets need; with
 # --checks, the formatter and the static checker that continuous integration runs.

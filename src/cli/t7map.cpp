@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // t7map: batch work on city maps without a window: information, conversion between the two
 // map formats, offscreen drawing of the map view, and the bundled sample city.
 

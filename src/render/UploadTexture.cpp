@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/UploadTexture.h"
 
 #include "core/style/CDibImage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/PngDecoder.h"
 #include "fixtures/StyleFixtures.h"
 #include "fixtures/TestView.h"

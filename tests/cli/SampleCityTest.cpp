@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "sample/SampleCity.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checks the core's "anything to draw" answer against what the renderer really puts on screen.
 #include "core/edit/DrawnRegion.h"
 

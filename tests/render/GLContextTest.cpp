@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/style/CDibImage24.h"
 #include "core/style/CDibImage32.h"
 #include "render/CGLContext.h"

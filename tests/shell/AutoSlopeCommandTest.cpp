@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeWindowUi.h"
 
 #include "core/document/CommandIds.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CT7WinView.h"
 
 #include "FrameTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second editor process for the clipboard window tests: copies the box given on its command
 // line (x0 y0 z0 x1 y1 z1) of the test pattern grid, prints "copied", and keeps serving the
 // clipboard until it loses it, its standard input closes, or a minute has passed.

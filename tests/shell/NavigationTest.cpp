@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mouse and key ways around the map, driven through the real main window and view.
 #include "FrameTestSupport.h"
 

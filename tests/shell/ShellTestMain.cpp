@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the window tests inside one QApplication, with the settings store and the data folder
 // redirected to a temporary folder so the user's own are never read or written. Started with
 // the editor child's option, runs that instead, in the folders the test starting it gave.

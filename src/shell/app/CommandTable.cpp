@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/app/CommandTable.h"
 
 #include "shell/app/CommandCatalog.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The T7Win editor.
 #include "shell/app/CT7WinApp.h"
 #include "shell/app/CommandLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/document/CT7WinDoc.h"
 
 #include "core/document/DocumentEvents.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/document/QtDocumentUi.h"
 
 #include "shell/dialogs/CAutoSlopeDlg.h"

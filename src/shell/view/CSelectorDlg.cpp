@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CSelectorDlg.h"
 
 #include "shell/view/CT7WinView.h"

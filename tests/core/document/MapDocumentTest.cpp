@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/document/MapDocument.h"
 
 #include "core/document/DocumentEvents.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/format/MapFileWriter.h"
 
 #include "core/format/ByteIo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/style/StyleBuilder.h"
 
 #include "fixtures/StyleFileBytes.h"
