@@ -228,7 +228,7 @@ TEST_F(RecoveryKeeperTest, TheTimerWritesTheCopyOnItsOwn) {
 class RecoveryOfferTest : public RecoveryKeeperTest {
 protected:
     std::string Orphan(int64_t pid, const std::string& path, int64_t savedAt, const CityMap& map) {
-        const std::string id = RecoveryStore::IdFor(pid, 1);
+        std::string id = RecoveryStore::IdFor(pid, 1);
         EXPECT_TRUE(Store().WriteCopy(id, map, doc.style.CarModelNumbers(),
                                       RecoveryInfo{path, doc.Document().StylePath(), savedAt}));
         return id;

@@ -40,7 +40,7 @@ using Cycle = std::function<std::optional<QRect>(test::WindowManagerFrames&)>;
 
 // One run of the editor's view with a tool window: shown by its command the first time, by its
 // saved placement after that.
-Cycle ViewWindowCycle(CommandId command, std::function<QWidget*(CT7WinView&)> window) {
+Cycle ViewWindowCycle(CommandId command, const std::function<QWidget*(CT7WinView&)>& window) {
     return [command, window](test::WindowManagerFrames& frames) -> std::optional<QRect> {
         CommandTable commands;
         CT7WinDoc doc;
@@ -65,6 +65,7 @@ Cycle ViewWindowCycle(CommandId command, std::function<QWidget*(CT7WinView&)> wi
 
 std::optional<QRect> TextureDialogCycle(test::WindowManagerFrames& frames) {
     std::vector<std::unique_ptr<CDibImage32>> images;
+    images.reserve(12);
     for (int i = 0; i < 12; ++i)
         images.push_back(std::make_unique<CDibImage32>(64, 64));
     CTextureDlg dialog(images, int(images.size()));

@@ -58,7 +58,7 @@ protected:
 
     // Writes lock, info and copy of the editor pid started at start; returns its id.
     std::string Editor(int64_t pid, int64_t start, int64_t savedAt) {
-        const std::string id = RecoveryStore::IdFor(pid, start);
+        std::string id = RecoveryStore::IdFor(pid, start);
         EXPECT_TRUE(store.WriteLock(id, pid));
         EXPECT_TRUE(store.WriteCopy(
             id, RandomMap(uint32_t(pid), shape), models,
