@@ -2,7 +2,7 @@
 // style and for one of a full game style's size (the demonstration's tiles repeated up to 200 side
 // and 200 lid tiles and a sprite page of a megabyte more). Load and read alternate in every
 // iteration so that both see the same cache and machine state; each benchmark reports its ratio
-// as a counter.
+// as a counter. Reading only the car model numbers, as t7map convert does, is timed the same way.
 
 #include "core/format/MapReader.h"
 #include "core/style/CZantStyle.h"
@@ -10,6 +10,7 @@
 #include "sample/SampleStyle.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -27,6 +28,13 @@ double SecondsSince(Clock::time_point start) {
 }
 
 enum class Size { Sample, Full };
+
+// Page faults of this process so far that needed no disk.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 std::filesystem::path StylePath(Size size) {
     static const std::string stem = (std::filesystem::temp_directory_path() /
@@ -76,8 +84,10 @@ void CompareWithFileRead(benchmark::State& state, Size size,
         return;
     }
     double readSeconds = 0, loadSeconds = 0;
+    long readFaults = 0, loadFaults = 0;
     size_t fileBytes = 0;
     for (auto _ : state) {
+        long faults = MinorFaults();
         Clock::time_point start = Clock::now();
         std::vector<uint8_t> bytes;
         if (!MapReader::LoadFile(path, bytes)) {
@@ -86,11 +96,14 @@ void CompareWithFileRead(benchmark::State& state, Size size,
         }
         benchmark::DoNotOptimize(bytes.data());
         readSeconds += SecondsSince(start);
+        readFaults += MinorFaults() - faults;
         fileBytes = bytes.size();
 
+        faults = MinorFaults();
         start = Clock::now();
         const bool loaded = load(path);
         const double seconds = SecondsSince(start);
+        loadFaults += MinorFaults() - faults;
         loadSeconds += seconds;
         state.SetIterationTime(seconds);
         if (!loaded) {
@@ -104,6 +117,10 @@ void CompareWithFileRead(benchmark::State& state, Size size,
     state.counters["read_file_ms"] = 1e3 * readSeconds / n;
     state.counters["load_ms"] = 1e3 * loadSeconds / n;
     state.counters["ratio"] = loadSeconds / readSeconds;
+    // Memory the allocator handed back to the system and took again is touched anew: these
+    // page faults, which a first load in a new process always pays, can dominate both figures.
+    state.counters["read_faults"] = double(readFaults) / n;
+    state.counters["load_faults"] = double(loadFaults) / n;
 }
 
 // A whole load into a new style object, as opening a map does.
@@ -120,6 +137,20 @@ BENCHMARK_CAPTURE(BM_StyleLoadVsFileRead, sample, Size::Sample)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StyleLoadVsFileRead, full_size, Size::Full)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What t7map convert reads of a style: the model numbers of its car records.
+void BM_CarModelsVsFileRead(benchmark::State& state, Size size) {
+    CompareWithFileRead(state, size, [](const std::string& path) {
+        std::vector<uint8_t> models;
+        CollectingMessages messages;
+        const bool loaded = CZantStyle::LoadCarModelNumbers(path, models, messages);
+        benchmark::DoNotOptimize(models.data());
+        return loaded && !models.empty();
+    });
+}
+BENCHMARK_CAPTURE(BM_CarModelsVsFileRead, full_size, Size::Full)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

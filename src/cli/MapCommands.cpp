@@ -16,7 +16,9 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace t7 {
 
@@ -63,13 +65,20 @@ bool LoadStyle(CZantStyle& style, const std::string& path, std::ostream& err) {
     return style.Load(path, messages);
 }
 
-// Saves map at path as the editor's Save does: quick format for a ".t7" name, compressed for
-// any other.
-int Save(const CityMap& map, const CZantStyle& style, const std::string& path, std::ostream& err,
-         bool showProgress) {
+// The model numbers of the car records of the style file at path, which is all a save needs of
+// a style; its warnings about those records go to err.
+bool LoadCarModels(std::vector<uint8_t>& models, const std::string& path, std::ostream& err) {
+    StreamMessages messages(err, path);
+    return CZantStyle::LoadCarModelNumbers(path, models, messages);
+}
+
+// Saves map at path as the editor's Save does, with the style's car model numbers carModels:
+// quick format for a ".t7" name, compressed for any other.
+int Save(const CityMap& map, std::span<const uint8_t> carModels, const std::string& path,
+         std::ostream& err, bool showProgress) {
     std::string reason;
     if (IsQuickFormatName(path)) {
-        if (!map.WriteQuick(path, style, &reason))
+        if (!map.WriteQuick(path, carModels, &reason))
             return Fail(err, "cannot save " + path + ": " + reason);
         return Success;
     }
@@ -78,7 +87,7 @@ int Save(const CityMap& map, const CZantStyle& style, const std::string& path, s
         progress = std::make_unique<TerminalProgress>(err);
     else
         progress = std::make_unique<NullProgress>();
-    const CityMap::SaveOutcome outcome = map.WriteCompressed(path, style, *progress, &reason);
+    const CityMap::SaveOutcome outcome = map.WriteCompressed(path, carModels, *progress, &reason);
     progress.reset(); // ends the progress line before any message
     switch (outcome) {
     case CityMap::SaveOutcome::Saved:
@@ -155,12 +164,11 @@ int RunConvertCommand(const std::vector<std::string>& args, std::ostream& err, b
     if (!map.ReadMapFile(in, &reason))
         return Fail(err, in + ": " + reason);
     const std::string style = stylePath ? *stylePath : StylePathFor(in, map.styleNumber);
-    CZantStyle loaded;
-    if (!LoadStyle(loaded, style, err))
+    std::vector<uint8_t> models;
+    if (!LoadCarModels(models, style, err))
         return Fail(err, "cannot read the style file " + style);
-    const std::vector<uint8_t> models = loaded.CarModelNumbers();
     map.BindCars(models);
-    return Save(map, loaded, outPath, err, showProgress);
+    return Save(map, models, outPath, err, showProgress);
 }
 
 int RunSampleCommand(const std::vector<std::string>& args, std::ostream& err, bool showProgress) {
@@ -181,7 +189,7 @@ int RunSampleCommand(const std::vector<std::string>& args, std::ostream& err, bo
     CZantStyle style;
     if (!LoadStyle(style, stylePath, err))
         return Fail(err, "cannot read the style file " + stylePath);
-    return Save(SampleCity::Build(), style, mapPath, err, showProgress);
+    return Save(SampleCity::Build(), style.CarModelNumbers(), mapPath, err, showProgress);
 }
 
 } // namespace t7

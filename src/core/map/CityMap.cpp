@@ -24,12 +24,18 @@ bool CityMap::ReadMapFile(const std::string& path, std::string* reason) {
 
 CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path, const CZantStyle& style,
                                               ProgressSink& progress, std::string* reason) const {
+    return WriteCompressed(path, style.CarModelNumbers(), progress, reason);
+}
+
+CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path,
+                                              std::span<const uint8_t> carModels,
+                                              ProgressSink& progress, std::string* reason) const {
     CompressedLayout layout;
     if (!layout.Build(grid, progress))
         return SaveOutcome::Cancelled;
     progress.SetMessageLine("Writing to disk!");
     std::vector<uint8_t> bytes;
-    if (!MapFileWriter::CompressedBytes(*this, layout, style.CarModelNumbers(), bytes, reason) ||
+    if (!MapFileWriter::CompressedBytes(*this, layout, carModels, bytes, reason) ||
         !AtomicFile::Replace(path, bytes, reason))
         return SaveOutcome::Failed;
     return SaveOutcome::Saved;
@@ -37,8 +43,13 @@ CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path, const CZa
 
 bool CityMap::WriteQuick(const std::string& path, const CZantStyle& style,
                          std::string* reason) const {
+    return WriteQuick(path, style.CarModelNumbers(), reason);
+}
+
+bool CityMap::WriteQuick(const std::string& path, std::span<const uint8_t> carModels,
+                         std::string* reason) const {
     std::vector<uint8_t> bytes;
-    return MapFileWriter::QuickBytes(*this, style.CarModelNumbers(), bytes, reason) &&
+    return MapFileWriter::QuickBytes(*this, carModels, bytes, reason) &&
            AtomicFile::Replace(path, bytes, reason);
 }
 

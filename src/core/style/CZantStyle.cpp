@@ -2,22 +2,36 @@
 
 #include "core/style/StyleReader.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <fstream>
 
 namespace t7 {
 
 namespace {
 
-// Reads the whole file at path into bytes; false when it cannot be opened or read.
+// Reads the whole file at path into bytes, a regular file in one read of its length; false when
+// it cannot be opened or read.
 bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    constexpr size_t Chunk = 1 << 20;
+    std::error_code error;
+    const uintmax_t length =
+        std::filesystem::is_regular_file(path, error) ? std::filesystem::file_size(path, error) : 0;
+    if (!error && length > 0 && length < SIZE_MAX / 2) {
+        bytes.resize(size_t(length));
+        in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(length));
+        bytes.resize(size_t(in.gcount()));
+        if (!in || in.peek() == std::char_traits<char>::eof())
+            return !in.bad();
+    }
+    // The rest of a file that grew, or one without a length, in steps.
+    constexpr size_t Step = size_t(1) << 20;
     for (;;) {
         const size_t at = bytes.size();
-        bytes.resize(at + Chunk);
-        in.read(reinterpret_cast<char*>(bytes.data() + at), std::streamsize(Chunk));
+        bytes.resize(at + Step);
+        in.read(reinterpret_cast<char*>(bytes.data() + at), std::streamsize(Step));
         bytes.resize(at + size_t(in.gcount()));
         if (!in)
             break;
@@ -33,6 +47,15 @@ bool CZantStyle::Load(const std::string& path, MessageSink& messages) {
     if (!ReadFileBytes(path, bytes))
         return false;
     return LoadBytes(bytes, messages);
+}
+
+bool CZantStyle::LoadCarModelNumbers(const std::string& path, std::vector<uint8_t>& models,
+                                     MessageSink& messages) {
+    std::vector<uint8_t> bytes;
+    if (!ReadFileBytes(path, bytes))
+        return false;
+    models = StyleReader::CarModelNumbers(bytes, messages);
+    return true;
 }
 
 bool CZantStyle::LoadBytes(std::span<const uint8_t> bytes, MessageSink& messages) {

@@ -165,6 +165,28 @@ TEST(CZantStyleLoad, FromFileAndUnopenableFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(CZantStyleLoad, CarModelNumbersAloneFromAFile) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "t7-style-models-test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "STYLE001.gry").string();
+    std::string reason;
+    ASSERT_TRUE(F::Write(path, &reason)) << reason;
+
+    std::vector<uint8_t> models;
+    CollectingMessages messages;
+    ASSERT_TRUE(CZantStyle::LoadCarModelNumbers(path, models, messages));
+    EXPECT_EQ(models, (std::vector<uint8_t>{F::Cars[0].model, F::Cars[1].model}));
+    EXPECT_TRUE(messages.messages.empty());
+
+    for (const std::string& bad : {(dir / "missing.gry").string(), dir.string()}) {
+        models = {1, 2};
+        EXPECT_FALSE(CZantStyle::LoadCarModelNumbers(bad, models, messages)) << bad;
+        EXPECT_TRUE(messages.messages.empty());
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CZantStyleLoad, SecondLoadReplacesEverythingOfTheFirst) {
     CZantStyle style;
     F::Load(style);
