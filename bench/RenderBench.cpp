@@ -113,14 +113,18 @@ Scene* ReadyScene(benchmark::State& state) {
 }
 
 // Times measured against baseline, alternating in every iteration so that both see the same
-// machine state, and reports both in milliseconds and their ratio.
+// machine state, and reports both in milliseconds and their ratio. Each is drawn twice in a row
+// and the second time counts, as a view drawing frame after frame would see it: one frame of the
+// other would otherwise have pushed its arrays out of the caches.
 void Compare(benchmark::State& state, const char* baselineName,
              const std::function<void()>& baseline, const std::function<void()>& measured) {
     double baselineSeconds = 0, measuredSeconds = 0;
     for (auto _ : state) {
+        baseline();
         Clock::time_point start = Clock::now();
         baseline();
         baselineSeconds += SecondsSince(start);
+        measured();
         start = Clock::now();
         measured();
         const double seconds = SecondsSince(start);
@@ -251,15 +255,20 @@ void BM_WholeCityVsFloor(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeCityVsFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// 256 cubes each way at the start-up distance against the start view's ten cubes.
+// 256 cubes each way at the start-up distance against the start view's ten cubes, each view
+// drawn by a renderer of its own as a view that stays would be.
 void BM_StartupDistanceVsTenCubes(benchmark::State& state) {
     Scene* s = ReadyScene(state);
     const ViewState tenCubes;
     if (!s || !SamePixels(*s, StartupDistance, state) || !SamePixels(*s, tenCubes, state))
         return;
+    MapRenderer tenCubesRenderer;
     Compare(
-        state, "ten_cubes_ms", [&] { s->fast.DrawFrame(s->context, s->map, s->style, tenCubes); },
+        state, "ten_cubes_ms",
+        [&] { tenCubesRenderer.DrawFrame(s->context, s->map, s->style, tenCubes); },
         [&] { s->fast.DrawFrame(s->context, s->map, s->style, StartupDistance); });
+    s->context.MakeCurrent();
+    tenCubesRenderer.ReleaseTextures();
 }
 BENCHMARK(BM_StartupDistanceVsTenCubes)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "core/map/Block.h"
 #include "render/CCubeGeometry.h"
+#include "render/LayerFaces.h"
+#include "render/ObjectSprites.h"
 #include "render/TileTextureCache.h"
 
 #include <array>
@@ -17,11 +20,14 @@ class CDibImage32;
 struct MapObject;
 struct ViewState;
 class ClipVolume;
+class MapGrid;
 struct MapRegion;
 
 // Draws one frame of the map view: the region around the camera layer by layer with its lids and
 // sides grouped by tile, the selection tinted, the objects and cars as sprites and the selection
-// outline on top, then presents it.
+// outline on top, then presents it. The faces and sprites are kept from frame to frame and built
+// again only for what changed; a frame draws what can show of them in the same order as a plain
+// face-by-face loop, so the picture is that loop's.
 class MapRenderer {
 public:
     MapRenderer() = default;
@@ -33,7 +39,10 @@ public:
     void SetWarningBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
     // The style object was loaded again: its tiles must be uploaded anew. Needs no context.
-    void StyleChanged() { m_textures.StyleChanged(); }
+    void StyleChanged() {
+        m_textures.StyleChanged();
+        m_styleReloaded = m_objectStyleReloaded = true;
+    }
 
     // Makes context current, draws the frame for view and presents it. Expects the map view's
     // state (culling and depth test on, its projection set) and leaves it so, with texturing on,
@@ -52,35 +61,23 @@ public:
     static const CDibImage32* ObjectImage(const CZantStyle& style, const MapObject& object);
 
 private:
-    struct FaceEntry {
-        FaceQuad quad;
-        bool selected;
-        bool flat;
-    };
-    struct Batch {
-        int tile;
-        bool alphaTest; // lid batches: the flat bit of the block that started the batch
-        size_t firstRun;
-        size_t endRun;
-    };
-    struct Run {
-        int first;
-        int count;
-        bool selected;
-        bool flat;
+    // The faces of one layer and the blocks they were built from.
+    struct Layer {
+        LayerFaces lids;
+        LayerFaces sides;
+        std::vector<Block> blocks; // the region's map cubes of the layer, row by row
+        uint64_t builtFor = 0;     // the m_generation they were built for; 0 none
     };
 
-    void LidPass(const CityMap& map, const CZantStyle& style, const ViewState& view,
-                 const MapRegion& region, const ClipVolume& clip, int z);
-    void SidePass(const CityMap& map, const CZantStyle& style, const ViewState& view,
-                  const MapRegion& region, const ClipVolume& clip, int z);
-    void DrawObjects(const CityMap& map, const CZantStyle& style, const MapRegion& region);
-    void ClearBatches();
-    // Appends a batch for tile (1..255), which has none yet, with an empty face list.
-    void StartBatch(int tile, bool alphaTest);
-    // Turns the per-tile face lists of the batches into one vertex array and its runs.
-    void BuildRuns();
-    void DrawRuns(TileTextureCache::Kind kind, const CZantStyle& style, bool sides);
+    // Starts a new generation of every layer when the region or the style differs from the
+    // last frame's.
+    void CheckRegionAndStyle(const CZantStyle& style, const MapRegion& region);
+    // Rebuilds layer z when its blocks changed or it belongs to an older generation.
+    void RefreshLayer(const MapGrid& grid, const CZantStyle& style, const MapRegion& region, int z);
+    void DrawFaces(const LayerFaces& faces, const LayerFaces::View& view, const CZantStyle& style);
+    void DrawObjects(const CityMap& map, const CZantStyle& style, const MapRegion& region,
+                     const ClipVolume& clip);
+    void UseVertices(const FaceVertex* vertices);
     void SetHighlight(bool on);
     void SetFlat(bool on);
 
@@ -88,11 +85,23 @@ private:
     std::function<void()> m_beep;
     bool m_highlight = false;
     bool m_flat = false;
-    std::array<int, 256> m_batchOfTile{};
-    std::vector<Batch> m_batches;
-    std::array<std::vector<FaceEntry>, 256> m_facesOfTile;
-    std::vector<FaceVertex> m_vertices;
-    std::vector<Run> m_runs;
+    const FaceVertex* m_arrays = nullptr; // where the vertex and texture arrays point
+
+    // What the layers were built for.
+    const CZantStyle* m_style = nullptr;
+    std::vector<const CDibImage32*> m_tileImages;
+    bool m_styleReloaded = true;
+    bool m_objectStyleReloaded = true;
+    int64_t m_region[4] = {0, 0, -1, -1};
+    float m_half[2] = {0, 0};
+    uint64_t m_generation = 1;
+
+    std::array<Layer, 6> m_layers;
+    ObjectSprites m_objects;
+    std::vector<LayerFaces::Run> m_runs;
+    std::vector<FaceVertex> m_picked;
+    std::vector<ObjectSprites::Group> m_groups;
+    std::vector<FaceVertex> m_spriteVertices;
 };
 
 } // namespace t7
