@@ -272,13 +272,14 @@ void BM_StartupDistanceVsTenCubes(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupDistanceVsTenCubes)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The first frame of the start view in a new context against the frame drawn right after it.
-void BM_FirstFrameVsWarm(benchmark::State& state) {
+// The first frame of the start view in a new context against the frame drawn right after it,
+// with the context warmed up first (the warm-up timed on its own) or not.
+void BM_FirstFrameVsWarm(benchmark::State& state, bool warmUp) {
     Scene* s = ReadyScene(state);
     if (!s)
         return;
     const ViewState view;
-    double firstSeconds = 0, warmSeconds = 0;
+    double warmUpSeconds = 0, firstSeconds = 0, warmSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         OffscreenGLContext context;
@@ -289,6 +290,10 @@ void BM_FirstFrameVsWarm(benchmark::State& state) {
         }
         state.ResumeTiming();
         Clock::time_point start = Clock::now();
+        if (warmUp)
+            renderer.WarmUp(context, s->style);
+        warmUpSeconds += SecondsSince(start);
+        start = Clock::now();
         renderer.DrawFrame(context, s->map, s->style, view);
         const double first = SecondsSince(start);
         start = Clock::now();
@@ -303,11 +308,19 @@ void BM_FirstFrameVsWarm(benchmark::State& state) {
         state.ResumeTiming();
     }
     const double n = double(state.iterations());
+    state.counters["warm_up_ms"] = 1e3 * warmUpSeconds / n;
     state.counters["first_ms"] = 1e3 * firstSeconds / n;
     state.counters["warm_ms"] = 1e3 * warmSeconds / n;
     state.counters["ratio"] = firstSeconds / warmSeconds;
 }
-BENCHMARK(BM_FirstFrameVsWarm)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstFrameVsWarm, warmed_up, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_FirstFrameVsWarm, cold, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 BENCHMARK_CAPTURE(BM_Frame, fast_startup_distance, true, StartupDistance)
     ->Unit(benchmark::kMillisecond);

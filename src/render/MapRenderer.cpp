@@ -116,6 +116,63 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
     context.SwapBuffers();
 }
 
+void MapRenderer::WarmUp(CGLContext& context, const CZantStyle& style) {
+    if ((m_warm.context == &context && m_warm.style == &style) || !context.MakeCurrent())
+        return;
+    m_warm = {&context, &style};
+    m_textures.Prepare(style, &context);
+    auto upload = [&](TileTextureCache::Kind kind, int index, const CDibImage32* image) {
+        if (Usable(image))
+            m_textures.Bind(kind, index, *image);
+    };
+    for (int tile = 0; tile < style.lidTileCount; ++tile)
+        upload(TileTextureCache::Kind::Lid, tile, LidImage(style, tile));
+    for (int tile = 0; tile < style.sideTileCount; ++tile)
+        upload(TileTextureCache::Kind::Side, tile, SideImage(style, tile));
+    for (int car = 0; car < style.carCount && size_t(car) < style.carImages.size(); ++car)
+        upload(TileTextureCache::Kind::Car, car, style.carImages[size_t(car)].get());
+    for (int object = 0; object < style.objectCount && size_t(object) < style.objectImages.size();
+         ++object)
+        upload(TileTextureCache::Kind::Object, object, style.objectImages[size_t(object)].get());
+
+    // The throwaway frame: a few cubes and sprites that take every path of DrawFrame (lids
+    // with and without alpha testing, solid and flat sides, selected and not, objects and cars,
+    // the outline), drawn and cleared away.
+    auto firstTile = [&](auto image) {
+        for (int tile = 1; tile < 256; ++tile)
+            if (image(style, tile))
+                return tile;
+        return 0;
+    };
+    const int lid = firstTile(LidImage), side = firstTile(SideImage);
+    CityMap map;
+    Block solid, flat;
+    solid.lid = flat.lid = uint8_t(lid);
+    solid.top = solid.bottom = solid.left = solid.right = uint8_t(side);
+    flat.top = flat.left = uint8_t(side);
+    flat.SetFlat(true);
+    ViewState view;
+    view.columnsDrawn = view.rowsDrawn = 4;
+    view.rotationX = 330; // some sides face the eye
+    view.selection = {128, 124, 0, 128, 124, 0};
+    for (int z : {0, 1}) {
+        map.grid.At(127, 124, z) = z == 0 ? flat : solid; // starts the flat lid batch
+        map.grid.At(128, 124, z) = solid;
+        map.grid.At(129, 125, z) = flat;
+    }
+    for (bool car : {true, false}) {
+        if ((car ? style.carCount : style.objectCount) == 0)
+            continue;
+        MapObject o;
+        o.x = 64 * 128 + 32;
+        o.y = 64 * 124 + 32;
+        o.remap = car ? MapObject::CarBit : 0;
+        map.objects.push_back(o);
+    }
+    DrawFrame(context, map, style, view);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
 void MapRenderer::CheckRegionAndStyle(const CZantStyle& style, const MapRegion& region) {
     const int64_t area[4] = {region.x0, region.y0, region.columns, region.rows};
     std::vector<const CDibImage32*> tileImages;

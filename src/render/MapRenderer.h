@@ -42,6 +42,7 @@ public:
     void StyleChanged() {
         m_textures.StyleChanged();
         m_styleReloaded = m_objectStyleReloaded = true;
+        m_warm = {};
     }
 
     // Makes context current, draws the frame for view and presents it. Expects the map view's
@@ -50,8 +51,18 @@ public:
     void DrawFrame(CGLContext& context, const CityMap& map, const CZantStyle& style,
                    const ViewState& view);
 
+    // Readies context for the first frame of style: uploads every image of the style and puts
+    // a throwaway frame through every state combination DrawFrame uses, so that the software
+    // renderer compiles its shaders now rather than in the first frame. Expects and leaves the
+    // state DrawFrame does, with both buffers cleared. Makes context current; does nothing when
+    // it was done for this context and style and neither was released or reloaded since.
+    void WarmUp(CGLContext& context, const CZantStyle& style);
+
     // Deletes the uploaded textures; the context last drawn with must be current.
-    void ReleaseTextures() { m_textures.Release(); }
+    void ReleaseTextures() {
+        m_textures.Release();
+        m_warm = {};
+    }
 
     // The image a face or object is drawn with, or null when the style has none for it (the
     // face or object is then skipped): a tile number or type beyond the style's counts, a car
@@ -86,6 +97,10 @@ private:
     bool m_highlight = false;
     bool m_flat = false;
     const FaceVertex* m_arrays = nullptr; // where the vertex and texture arrays point
+    struct Warm {
+        const CGLContext* context = nullptr;
+        const CZantStyle* style = nullptr;
+    } m_warm; // what WarmUp was last done for
 
     // What the layers were built for.
     const CZantStyle* m_style = nullptr;

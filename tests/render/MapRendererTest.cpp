@@ -530,6 +530,34 @@ TEST_F(MapRendererTest, FrameEndsInTheViewState) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A warm-up leaves nothing on screen and the state as a frame leaves it, and the frames after it
+// are those of a renderer that was not warmed up.
+TEST_F(MapRendererTest, WarmingUpLeavesNoTraceAndChangesNoFrame) {
+    F::VariedStyle(style);
+    map = F::VariedMap(31);
+    state.selection = {120, 120, 0, 135, 135, 5};
+    state.rotationX = 30;
+    test.renderer.WarmUp(test.context, style);
+    const FrameImage cleared = test.context.ReadFrame();
+    for (int y = 0; y < cleared.Height(); y += 5)
+        for (int x = 0; x < cleared.Width(); x += 5)
+            ASSERT_EQ(cleared.Rgb(x, y), Black) << x << ", " << y;
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    ReferenceMapRenderer reference;
+    const FrameImage fast = Draw();
+    reference.DrawFrame(test.context, map, style, state);
+    ExpectSameFrames(fast, test.context.ReadFrame(), "after a warm-up");
+}
+
 // ---- The fast renderer against the plain algorithm -------------------------------------------
 
 struct IdentityView {
