@@ -1,7 +1,6 @@
 #include "render/LayerFaces.h"
 
 #include "core/edit/FaceTile.h"
-#include "core/map/MapGrid.h"
 #include "core/style/CZantStyle.h"
 #include "render/MapRegion.h"
 #include "render/MapRenderer.h"
@@ -18,72 +17,97 @@ constexpr int BlockSide = 16;
 
 } // namespace
 
-void LayerFaces::Build(Pass pass, const MapGrid& grid, const CZantStyle& style,
+void LayerFaces::Build(Pass pass, std::span<const Block> cubes, const CZantStyle& style,
                        const MapRegion& region, int z) {
     m_pass = pass;
     m_z = z;
-    m_columns = region.EndColumn() - region.FirstColumn();
-    m_rows = region.EndRow() - region.FirstRow();
-    m_x0 = int64_t(region.x0) + region.FirstColumn();
-    m_y0 = int64_t(region.y0) - region.FirstRow();
+    const int firstColumn = region.FirstColumn(), firstRow = region.FirstRow();
+    m_columns = region.EndColumn() - firstColumn;
+    m_rows = region.EndRow() - firstRow;
+    m_x0 = int64_t(region.x0) + firstColumn;
+    m_y0 = int64_t(region.y0) - firstRow;
     m_batches.clear();
 
-    // First the batches in the order their tiles first appear and the number of faces of each,
+    // Which tiles have an image, looked up once rather than for every cube.
+    std::array<bool, 256> drawable{};
+    for (int tile = 1; tile < 256; ++tile)
+        drawable[size_t(tile)] = pass == Pass::Lids
+                                     ? MapRenderer::LidImage(style, tile) != nullptr
+                                     : MapRenderer::SideImage(style, tile) != nullptr;
+
+    // First the batches in the order their tiles first appear, and the number of faces of each;
     // then every face straight into its batch's place.
     std::array<int, 256> batchOfTile;
     batchOfTile.fill(-1);
-    auto startBatch = [&](int tile, bool alphaTest) {
+    std::vector<uint32_t> count;
+    auto start = [&](int tile, bool alphaTest) {
+        if (!drawable[size_t(tile)] || batchOfTile[size_t(tile)] >= 0)
+            return;
         batchOfTile[size_t(tile)] = int(m_batches.size());
         m_batches.push_back({tile, alphaTest, 0, 0});
+        count.push_back(0);
     };
+    // Calls visit(cube index, face) for each face that is drawn, in drawing order.
     auto forEachFace = [&](auto&& visit) {
-        region.ForEachCube(grid, z, [&](const Block& b, int x, int y, float X, float Y) {
+        for (size_t i = 0; i < cubes.size(); ++i) {
+            const Block& b = cubes[i];
+            if (!FaceTile::AnyTile(b))
+                continue;
             if (pass == Pass::Lids) {
-                if (FaceTile::Shows(b, CubeFace::Lid) && MapRenderer::LidImage(style, b.lid))
-                    visit(b, x, y, X, Y, CubeFace::Lid);
-                return;
+                if (FaceTile::Shows(b, CubeFace::Lid) && drawable[b.lid])
+                    visit(i, CubeFace::Lid);
+                continue;
             }
-            for (const CubeFace face : SideCubeFaces)
-                if (FaceTile::Shows(b, face) && batchOfTile[FaceTile::Tile(b, face)] >= 0)
-                    visit(b, x, y, X, Y, face);
-        });
+            auto side = [&](CubeFace face) {
+                if (FaceTile::Shows(b, face) && drawable[FaceTile::Tile(b, face)])
+                    visit(i, face);
+            };
+            side(CubeFace::TopSide);
+            side(CubeFace::BottomSide);
+            side(CubeFace::LeftSide);
+            side(CubeFace::RightSide);
+        }
     };
-    if (pass == Pass::Lids) {
-        region.ForEachCube(grid, z, [&](const Block& b, int, int, float, float) {
-            if (FaceTile::Shows(b, CubeFace::Lid) && batchOfTile[b.lid] < 0 &&
-                MapRenderer::LidImage(style, b.lid))
-                startBatch(b.lid, b.IsFlat());
-        });
-    } else {
-        // Side batches start in scan order, taking each block's tiles in the order top,
-        // bottom, right, left, whether the face shows or not.
-        region.ForEachCube(grid, z, [&](const Block& b, int, int, float, float) {
-            for (const int tile : {b.top, b.bottom, b.right, b.left})
-                if (tile != 0 && batchOfTile[size_t(tile)] < 0 &&
-                    MapRenderer::SideImage(style, tile))
-                    startBatch(tile, false);
-        });
+    for (size_t i = 0; i < cubes.size(); ++i) {
+        const Block& b = cubes[i];
+        if (!FaceTile::AnyTile(b))
+            continue;
+        if (pass == Pass::Lids) {
+            if (FaceTile::Shows(b, CubeFace::Lid) && drawable[b.lid]) {
+                start(b.lid, b.IsFlat());
+                ++count[size_t(batchOfTile[b.lid])];
+            }
+            continue;
+        }
+        // Side batches start taking each block's tiles in the order top, bottom, right, left,
+        // whether the face shows or not.
+        for (const int tile : {b.top, b.bottom, b.right, b.left})
+            if (tile != 0)
+                start(tile, false);
+        for (const CubeFace face : SideCubeFaces)
+            if (FaceTile::Shows(b, face) && drawable[FaceTile::Tile(b, face)])
+                ++count[size_t(batchOfTile[FaceTile::Tile(b, face)])];
     }
-    std::vector<uint32_t> count(m_batches.size(), 0);
-    forEachFace([&](const Block& b, int, int, float, float, CubeFace face) {
-        ++count[size_t(batchOfTile[FaceTile::Tile(b, face)])];
-    });
     uint32_t total = 0;
-    for (size_t i = 0; i < m_batches.size(); ++i) {
-        m_batches[i].first = m_batches[i].end = total;
-        total += count[i];
+    for (size_t k = 0; k < m_batches.size(); ++k) {
+        m_batches[k].first = m_batches[k].end = total;
+        total += count[k];
     }
     m_faces.resize(total);
     m_vertices.resize(size_t(total) * 4);
 
     const CCubeGeometry& geometry = CCubeGeometry::Instance();
     const float Z = -float(z);
-    forEachFace([&](const Block& b, int x, int y, float X, float Y, CubeFace face) {
+    const auto rows = size_t(std::max(m_rows, 1));
+    forEachFace([&](size_t i, CubeFace face) {
+        const Block& b = cubes[i];
+        const int column = int(i / rows), row = int(i % rows);
         Batch& batch = m_batches[size_t(batchOfTile[FaceTile::Tile(b, face)])];
-        const uint32_t i = batch.end++;
-        m_faces[i] = {uint8_t(x - m_x0), uint8_t(m_y0 - y), face, b.IsFlat()};
-        const FaceQuad quad = geometry.BlockFaceQuad(b, face, X, Y, Z);
-        std::copy(quad.begin(), quad.end(), m_vertices.begin() + std::ptrdiff_t(i) * 4);
+        const uint32_t index = batch.end++;
+        m_faces[index] = {uint8_t(column), uint8_t(row), face, b.IsFlat()};
+        const FaceQuad quad = geometry.BlockFaceQuad(b, face, region.CubeX(firstColumn + column),
+                                                     region.CubeY(firstRow + row), Z);
+        std::copy(quad.begin(), quad.end(), m_vertices.begin() + std::ptrdiff_t(index) * 4);
     });
 }
 

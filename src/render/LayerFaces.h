@@ -1,17 +1,18 @@
 #pragma once
 
 #include "core/edit/Selection.h"
+#include "core/map/Block.h"
 #include "render/CCubeGeometry.h"
 #include "render/ClipVolume.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace t7 {
 
 class CZantStyle;
-class MapGrid;
 struct MapRegion;
 
 // The lid or the side faces of one layer of the region in the order the map view draws them:
@@ -60,9 +61,11 @@ public:
     };
 
     // Makes the faces of layer z (0..5) of region: the lids or the sides that FaceTile::Shows and
-    // whose tile has an image in style.
-    void Build(Pass pass, const MapGrid& grid, const CZantStyle& style, const MapRegion& region,
-               int z);
+    // whose tile has an image in style. cubes holds the layer's cubes of the region that lie in
+    // the map in scan order: column by column from the region's first map column, each from its
+    // first map row.
+    void Build(Pass pass, std::span<const Block> cubes, const CZantStyle& style,
+               const MapRegion& region, int z);
 
     int Layer() const { return m_z; }
     const std::vector<Batch>& Batches() const { return m_batches; }

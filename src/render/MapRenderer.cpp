@@ -213,8 +213,15 @@ void MapRenderer::RefreshLayer(const MapGrid& grid, const CZantStyle& style,
     for (int r = 0; r < rows; ++r)
         std::memcpy(static_cast<void*>(&layer.blocks[size_t(r) * size_t(columns)]), mapRow(r),
                     rowBytes);
-    layer.lids.Build(LayerFaces::Pass::Lids, grid, style, region, z);
-    layer.sides.Build(LayerFaces::Pass::Sides, grid, style, region, z);
+    // The faces are built from the cubes in scan order, column by column.
+    m_scanOrder.resize(layer.blocks.size());
+    for (int r = 0; r < rows; ++r) {
+        const Block* from = &layer.blocks[size_t(r) * size_t(columns)];
+        for (int c = 0; c < columns; ++c)
+            m_scanOrder[size_t(c) * size_t(rows) + size_t(r)] = from[c];
+    }
+    layer.lids.Build(LayerFaces::Pass::Lids, m_scanOrder, style, region, z);
+    layer.sides.Build(LayerFaces::Pass::Sides, m_scanOrder, style, region, z);
     layer.builtFor = m_generation;
 }
 

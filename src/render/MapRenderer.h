@@ -112,6 +112,7 @@ private:
     uint64_t m_generation = 1;
 
     std::array<Layer, 6> m_layers;
+    std::vector<Block> m_scanOrder; // a layer's cubes in scan order, while its faces are built
     ObjectSprites m_objects;
     std::vector<LayerFaces::Run> m_runs;
     std::vector<FaceVertex> m_picked;
