@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Compressed save against the linear first-match writer, and map reading against reading the
-// file's bytes. Each benchmark reports its ratio as a counter; the program exits with status 1
-// when the two compressed writers disagree.
+// file's bytes plus one copy of the grid. Each benchmark reports its ratio as a counter; the
+// program exits with status 1 when the two compressed writers disagree.
 
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapFileWriter.h"
@@ -102,12 +102,13 @@ std::string ComplexMapFile() {
     return path;
 }
 
-// Reading the map against reading its bytes, alternated in each iteration so that both see the
-// same cache and machine state.
+// Reading the map against reading its bytes and copying the 3 MB grid once, alternated in each
+// iteration so that both see the same cache and machine state.
 void BM_ReadMapFileVsBytes(benchmark::State& state) {
     const std::string path = ComplexMapFile();
     CityMap map;
-    double readSeconds = 0, bytesSeconds = 0;
+    MapGrid copy;
+    double readSeconds = 0, bytesSeconds = 0, copySeconds = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         std::vector<uint8_t> bytes;
@@ -117,6 +118,12 @@ void BM_ReadMapFileVsBytes(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(bytes.data());
         bytesSeconds += SecondsSince(start);
+
+        start = Clock::now();
+        copy = Complex().grid;
+        benchmark::DoNotOptimize(copy.Data());
+        benchmark::ClobberMemory();
+        copySeconds += SecondsSince(start);
 
         start = Clock::now();
         const bool read = map.ReadMapFile(path);
@@ -132,7 +139,8 @@ void BM_ReadMapFileVsBytes(benchmark::State& state) {
     const double n = double(state.iterations());
     state.counters["read_map_us"] = 1e6 * readSeconds / n;
     state.counters["read_bytes_us"] = 1e6 * bytesSeconds / n;
-    state.counters["ratio"] = readSeconds / bytesSeconds;
+    state.counters["grid_copy_us"] = 1e6 * copySeconds / n;
+    state.counters["ratio"] = readSeconds / (bytesSeconds + copySeconds);
 }
 BENCHMARK(BM_ReadMapFileVsBytes)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

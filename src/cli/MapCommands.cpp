@@ -12,6 +12,7 @@
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
+#include "core/style/StyleReader.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
 
@@ -19,7 +20,9 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 namespace t7 {
 
@@ -97,13 +100,30 @@ bool LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
     return style.LoadBytes(bytes, messages);
 }
 
-// Saves map at path as the editor's Save does: quick format for a ".t7" name, compressed for
-// any other.
-int Save(const CityMap& map, const CZantStyle& style, const std::string& path, const CommandIo& io,
-         const CommandReport& report) {
+// The model numbers of the car records of the style at path ("-": standard input), which is all
+// a save needs of a style; its warnings about those records are reported.
+bool LoadCarModels(std::vector<uint8_t>& models, const std::string& path, const CommandIo& io,
+                   const CommandReport& report) {
+    StreamMessages messages(report, MapInput::DisplayName(path));
+    if (!MapInput::IsStream(path))
+        return CZantStyle::LoadCarModelNumbers(path, models, messages);
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
+        messages.Message(reason);
+        return false;
+    }
+    models = StyleReader::CarModelNumbers(bytes, messages);
+    return true;
+}
+
+// Saves map at path as the editor's Save does, with the style's car model numbers carModels:
+// quick format for a ".t7" name, compressed for any other.
+int Save(const CityMap& map, std::span<const uint8_t> carModels, const std::string& path,
+         const CommandIo& io, const CommandReport& report) {
     std::string reason;
     if (IsQuickFormatName(path)) {
-        if (!map.WriteQuick(path, style, &reason))
+        if (!map.WriteQuick(path, carModels, &reason))
             return report.Fail("cannot save " + path + ": " + reason);
         return CommandReport::Success;
     }
@@ -112,7 +132,7 @@ int Save(const CityMap& map, const CZantStyle& style, const std::string& path, c
         progress = std::make_unique<TerminalProgress>(io.err, 256, io.progress);
     else
         progress = std::make_unique<NullProgress>();
-    const CityMap::SaveOutcome outcome = map.WriteCompressed(path, style, *progress, &reason);
+    const CityMap::SaveOutcome outcome = map.WriteCompressed(path, carModels, *progress, &reason);
     progress.reset(); // ends the progress line before any message
     switch (outcome) {
     case CityMap::SaveOutcome::Saved:
@@ -194,12 +214,12 @@ int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io)
     if (const auto failed = ReadMap(in, io, report, map))
         return *failed;
     const std::string style = stylePath ? *stylePath : StylePathFor(in, map.styleNumber);
-    CZantStyle loaded;
-    if (!LoadStyle(loaded, style, io, report))
+    std::vector<uint8_t> models;
+    if (!LoadCarModels(models, style, io, report))
         return report.Fail("cannot read the style file " + MapInput::DisplayName(style));
-    if (const size_t unbound = map.BindCars(loaded.CarModelNumbers()))
+    if (const size_t unbound = map.BindCars(models))
         report.Note("warning: " + CityMap::UnboundCarsMessage(unbound));
-    return Save(map, loaded, outPath, io, report);
+    return Save(map, models, outPath, io, report);
 }
 
 int RunSampleCommand(const std::vector<std::string>& args, const CommandIo& io) {
@@ -232,7 +252,7 @@ int RunSampleCommand(const std::vector<std::string>& args, const CommandIo& io) 
     CZantStyle style;
     if (!LoadStyle(style, stylePath, io, report))
         return report.Fail("cannot read the style file " + stylePath);
-    return Save(SampleCity::Build(), style, mapPath, io, report);
+    return Save(SampleCity::Build(), style.CarModelNumbers(), mapPath, io, report);
 }
 
 } // namespace t7

@@ -4,6 +4,7 @@
 #include "render/CCubeGeometry.h"
 
 #include <array>
+#include <optional>
 
 namespace t7 {
 
@@ -21,6 +22,31 @@ public:
     // The box [x0, x1] x [y0, y1] x [z0, z1].
     bool BoxOutside(float x0, float x1, float y0, float y1, float z0, float z1) const;
 
+    // Where a box lies: wholly outside one clip plane, wholly inside all six with a clear margin
+    // (so every point of it lies in front of the eye), or neither; the same margins as
+    // BoxOutside.
+    enum class Extent { Outside, Partial, Inside };
+    Extent Classify(float x0, float x1, float y0, float y1, float z0, float z1) const;
+
+    // The eye: the world point the projection sees from, with the sign of the faces OpenGL takes
+    // as front faces (counter-clockwise on screen): a planar polygon whose vertices, in order,
+    // turn counter-clockwise about normal n (right-handed) and that lies wholly in front of the
+    // eye is a front face when FrontSign * dot(n, eye - vertex) > 0 and a back face when it is
+    // below 0. Empty when the projection has no finite eye (an orthographic one).
+    struct Eye {
+        std::array<double, 3> point;
+        double frontSign;
+    };
+    std::optional<Eye> FindEye() const;
+
+    // The window-coordinate bounds [x0, x1] x [y0, y1] of quad's vertices for a viewport of
+    // width x height pixels at (0, 0); empty when a vertex lies on or behind the eye's plane,
+    // where the projection has no bound. The rasterized pixels of the quad lie inside the bounds.
+    struct Bounds {
+        double x0, y0, x1, y1;
+    };
+    std::optional<Bounds> WindowBounds(const FaceQuad& quad, int width, int height) const;
+
 private:
     struct ClipPoint {
         double x, y, z, w;
@@ -28,6 +54,8 @@ private:
     ClipPoint Transform(double x, double y, double z) const;
     // Bit p set: the point lies clearly beyond plane p (x > w, -x > w, y > w, ...).
     static unsigned OutsideBits(const ClipPoint& p);
+    // Whether the point lies clearly inside all six planes.
+    static bool ClearlyInside(const ClipPoint& p);
 
     std::array<double, 16> m_matrix{}; // projection * model-view, column-major
 };

@@ -12,6 +12,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
 namespace t7 {
 
 namespace {
@@ -61,24 +65,30 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
     SetNormalColour();
     m_highlight = false;
     m_flat = false;
+    m_arrays = nullptr;
 
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     if (style.lidTileCount > 0 && style.sideTileCount > 0) {
-        glEnableClientState(GL_VERTEX_ARRAY);
-        glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+        CheckRegionAndStyle(style, region);
+        const std::optional<ClipVolume::Eye> eye = clip.FindEye();
         for (int z = 5; z >= 0; --z) {
             if (view.layerHidden[size_t(z)])
                 continue;
-            LidPass(map, style, view, region, clip, z);
-            SidePass(map, style, view, region, clip, z);
+            RefreshLayer(map.grid, style, region, z);
+            const Layer& layer = m_layers[size_t(z)];
+            const LayerFaces::View layerView(layer.lids, region, clip, eye, view.selection);
+            DrawFaces(layer.lids, layerView, style);
+            DrawFaces(layer.sides, layerView, style);
         }
-        glDisableClientState(GL_TEXTURE_COORD_ARRAY);
-        glDisableClientState(GL_VERTEX_ARRAY);
     }
     if (m_highlight)
         SetHighlight(false);
 
     if (style.objectCount > 0 && view.showObjects)
-        DrawObjects(map, style, region);
+        DrawObjects(map, style, region, clip);
+    glDisableClientState(GL_TEXTURE_COORD_ARRAY);
+    glDisableClientState(GL_VERTEX_ARRAY);
 
     const MapRegion::Box box = region.OutlineBox(view.selection);
     glColor3ub(255, 0, 0);
@@ -107,106 +117,136 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
     context.SwapBuffers();
 }
 
-// Lid batches start in scan order of the first block with each tile; a batch is alpha-tested
-// when the block that started it is flat. Faces of a batch go in scan order.
-void MapRenderer::LidPass(const CityMap& map, const CZantStyle& style, const ViewState& view,
-                          const MapRegion& region, const ClipVolume& clip, int z) {
-    const CCubeGeometry& geometry = CCubeGeometry::Instance();
-    ClearBatches();
-    const float Z = -float(z);
-    region.ForEachCube(map.grid, z, [&](const Block& b, int x, int y, float X, float Y) {
-        const int tile = b.lid;
-        if (!FaceTile::Shows(b, CubeFace::Lid) || !LidImage(style, tile))
-            return;
-        if (m_batchOfTile[size_t(tile)] < 0)
-            StartBatch(tile, b.IsFlat());
-        const FaceQuad quad = geometry.BlockFaceQuad(b, CubeFace::Lid, X, Y, Z);
-        if (clip.QuadOutside(quad))
-            return;
-        m_facesOfTile[size_t(tile)].push_back({quad, view.selection.Contains(x, y, z), false});
-    });
-    BuildRuns();
-    DrawRuns(TileTextureCache::Kind::Lid, style, false);
-}
-
-// Side batches start in scan order, taking each block's tiles in the order top, bottom, right,
-// left; within a batch faces go in scan order and top, bottom, left, right within a block. A
-// flat block has no bottom or right face and is drawn alpha-tested and without culling.
-void MapRenderer::SidePass(const CityMap& map, const CZantStyle& style, const ViewState& view,
-                           const MapRegion& region, const ClipVolume& clip, int z) {
-    const CCubeGeometry& geometry = CCubeGeometry::Instance();
-    ClearBatches();
-    const float Z = -float(z);
-    auto startBatch = [&](int tile) {
-        if (tile != 0 && m_batchOfTile[size_t(tile)] < 0 && SideImage(style, tile))
-            StartBatch(tile, false);
-    };
-    region.ForEachCube(map.grid, z, [&](const Block& b, int x, int y, float X, float Y) {
-        if ((b.top | b.bottom | b.left | b.right) == 0)
-            return;
-        startBatch(b.top);
-        startBatch(b.bottom);
-        startBatch(b.right);
-        startBatch(b.left);
-        if (clip.BoxOutside(X - 0.5f, X + 0.5f, Y - 0.5f, Y + 0.5f, Z - 1.0f, Z))
-            return;
-        const bool flat = b.IsFlat();
-        const bool selected = view.selection.Contains(x, y, z);
-        for (const CubeFace face : SideCubeFaces) {
-            if (!FaceTile::Shows(b, face))
-                continue;
-            const int tile = FaceTile::Tile(b, face);
-            const FaceQuad quad = geometry.BlockFaceQuad(b, face, X, Y, Z);
-            if (m_batchOfTile[size_t(tile)] >= 0 && !clip.QuadOutside(quad))
-                m_facesOfTile[size_t(tile)].push_back({quad, selected, flat});
-        }
-    });
-    BuildRuns();
-    DrawRuns(TileTextureCache::Kind::Side, style, true);
-}
-
-void MapRenderer::ClearBatches() {
-    m_batchOfTile.fill(-1);
-    m_batches.clear();
-}
-
-void MapRenderer::StartBatch(int tile, bool alphaTest) {
-    m_batchOfTile[size_t(tile)] = int(m_batches.size());
-    m_batches.push_back({tile, alphaTest, 0, 0});
-    m_facesOfTile[size_t(tile)].clear();
-}
-
-void MapRenderer::BuildRuns() {
-    m_vertices.clear();
-    m_runs.clear();
-    for (Batch& batch : m_batches) {
-        batch.firstRun = m_runs.size();
-        for (const FaceEntry& face : m_facesOfTile[size_t(batch.tile)]) {
-            if (m_runs.size() == batch.firstRun || m_runs.back().selected != face.selected ||
-                m_runs.back().flat != face.flat)
-                m_runs.push_back({int(m_vertices.size()), 0, face.selected, face.flat});
-            m_vertices.insert(m_vertices.end(), face.quad.begin(), face.quad.end());
-            m_runs.back().count += 4;
-        }
-        batch.endRun = m_runs.size();
-    }
-}
-
-void MapRenderer::DrawRuns(TileTextureCache::Kind kind, const CZantStyle& style, bool sides) {
-    if (m_runs.empty())
+void MapRenderer::WarmUp(CGLContext& context, const CZantStyle& style) {
+    if ((m_warm.context == &context && m_warm.style == &style) || !context.MakeCurrent())
         return;
-    glTexCoordPointer(2, GL_FLOAT, sizeof(FaceVertex), &m_vertices[0].s);
-    glVertexPointer(3, GL_FLOAT, sizeof(FaceVertex), &m_vertices[0].x);
-    for (const Batch& batch : m_batches) {
-        if (batch.firstRun == batch.endRun)
+    m_warm = {&context, &style};
+    m_textures.Prepare(style, &context);
+    auto upload = [&](TileTextureCache::Kind kind, int index, const CDibImage32* image) {
+        if (Usable(image))
+            m_textures.Bind(kind, index, *image);
+    };
+    for (int tile = 0; tile < style.lidTileCount; ++tile)
+        upload(TileTextureCache::Kind::Lid, tile, LidImage(style, tile));
+    for (int tile = 0; tile < style.sideTileCount; ++tile)
+        upload(TileTextureCache::Kind::Side, tile, SideImage(style, tile));
+    for (int car = 0; car < style.carCount && size_t(car) < style.carImages.size(); ++car)
+        upload(TileTextureCache::Kind::Car, car, style.carImages[size_t(car)].get());
+    for (int object = 0; object < style.objectCount && size_t(object) < style.objectImages.size();
+         ++object)
+        upload(TileTextureCache::Kind::Object, object, style.objectImages[size_t(object)].get());
+
+    // The throwaway frame: a few cubes and sprites that take every path of DrawFrame (lids
+    // with and without alpha testing, solid and flat sides, selected and not, objects and cars,
+    // the outline), drawn and cleared away.
+    auto firstTile = [&](auto image) {
+        for (int tile = 1; tile < 256; ++tile)
+            if (image(style, tile))
+                return tile;
+        return 0;
+    };
+    const int lid = firstTile(LidImage), side = firstTile(SideImage);
+    CityMap map;
+    Block solid, flat;
+    solid.lid = flat.lid = uint8_t(lid);
+    solid.top = solid.bottom = solid.left = solid.right = uint8_t(side);
+    flat.top = flat.left = uint8_t(side);
+    flat.SetFlat(true);
+    ViewState view;
+    view.columnsDrawn = view.rowsDrawn = 4;
+    view.rotationX = 330; // some sides face the eye
+    view.selection = {128, 124, 0, 128, 124, 0};
+    for (int z : {0, 1}) {
+        map.grid.At(127, 124, z) = z == 0 ? flat : solid; // starts the flat lid batch
+        map.grid.At(128, 124, z) = solid;
+        map.grid.At(129, 125, z) = flat;
+    }
+    for (bool car : {true, false}) {
+        if ((car ? style.carCount : style.objectCount) == 0)
+            continue;
+        MapObject o;
+        o.x = 64 * 128 + 32;
+        o.y = 64 * 124 + 32;
+        o.remap = car ? MapObject::CarBit : 0;
+        map.objects.push_back(o);
+    }
+    DrawFrame(context, map, style, view);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void MapRenderer::CheckRegionAndStyle(const CZantStyle& style, const MapRegion& region) {
+    const int64_t area[4] = {region.x0, region.y0, region.columns, region.rows};
+    std::vector<const CDibImage32*> tileImages;
+    tileImages.reserve(size_t(style.lidTileCount) + size_t(style.sideTileCount) + 1);
+    for (int tile = 0; tile < 256; ++tile) {
+        tileImages.push_back(LidImage(style, tile));
+        tileImages.push_back(SideImage(style, tile));
+    }
+    if (!m_styleReloaded && &style == m_style && tileImages == m_tileImages &&
+        std::equal(area, area + 4, m_region) && m_half[0] == region.halfX &&
+        m_half[1] == region.halfY)
+        return;
+    m_style = &style;
+    m_tileImages = std::move(tileImages);
+    m_styleReloaded = false;
+    std::copy(area, area + 4, m_region);
+    m_half[0] = region.halfX;
+    m_half[1] = region.halfY;
+    ++m_generation;
+}
+
+void MapRenderer::RefreshLayer(const MapGrid& grid, const CZantStyle& style,
+                               const MapRegion& region, int z) {
+    Layer& layer = m_layers[size_t(z)];
+    const int firstColumn = region.FirstColumn(), columns = region.EndColumn() - firstColumn;
+    const int firstRow = region.FirstRow(), rows = region.EndRow() - firstRow;
+    const size_t rowBytes = size_t(columns) * sizeof(Block);
+    auto mapRow = [&](int r) {
+        return &grid.At(region.x0 + firstColumn, region.y0 - (firstRow + r), z);
+    };
+    bool same =
+        layer.builtFor == m_generation && layer.blocks.size() == size_t(columns) * size_t(rows);
+    for (int r = 0; same && r < rows; ++r)
+        same = std::memcmp(mapRow(r), &layer.blocks[size_t(r) * size_t(columns)], rowBytes) == 0;
+    if (same)
+        return;
+    layer.blocks.resize(size_t(columns) * size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        std::memcpy(static_cast<void*>(&layer.blocks[size_t(r) * size_t(columns)]), mapRow(r),
+                    rowBytes);
+    // The faces are built from the cubes in scan order, column by column.
+    m_scanOrder.resize(layer.blocks.size());
+    for (int r = 0; r < rows; ++r) {
+        const Block* from = &layer.blocks[size_t(r) * size_t(columns)];
+        for (int c = 0; c < columns; ++c)
+            m_scanOrder[size_t(c) * size_t(rows) + size_t(r)] = from[c];
+    }
+    layer.lids.Build(LayerFaces::Pass::Lids, m_scanOrder, style, region, z);
+    layer.sides.Build(LayerFaces::Pass::Sides, m_scanOrder, style, region, z);
+    layer.builtFor = m_generation;
+}
+
+// Lid batches are alpha-tested when the block that started them is flat; a flat block's sides
+// are drawn alpha-tested and without culling.
+void MapRenderer::DrawFaces(const LayerFaces& faces, const LayerFaces::View& view,
+                            const CZantStyle& style) {
+    const bool sides = &faces == &m_layers[size_t(faces.Layer())].sides;
+    const auto kind = sides ? TileTextureCache::Kind::Side : TileTextureCache::Kind::Lid;
+    const std::vector<LayerFaces::Batch>& batches = faces.Batches();
+    for (size_t b = 0; b < batches.size(); ++b) {
+        const LayerFaces::Batch& batch = batches[b];
+        faces.Pick(b, view, m_runs, m_picked);
+        if (m_runs.empty())
             continue;
         const CDibImage32* image =
             sides ? SideImage(style, batch.tile) : LidImage(style, batch.tile);
+        if (!image)
+            continue;
         m_textures.Bind(kind, batch.tile, *image);
         if (batch.alphaTest)
             glEnable(GL_ALPHA_TEST);
-        for (size_t i = batch.firstRun; i < batch.endRun; ++i) {
-            const Run& run = m_runs[i];
+        for (const LayerFaces::Run& run : m_runs) {
+            UseVertices(run.copied ? m_picked.data() : faces.Vertices().data());
             SetHighlight(run.selected);
             if (sides)
                 SetFlat(run.flat);
@@ -219,29 +259,33 @@ void MapRenderer::DrawRuns(TileTextureCache::Kind kind, const CZantStyle& style,
     }
 }
 
-void MapRenderer::DrawObjects(const CityMap& map, const CZantStyle& style,
-                              const MapRegion& region) {
-    const CCubeGeometry& geometry = CCubeGeometry::Instance();
+void MapRenderer::DrawObjects(const CityMap& map, const CZantStyle& style, const MapRegion& region,
+                              const ClipVolume& clip) {
+    m_objects.Refresh(map.objects, style, region, m_objectStyleReloaded);
+    m_objectStyleReloaded = false;
+    if (m_beep)
+        for (int i = 0; i < m_objects.MissingCars(); ++i)
+            m_beep();
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    m_objects.Arrange(clip, viewport[2], viewport[3], m_groups, m_spriteVertices);
+    if (m_groups.empty())
+        return;
     glEnable(GL_ALPHA_TEST);
-    for (const MapObject& object : map.objects) {
-        if (!region.HoldsObjectAt(object.x / 64, object.y / 64))
-            continue;
-        if (object.IsCar() && object.type >= style.carCount) {
-            if (m_beep)
-                m_beep();
-            continue;
-        }
-        const CDibImage32* image = ObjectImage(style, object);
-        if (!image)
-            continue;
-        const auto kind =
-            object.IsCar() ? TileTextureCache::Kind::Car : TileTextureCache::Kind::Object;
-        m_textures.Bind(kind, object.type, *image);
-        geometry.DrawSprite(region.ObjectX(object.x), region.ObjectY(object.y),
-                            MapRegion::ObjectZ(object.z), MapRegion::ObjectAngle(object.rotation),
-                            image->Width(), image->Height());
+    UseVertices(m_spriteVertices.data());
+    for (const ObjectSprites::Group& group : m_groups) {
+        m_textures.Bind(group.kind, group.type, *group.image);
+        glDrawArrays(GL_QUADS, group.first, group.count);
     }
     glDisable(GL_ALPHA_TEST);
+}
+
+void MapRenderer::UseVertices(const FaceVertex* vertices) {
+    if (vertices == m_arrays)
+        return;
+    glTexCoordPointer(2, GL_FLOAT, sizeof(FaceVertex), &vertices->s);
+    glVertexPointer(3, GL_FLOAT, sizeof(FaceVertex), &vertices->x);
+    m_arrays = vertices;
 }
 
 void MapRenderer::SetHighlight(bool on) {

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/map/Block.h"
 #include "render/CCubeGeometry.h"
+#include "render/LayerFaces.h"
+#include "render/ObjectSprites.h"
 #include "render/TileTextureCache.h"
 
 #include <array>
@@ -18,11 +21,14 @@ class CDibImage32;
 struct MapObject;
 struct ViewState;
 class ClipVolume;
+class MapGrid;
 struct MapRegion;
 
 // Draws one frame of the map view: the region around the camera layer by layer with its lids and
 // sides grouped by tile, the selection tinted, the objects and cars as sprites and the selection
-// outline on top, then presents it.
+// outline on top, then presents it. The faces and sprites are kept from frame to frame and built
+// again only for what changed; a frame draws what can show of them in the same order as a plain
+// face-by-face loop, so the picture is that loop's.
 class MapRenderer {
 public:
     MapRenderer() = default;
@@ -34,7 +40,11 @@ public:
     void SetWarningBeep(std::function<void()> beep) { m_beep = std::move(beep); }
 
     // The style object was loaded again: its tiles must be uploaded anew. Needs no context.
-    void StyleChanged() { m_textures.StyleChanged(); }
+    void StyleChanged() {
+        m_textures.StyleChanged();
+        m_styleReloaded = m_objectStyleReloaded = true;
+        m_warm = {};
+    }
 
     // Makes context current, draws the frame for view and presents it. Expects the map view's
     // state (culling and depth test on, its projection set) and leaves it so, with texturing on,
@@ -42,8 +52,18 @@ public:
     void DrawFrame(CGLContext& context, const CityMap& map, const CZantStyle& style,
                    const ViewState& view);
 
+    // Readies context for the first frame of style: uploads every image of the style and puts
+    // a throwaway frame through every state combination DrawFrame uses, so that the software
+    // renderer compiles its shaders now rather than in the first frame. Expects and leaves the
+    // state DrawFrame does, with both buffers cleared. Makes context current; does nothing when
+    // it was done for this context and style and neither was released or reloaded since.
+    void WarmUp(CGLContext& context, const CZantStyle& style);
+
     // Deletes the uploaded textures; the context last drawn with must be current.
-    void ReleaseTextures() { m_textures.Release(); }
+    void ReleaseTextures() {
+        m_textures.Release();
+        m_warm = {};
+    }
 
     // The image a face or object is drawn with, or null when the style has none for it (the
     // face or object is then skipped): a tile number or type beyond the style's counts, a car
@@ -53,35 +73,23 @@ public:
     static const CDibImage32* ObjectImage(const CZantStyle& style, const MapObject& object);
 
 private:
-    struct FaceEntry {
-        FaceQuad quad;
-        bool selected;
-        bool flat;
-    };
-    struct Batch {
-        int tile;
-        bool alphaTest; // lid batches: the flat bit of the block that started the batch
-        size_t firstRun;
-        size_t endRun;
-    };
-    struct Run {
-        int first;
-        int count;
-        bool selected;
-        bool flat;
+    // The faces of one layer and the blocks they were built from.
+    struct Layer {
+        LayerFaces lids;
+        LayerFaces sides;
+        std::vector<Block> blocks; // the region's map cubes of the layer, row by row
+        uint64_t builtFor = 0;     // the m_generation they were built for; 0 none
     };
 
-    void LidPass(const CityMap& map, const CZantStyle& style, const ViewState& view,
-                 const MapRegion& region, const ClipVolume& clip, int z);
-    void SidePass(const CityMap& map, const CZantStyle& style, const ViewState& view,
-                  const MapRegion& region, const ClipVolume& clip, int z);
-    void DrawObjects(const CityMap& map, const CZantStyle& style, const MapRegion& region);
-    void ClearBatches();
-    // Appends a batch for tile (1..255), which has none yet, with an empty face list.
-    void StartBatch(int tile, bool alphaTest);
-    // Turns the per-tile face lists of the batches into one vertex array and its runs.
-    void BuildRuns();
-    void DrawRuns(TileTextureCache::Kind kind, const CZantStyle& style, bool sides);
+    // Starts a new generation of every layer when the region or the style differs from the
+    // last frame's.
+    void CheckRegionAndStyle(const CZantStyle& style, const MapRegion& region);
+    // Rebuilds layer z when its blocks changed or it belongs to an older generation.
+    void RefreshLayer(const MapGrid& grid, const CZantStyle& style, const MapRegion& region, int z);
+    void DrawFaces(const LayerFaces& faces, const LayerFaces::View& view, const CZantStyle& style);
+    void DrawObjects(const CityMap& map, const CZantStyle& style, const MapRegion& region,
+                     const ClipVolume& clip);
+    void UseVertices(const FaceVertex* vertices);
     void SetHighlight(bool on);
     void SetFlat(bool on);
 
@@ -89,11 +97,28 @@ private:
     std::function<void()> m_beep;
     bool m_highlight = false;
     bool m_flat = false;
-    std::array<int, 256> m_batchOfTile{};
-    std::vector<Batch> m_batches;
-    std::array<std::vector<FaceEntry>, 256> m_facesOfTile;
-    std::vector<FaceVertex> m_vertices;
-    std::vector<Run> m_runs;
+    const FaceVertex* m_arrays = nullptr; // where the vertex and texture arrays point
+    struct Warm {
+        const CGLContext* context = nullptr;
+        const CZantStyle* style = nullptr;
+    } m_warm; // what WarmUp was last done for
+
+    // What the layers were built for.
+    const CZantStyle* m_style = nullptr;
+    std::vector<const CDibImage32*> m_tileImages;
+    bool m_styleReloaded = true;
+    bool m_objectStyleReloaded = true;
+    int64_t m_region[4] = {0, 0, -1, -1};
+    float m_half[2] = {0, 0};
+    uint64_t m_generation = 1;
+
+    std::array<Layer, 6> m_layers;
+    std::vector<Block> m_scanOrder; // a layer's cubes in scan order, while its faces are built
+    ObjectSprites m_objects;
+    std::vector<LayerFaces::Run> m_runs;
+    std::vector<FaceVertex> m_picked;
+    std::vector<ObjectSprites::Group> m_groups;
+    std::vector<FaceVertex> m_spriteVertices;
 };
 
 } // namespace t7

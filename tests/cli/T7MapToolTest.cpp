@@ -8,6 +8,7 @@
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "fixtures/MapFileBuilder.h"
+#include "fixtures/StyleFileBytes.h"
 #include "fixtures/StyleFixtures.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace t7 {
@@ -257,6 +259,44 @@ TEST_F(T7MapToolTest, ConvertWithoutAReadableStyleFailsAndWritesNothing) {
         entries.insert(entry.path().filename().string());
     EXPECT_EQ(entries, (std::set<std::string>{"STYLE007.gry", "kept.t7", "maps"}))
         << "nothing else, not even a temporary file, was written";
+}
+
+// Convert reads only the style's car records: faults elsewhere in the style go unreported, a
+// fault in the car records is reported as a warning naming the style, and the save goes ahead.
+TEST_F(T7MapToolTest, ConvertWarnsOnlyAboutTheCarRecordsItReads) {
+    WriteCompressed(tool.Path("a.cmp"));
+    const std::vector<uint8_t> good = StyleFixtures::Bytes();
+    struct Case {
+        const char* name;
+        std::function<void(StyleFileBytes&)> damage;
+        std::vector<std::string> warnings;
+    };
+    const std::string stylePath = StylePathFor("a.cmp", 7);
+    const Case cases[] = {
+        {"tiles promised beyond the file",
+         [](StyleFileBytes& f) { f.Set(StyleFileBytes::S, 0xFFFFF000); },
+         {}},
+        {"a sprite record running past its section",
+         [](StyleFileBytes& f) { f.bytes[f.PageAt() - 10 + 2] = 255; },
+         {}},
+        {"a car record running past its section",
+         [](StyleFileBytes& f) { f.PutU16(f.CarsAt() + 172, 1000); },
+         {"t7map: convert: " + stylePath + ": Internal Error:  Space left after reading cars!",
+          // The cut car section has lost the map's models, which are kept and said so.
+          "t7map: convert: warning: 2 cars use car models that this style does not have; they "
+          "are kept unchanged but not drawn."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StyleFileBytes file(good);
+        c.damage(file);
+        ToolRun::WriteFile(tool.Path("STYLE007.gry"), file.bytes);
+        ASSERT_EQ(tool.Run({"convert", "a.cmp", "b.cmp"}), 0) << tool.Err();
+        EXPECT_EQ(tool.ErrLines(), c.warnings);
+        if (c.warnings.empty()) {
+            EXPECT_EQ(ToolRun::ReadFile(tool.Path("b.cmp")), ToolRun::ReadFile(tool.Path("a.cmp")));
+        }
+    }
 }
 
 TEST_F(T7MapToolTest, ConvertTakesTheStyleFromTheOption) {

@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 
 namespace t7 {
 namespace {
@@ -49,6 +50,21 @@ bool FoundNear(const FrameImage& frame, int x, int y, uint32_t rgb, int radius =
             if (frame.Rgb(x + dx, y + dy) == rgb)
                 return true;
     return false;
+}
+
+void ExpectSameFrames(const FrameImage& fast, const FrameImage& reference, const char* name) {
+    ASSERT_EQ(fast.Width(), reference.Width());
+    ASSERT_EQ(fast.Height(), reference.Height());
+    int differing = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < fast.Height(); ++y)
+        for (int x = 0; x < fast.Width(); ++x)
+            if (fast.Rgb(x, y) != reference.Rgb(x, y) && differing++ == 0) {
+                firstX = x;
+                firstY = y;
+            }
+    EXPECT_EQ(differing, 0) << name << ": first at " << firstX << ", " << firstY << ": "
+                            << Hex(fast.Rgb(firstX, firstY)) << " instead of "
+                            << Hex(reference.Rgb(firstX, firstY));
 }
 
 class MapRendererTest : public ::testing::Test {
@@ -426,6 +442,36 @@ TEST_F(MapRendererObjectsTest, ObjectsShowOnHiddenLayersAndBeyondTheCubes) {
     EXPECT_EQ(Hex(PixelAt(frame, 2.12, 0, 0.25)), Hex(0x00FF80));
 }
 
+// Sprites on one level that overlap keep their stored order whatever their images: where two
+// overlap, the one stored first shows (the later one fails the depth test). Three sprites of
+// two images in a row, each overlapping the next: drawing the third with the first (same image)
+// would put it before the second.
+TEST_F(MapRendererObjectsTest, OverlappingSpritesOfOtherImagesKeepTheirStoredOrder) {
+    const int red = F::AddObject(style, F::Solid(32, 32, F::Opaque(0xFF0000)));
+    const int green = F::AddObject(style, F::Solid(32, 32, F::Opaque(0x00FF00)));
+    auto at = [&](int px, int type) {
+        MapObject o = Placed(128, 124, uint8_t(type), false);
+        o.x = uint16_t(px);
+        return o;
+    };
+    // Each is half a cube wide; they step a quarter cube east: 8192 = 128 * 64.
+    map.objects = {at(8192 + 16, red), at(8192 + 32, green), at(8192 + 48, red),
+                   at(8192 + 160, red)}; // and one apart, which may join the first
+    const FrameImage frame = Draw();
+    // Sprite k covers X from 0.25 k - 0.5 to 0.25 k, Y from -0.25 to 0.25.
+    struct Probe {
+        double X;
+        uint32_t rgb;
+    };
+    const Probe probes[] = {
+        {-0.4, 0xFF0000}, {-0.1, 0xFF0000}, {0.1, 0x00FF00}, {0.4, 0xFF0000}, {2.0, 0xFF0000}};
+    for (const Probe& p : probes)
+        EXPECT_EQ(Hex(PixelAt(frame, p.X, 0.0, 0.25)), Hex(p.rgb)) << "X " << p.X;
+    ReferenceMapRenderer reference;
+    reference.DrawFrame(test.context, map, style, state);
+    ExpectSameFrames(frame, test.context.ReadFrame(), "overlapping sprites");
+}
+
 // ---- Styles -----------------------------------------------------------------------------------
 
 TEST_F(MapRendererTest, TileNumbersBeyondTheStyleAndMissingStylesDrawNothing) {
@@ -485,6 +531,34 @@ TEST_F(MapRendererTest, FrameEndsInTheViewState) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// A warm-up leaves nothing on screen and the state as a frame leaves it, and the frames after it
+// are those of a renderer that was not warmed up.
+TEST_F(MapRendererTest, WarmingUpLeavesNoTraceAndChangesNoFrame) {
+    F::VariedStyle(style);
+    map = F::VariedMap(31);
+    state.selection = {120, 120, 0, 135, 135, 5};
+    state.rotationX = 30;
+    test.renderer.WarmUp(test.context, style);
+    const FrameImage cleared = test.context.ReadFrame();
+    for (int y = 0; y < cleared.Height(); y += 5)
+        for (int x = 0; x < cleared.Width(); x += 5)
+            ASSERT_EQ(cleared.Rgb(x, y), Black) << x << ", " << y;
+    EXPECT_FALSE(glIsEnabled(GL_ALPHA_TEST));
+    EXPECT_TRUE(glIsEnabled(GL_CULL_FACE));
+    EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_VERTEX_ARRAY));
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+
+    ReferenceMapRenderer reference;
+    const FrameImage fast = Draw();
+    reference.DrawFrame(test.context, map, style, state);
+    ExpectSameFrames(fast, test.context.ReadFrame(), "after a warm-up");
+}
+
 // ---- The fast renderer against the plain algorithm -------------------------------------------
 
 struct IdentityView {
@@ -534,22 +608,16 @@ std::vector<IdentityView> IdentityViews() {
     v.rotationX = 355;
     v.showObjects = false;
     views.push_back({"the whole map, objects hidden", v});
+    // The eye among the cubes: faces pass beside and behind it.
+    v = {};
+    v.columnsDrawn = v.rowsDrawn = 40;
+    v.cameraX = 120;
+    v.cameraY = 110 + 40;
+    v.cameraZ = 2.5f;
+    v.rotationX = -75;
+    v.rotationZ = 35;
+    views.push_back({"at eye level among the cubes, turned", v});
     return views;
-}
-
-void ExpectSameFrames(const FrameImage& fast, const FrameImage& reference, const char* name) {
-    ASSERT_EQ(fast.Width(), reference.Width());
-    ASSERT_EQ(fast.Height(), reference.Height());
-    int differing = 0, firstX = -1, firstY = -1;
-    for (int y = 0; y < fast.Height(); ++y)
-        for (int x = 0; x < fast.Width(); ++x)
-            if (fast.Rgb(x, y) != reference.Rgb(x, y) && differing++ == 0) {
-                firstX = x;
-                firstY = y;
-            }
-    EXPECT_EQ(differing, 0) << name << ": first at " << firstX << ", " << firstY << ": "
-                            << Hex(fast.Rgb(firstX, firstY)) << " instead of "
-                            << Hex(reference.Rgb(firstX, firstY));
 }
 
 TEST_F(MapRendererTest, FastFramesEqualThePlainAlgorithmOnAVariedMap) {
@@ -573,6 +641,78 @@ TEST_F(MapRendererTest, FastFramesEqualThePlainAlgorithmOnAVariedMap) {
         EXPECT_GT(lit, 100) << v.name;
     }
     EXPECT_GT(referenceBeeps, 0);
+}
+
+// One renderer through a run of changes, each drawn as the plain algorithm draws it: what it
+// keeps from frame to frame must follow every change of the map, the style and the view.
+TEST_F(MapRendererTest, KeptFacesAndSpritesFollowEveryChange) {
+    F::VariedStyle(style);
+    map = F::VariedMap(77);
+    ViewState v;
+    v.columnsDrawn = v.rowsDrawn = 24;
+    v.cameraY = 128 + 24;
+    v.cameraZ = -14;
+    v.rotationX = 340;
+    v.selection = {120, 120, 0, 124, 126, 3};
+    CZantStyle other;
+    F::VariedStyle(other);
+    other.lidTiles[1] = F::Solid(64, 64, F::Opaque(0x336699));
+    const CZantStyle* drawn = &style;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}},
+        {"the same again", [] {}},
+        {"a lid changed", [&] { map.grid.At(128, 128, 0).lid = 4; }},
+        {"a cube emptied", [&] { map.grid.At(127, 129, 1) = Block{}; }},
+        {"a side and the flat bit changed",
+         [&] {
+             Block& b = map.grid.At(129, 127, 2);
+             b.left = 3;
+             b.SetFlat(!b.IsFlat());
+         }},
+        {"layer 0 hidden", [&] { v.layerHidden[0] = 1; }},
+        {"layer 0 changed while hidden", [&] { map.grid.At(130, 126, 0).lid = 2; }},
+        {"layer 0 shown again", [&] { v.layerHidden[0] = 0; }},
+        {"the selection moved", [&] { v.selection = {126, 125, 1, 131, 128, 5}; }},
+        {"the camera moved one column", [&] { v.cameraX += 1; }},
+        {"the camera turned and drew nearer",
+         [&] {
+             v.rotationZ = 25;
+             v.cameraZ = -9;
+         }},
+        {"more cubes drawn", [&] { v.columnsDrawn = v.rowsDrawn = 30; }},
+        {"an object added over the middle",
+         [&] {
+             MapObject o;
+             o.x = 64 * 129;
+             o.y = 64 * 122;
+             o.type = 2; // 16 x 64 quadrants
+             map.objects.push_back(o);
+         }},
+        {"that object moved", [&] { map.objects.back().x += 40; }},
+        {"that object turned", [&] { map.objects.back().rotation = 300; }},
+        {"the objects hidden", [&] { v.showObjects = 0; }},
+        {"the objects shown", [&] { v.showObjects = 1; }},
+        {"a tile of the style replaced",
+         [&] {
+             style.lidTiles[2] = F::Solid(64, 64, F::Opaque(0xABCDEF));
+             style.objectImages[0] = F::Solid(16, 16, F::Opaque(0x123456));
+             test.renderer.StyleChanged();
+         }},
+        {"another style", [&] { drawn = &other; }},
+        {"the first style again", [&] { drawn = &style; }},
+    };
+    ReferenceMapRenderer reference;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const FrameImage fast = test.Draw(map, *drawn, v);
+        reference.DrawFrame(test.context, map, *drawn, v);
+        ExpectSameFrames(fast, test.context.ReadFrame(), step.name);
+    }
 }
 
 TEST_F(MapRendererTest, FastFramesEqualThePlainAlgorithmOnTheSampleCity) {

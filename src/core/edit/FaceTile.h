@@ -4,6 +4,7 @@
 #include "core/edit/CubeFace.h"
 #include "core/map/Block.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -54,7 +55,9 @@ public:
     // Whether any face of block has a tile; without one no face shows. A cheap first test for
     // scanning many blocks.
     static bool AnyTile(const Block& block) {
-        return (block.lid | block.top | block.bottom | block.left | block.right) != 0;
+        static_assert(offsetof(Block, left) == 3 && offsetof(Block, lid) == 7,
+                      "the five tile bytes are the last five of the record");
+        return (block.Bits() >> 24) != 0;
     }
 
     // How the face's texture is turned: the lid rotation (0..3) for the lid, the top/bottom

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <optional>
+#include <utility>
 
 namespace t7 {
 
@@ -54,104 +56,127 @@ std::string ColumnName(size_t column) {
            ")";
 }
 
-// For each empty-layer count c (6 standing for 6 and more), where layer z finds its block index
-// among the record's 16-bit values; 0, the count itself, marks an empty layer. Decoding through
-// this table needs no branch on c, which varies unpredictably from column to column.
+// Where layer z finds its block index among a record's 16-bit values when the record has c
+// empty layers (6 standing for 6 and more); 0, the count itself, marks an empty layer.
 constexpr uint8_t IndexPosition[7][6] = {
     {1, 2, 3, 4, 5, 6}, {0, 1, 2, 3, 4, 5}, {0, 0, 1, 2, 3, 4}, {0, 0, 0, 1, 2, 3},
     {0, 0, 0, 0, 1, 2}, {0, 0, 0, 0, 0, 1}, {0, 0, 0, 0, 0, 0},
 };
 
-// LoadRecord for a record that ends within 14 bytes of the end of the column data.
-void LoadRecordAtEnd(std::span<const uint8_t> columns, uint32_t entry, uint16_t (&values)[7]) {
-    std::memset(values, 0, sizeof values);
-    std::memcpy(values, &columns[entry], columns.size() - entry);
-}
-
-// The up to seven 16-bit values of the record at entry, zero past the end of the column data.
-// Precondition: entry + 2 <= columns.size(). Returns the empty-layer count, at most 6.
-inline unsigned LoadRecord(std::span<const uint8_t> columns, uint32_t entry,
-                           uint16_t (&values)[7]) {
-    if (columns.size() - entry >= sizeof values)
-        std::memcpy(values, &columns[entry], sizeof values);
-    else
-        LoadRecordAtEnd(columns, entry, values);
-    return std::min<unsigned>(values[0], 6);
-}
-
-// Checks that every column record and block index lies inside its section.
-bool ValidateColumns(const CompressedGrid& g, std::string* reason) {
+// Says what is wrong with the record at entry of the column data that column's offset-table
+// entry names, checked in this order: the entry lies past the column data, the record runs past
+// it, or the lowest layer whose block index lies outside the block table. Returns false; for the
+// record of a sound column, which the decoder never hands over, reason says so.
+bool ColumnFault(const CompressedGrid& g, size_t column, uint32_t entry, std::string* reason) {
+    if (uint64_t(entry) + 2 > g.columns.size()) {
+        return Fail(reason, ColumnName(column) + ": its offset-table entry at file offset " +
+                                std::to_string(g.offsetsAt + 4 * column) + " points to byte " +
+                                std::to_string(entry) + " of the column data, which is " +
+                                std::to_string(g.columns.size()) + " bytes long");
+    }
+    uint16_t values[7] = {};
+    std::memcpy(values, &g.columns[entry], std::min<size_t>(g.columns.size() - entry, 14));
+    const unsigned empty = std::min<unsigned>(values[0], 6);
+    if (empty < 6 && uint64_t(entry) + 2 * (7 - empty) > g.columns.size()) {
+        return Fail(reason, ColumnName(column) + ": its record at file offset " +
+                                std::to_string(g.columnsAt + entry) + " needs " +
+                                std::to_string(2 * (7 - empty)) +
+                                " bytes but the column data ends after " +
+                                std::to_string(g.columns.size() - entry));
+    }
     const size_t blockCount = g.blocks.size() / sizeof(Block);
-    // A reader of fixed size, so that the checks of the reads below fold away.
-    ByteReader offsets(g.offsets.first<MapFileFormat::ColumnOffsetTableSize>());
-    for (size_t column = 0; column < 65536; ++column) {
-        const uint32_t entry = offsets.U32At(4 * column) & ~1u;
-        if (uint64_t(entry) + 2 > g.columns.size()) {
-            return Fail(reason, ColumnName(column) + ": its offset-table entry at file offset " +
-                                    std::to_string(g.offsetsAt + 4 * column) + " points to byte " +
-                                    std::to_string(entry) + " of the column data, which is " +
-                                    std::to_string(g.columns.size()) + " bytes long");
-        }
-        uint16_t values[7];
-        const unsigned empty = LoadRecord(g.columns, entry, values);
-        if (empty == 6)
-            continue;
-        if (uint64_t(entry) + 2 * (7 - empty) > g.columns.size()) {
-            return Fail(reason, ColumnName(column) + ": its record at file offset " +
-                                    std::to_string(g.columnsAt + entry) + " needs " +
-                                    std::to_string(2 * (7 - empty)) +
-                                    " bytes but the column data ends after " +
-                                    std::to_string(g.columns.size() - entry));
-        }
-        values[0] = 0;
-        unsigned largest = 0;
-        for (unsigned z = 0; z < 6; ++z)
-            largest = std::max<unsigned>(largest, values[IndexPosition[empty][z]]);
-        if (largest < blockCount)
-            continue;
-        for (unsigned z = empty; z < 6; ++z) {
-            const unsigned index = values[IndexPosition[empty][z]];
-            if (index >= blockCount) {
-                const size_t at = entry + 2 * size_t(IndexPosition[empty][z]);
-                return Fail(reason, ColumnName(column) + ", layer " + std::to_string(z) +
-                                        ": block index " + std::to_string(index) +
-                                        " at file offset " + std::to_string(g.columnsAt + at) +
-                                        " is outside the block table, which holds " +
-                                        std::to_string(blockCount) + " blocks");
-            }
+    for (unsigned z = empty; z < 6; ++z) {
+        const unsigned index = values[IndexPosition[empty][z]];
+        if (index >= blockCount) {
+            const size_t at = entry + 2 * size_t(IndexPosition[empty][z]);
+            return Fail(reason, ColumnName(column) + ", layer " + std::to_string(z) +
+                                    ": block index " + std::to_string(index) + " at file offset " +
+                                    std::to_string(g.columnsAt + at) +
+                                    " is outside the block table, which holds " +
+                                    std::to_string(blockCount) + " blocks");
         }
     }
-    return true;
+    return Fail(reason, ColumnName(column) + ": its record is sound");
 }
 
-// The block table with one empty block appended, which the empty layers are copied from.
-std::vector<Block> BlockTableWithEmpty(const CompressedGrid& g) {
+// Checks every column record and block index against its section and writes every cube of grid,
+// in one pass over the columns. On false, with the reason of the first faulty column in column
+// order, grid is partly written.
+bool DecodeColumns(const CompressedGrid& g, MapGrid& grid, std::string* reason) {
     const size_t blockCount = g.blocks.size() / sizeof(Block);
+    // The block table behind one empty block, which the empty layers are copied from: entry
+    // k + 1 holds block k.
     std::vector<Block> table(blockCount + 1);
     if (blockCount > 0)
-        std::memcpy(static_cast<void*>(table.data()), g.blocks.data(), blockCount * sizeof(Block));
-    return table;
-}
-
-// Precondition: ValidateColumns(g) holds. Writes every cube of grid from table, which is
-// BlockTableWithEmpty(g).
-void DecodeColumns(const CompressedGrid& g, const std::vector<Block>& table, MapGrid& grid) {
-    Block* cubes = grid.Data();
+        std::memcpy(static_cast<void*>(table.data() + 1), g.blocks.data(),
+                    blockCount * sizeof(Block));
     const Block* blocks = table.data();
-    // Up to 65,537 entries: the empty block's index needs more than 16 bits.
-    const auto emptyBlock = uint32_t(table.size() - 1);
+    Block* cubes = grid.Data();
+    const uint8_t* data = g.columns.data();
+    const size_t size = g.columns.size();
+    // A reader of fixed size, so that the checks of the reads below fold away.
     ByteReader offsets(g.offsets.first<MapFileFormat::ColumnOffsetTableSize>());
-    for (size_t column = 0; column < 65536; ++column) {
-        uint16_t values[7];
-        const unsigned empty = LoadRecord(g.columns, offsets.U32At(4 * column) & ~1u, values);
-        uint32_t indexes[7];
-        indexes[0] = emptyBlock;
-        for (int k = 1; k < 7; ++k)
-            indexes[k] = values[k];
-        const uint8_t* position = IndexPosition[empty];
-        for (unsigned z = 0; z < 6; ++z)
-            cubes[z * 65536 + column] = blocks[indexes[position[z]]];
+    // Six zeros (the empty block's entry) and then the table entries of a record's six values:
+    // the six entries from slot 6 - c on are those of layers 0..5 of a record with c empty
+    // layers. Loading them from memory is cheaper than any branch on c, which varies
+    // unpredictably from column to column.
+    uint32_t window[12] = {};
+    // The columns go in batches whose records are all loaded first, so that many of those
+    // scattered loads are under way at once.
+    constexpr size_t Batch = 256;
+    uint16_t records[Batch][8];
+    for (size_t first = 0; first < 65536; first += Batch) {
+        // A record that lies outside the column data ends the batch before it; its column is
+        // reported once the columns before it have checked out.
+        size_t end = Batch;
+        for (size_t i = 0; i < Batch; ++i) {
+            const uint32_t entry = offsets.U32At(4 * (first + i)) & ~1u;
+            if (uint64_t(entry) + sizeof records[i] <= size) {
+                std::memcpy(records[i], data + entry, sizeof records[i]);
+                continue;
+            }
+            std::memset(records[i], 0, sizeof records[i]);
+            if (uint64_t(entry) + 2 > size) {
+                end = i;
+                break;
+            }
+            std::memcpy(records[i], data + entry, size - entry);
+            const unsigned empty = std::min<unsigned>(records[i][0], 6);
+            if (empty < 6 && uint64_t(entry) + 2 * (7 - empty) > size) {
+                end = i;
+                break;
+            }
+        }
+        for (size_t i = 0; i < end; ++i) {
+            const uint16_t* values = records[i];
+            const unsigned empty = std::min<unsigned>(values[0], 6);
+            window[6] = uint32_t(values[1]) + 1;
+            window[7] = uint32_t(values[2]) + 1;
+            window[8] = uint32_t(values[3]) + 1;
+            window[9] = uint32_t(values[4]) + 1;
+            window[10] = uint32_t(values[5]) + 1;
+            window[11] = uint32_t(values[6]) + 1;
+            const uint32_t* layer = window + 6 - empty;
+            const uint32_t e0 = layer[0], e1 = layer[1], e2 = layer[2];
+            const uint32_t e3 = layer[3], e4 = layer[4], e5 = layer[5];
+            // Every entry names the empty block or one of the table's blocks.
+            const uint32_t largest =
+                std::max(std::max(e0, e1), std::max(std::max(e2, e3), std::max(e4, e5)));
+            const size_t column = first + i;
+            if (largest > blockCount)
+                return ColumnFault(g, column, offsets.U32At(4 * column) & ~1u, reason);
+            Block* cube = cubes + column;
+            cube[0 * 65536] = blocks[e0];
+            cube[1 * 65536] = blocks[e1];
+            cube[2 * 65536] = blocks[e2];
+            cube[3 * 65536] = blocks[e3];
+            cube[4 * 65536] = blocks[e4];
+            cube[5 * 65536] = blocks[e5];
+        }
+        if (end < Batch)
+            return ColumnFault(g, first + end, offsets.U32At(4 * (first + end)) & ~1u, reason);
     }
+    return true;
 }
 
 } // namespace
@@ -200,9 +225,11 @@ bool MapReader::Parse(std::span<const uint8_t> bytes, CityMap& map, std::string*
                      uint64_t(recordCount) * MapFileFormat::PassThroughRecordSize, recordBytes,
                      reason))
         return false;
-    if (!quick && !ValidateColumns(compressed, reason))
+    // A compressed grid is decoded into a grid of its own, which replaces the map's only when
+    // every column has checked out.
+    std::optional<MapGrid> decoded;
+    if (!quick && !DecodeColumns(compressed, decoded.emplace(), reason))
         return false;
-    const std::vector<Block> table = quick ? std::vector<Block>() : BlockTableWithEmpty(compressed);
 
     // Every check has passed; build the new arrays first so that nothing below can fail halfway.
     std::vector<MapObject> objects(objectCount);
@@ -214,7 +241,7 @@ bool MapReader::Parse(std::span<const uint8_t> bytes, CityMap& map, std::string*
     if (quick)
         CopyBytes(map.grid.Data(), gridImage);
     else
-        DecodeColumns(compressed, table, map.grid);
+        std::swap(map.grid, *decoded);
     map.styleNumber = styleNumber;
     map.objects.swap(objects);
     map.passThroughData.swap(data);

@@ -48,14 +48,20 @@ bool CityMap::ReadMapFile(const std::string& path, std::string* reason) {
 
 CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path, const CZantStyle& style,
                                               ProgressSink& progress, std::string* reason) const {
+    return WriteCompressed(path, style.CarModelNumbers(), progress, reason);
+}
+
+CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path,
+                                              std::span<const uint8_t> carModels,
+                                              ProgressSink& progress, std::string* reason) const {
     try {
         CompressedLayout layout;
         if (!layout.Build(grid, progress))
             return SaveOutcome::Cancelled;
         progress.SetMessageLine("Writing to disk!");
         std::vector<uint8_t> bytes;
-        if (!MapFileWriter::CompressedBytes(
-                *this, layout, CarModelsForWriting(style.CarModelNumbers()), bytes, reason) ||
+        if (!MapFileWriter::CompressedBytes(*this, layout, CarModelsForWriting(carModels), bytes,
+                                            reason) ||
             !AtomicFile::Replace(path, bytes, reason))
             return SaveOutcome::Failed;
         return SaveOutcome::Saved;
@@ -67,10 +73,14 @@ CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path, const CZa
 
 bool CityMap::WriteQuick(const std::string& path, const CZantStyle& style,
                          std::string* reason) const {
+    return WriteQuick(path, style.CarModelNumbers(), reason);
+}
+
+bool CityMap::WriteQuick(const std::string& path, std::span<const uint8_t> carModels,
+                         std::string* reason) const {
     try {
         std::vector<uint8_t> bytes;
-        return MapFileWriter::QuickBytes(*this, CarModelsForWriting(style.CarModelNumbers()), bytes,
-                                         reason) &&
+        return MapFileWriter::QuickBytes(*this, CarModelsForWriting(carModels), bytes, reason) &&
                AtomicFile::Replace(path, bytes, reason);
     } catch (const std::bad_alloc&) {
         return Fail(reason, OutOfMemory);

@@ -40,9 +40,14 @@ public:
     // the disk is as it was. Car type bytes are written as the style's model numbers.
     SaveOutcome WriteCompressed(const std::string& path, const CZantStyle& style,
                                 ProgressSink& progress, std::string* reason = nullptr) const;
+    // The same with the style's car model numbers given in record order.
+    SaveOutcome WriteCompressed(const std::string& path, std::span<const uint8_t> carModels,
+                                ProgressSink& progress, std::string* reason = nullptr) const;
 
     // Writes the quick format (grid stored as one image); same atomic rules as WriteCompressed.
     bool WriteQuick(const std::string& path, const CZantStyle& style,
+                    std::string* reason = nullptr) const;
+    bool WriteQuick(const std::string& path, std::span<const uint8_t> carModels,
                     std::string* reason = nullptr) const;
 
     // Turns the car type bytes from model numbers into indexes of modelNumbers (its first 256

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace t7 {
@@ -32,14 +37,54 @@ protected:
     // Allocates width x height at bitsPerPixel (24 or 32), zero-filled. Sizes that are not
     // positive or would exceed MaxPixels leave the image empty and unchanged.
     void CreateSection(int width, int height, int bitsPerPixel);
+    // CreateSection for pixels that are known at once, without zero-filling them first:
+    // fill(row, bits) writes the width * bitsPerPixel / 8 bytes of stored row row (0 the bottom
+    // row, rows in order) to bits; the padding is zero. For an impossible size fill is never
+    // called.
+    template <typename Fill>
+    void CreateSectionByRows(int width, int height, int bitsPerPixel, Fill&& fill);
 
     static constexpr int64_t MaxPixels = int64_t(1) << 26;
 
+    // An allocator whose vectors leave the elements they grow by as they are: a pixel block is
+    // either zero-filled or written whole when it is made.
+    template <typename T> struct GrowUninitialized : std::allocator<T> {
+        template <typename U> void construct(U* p) noexcept { ::new (static_cast<void*>(p)) U; }
+        template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+    using Pixels = std::vector<uint8_t, GrowUninitialized<uint8_t>>;
+
     int m_stride = 0;
-    std::vector<uint8_t> m_pixels;
+    Pixels m_pixels;
     int m_width = 0;
     int m_height = 0;
     int m_bitsPerPixel = 0;
+
+private:
+    // Whether a width x height image at bitsPerPixel can be made; its stride when it can.
+    static bool SectionStride(int width, int height, int bitsPerPixel, int& stride);
 };
+
+template <typename Fill>
+void CDibImage::CreateSectionByRows(int width, int height, int bitsPerPixel, Fill&& fill) {
+    int stride = 0;
+    if (!SectionStride(width, height, bitsPerPixel, stride))
+        return;
+    Pixels pixels;
+    pixels.resize(size_t(stride) * size_t(height));
+    const size_t rowBytes = size_t(width) * size_t(bitsPerPixel / 8);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = pixels.data() + size_t(y) * size_t(stride);
+        fill(y, row);
+        std::fill(row + rowBytes, row + stride, uint8_t(0));
+    }
+    m_pixels = std::move(pixels);
+    m_stride = stride;
+    m_width = width;
+    m_height = height;
+    m_bitsPerPixel = bitsPerPixel;
+}
 
 } // namespace t7

@@ -28,6 +28,26 @@ bool CZantStyle::Load(const std::string& path, MessageSink& messages) {
     return LoadBytes(bytes, messages);
 }
 
+bool CZantStyle::LoadCarModelNumbers(const std::string& path, std::vector<uint8_t>& models,
+                                     MessageSink& messages) {
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    int openError = 0;
+    if (!RegularFile::ReadAll(path, std::numeric_limits<size_t>::max(), bytes, &reason,
+                              &openError)) {
+        if (openError != ENOENT)
+            messages.Message("Style Error: " + path + ": " + reason);
+        return false;
+    }
+    try {
+        models = StyleReader::CarModelNumbers(bytes, messages);
+    } catch (const std::bad_alloc&) {
+        messages.Message("Style Error: there is not enough memory to load this style");
+        return false;
+    }
+    return true;
+}
+
 bool CZantStyle::LoadBytes(std::span<const uint8_t> bytes, MessageSink& messages) {
     Free();
     try {

@@ -38,6 +38,11 @@ public:
 
     // Model numbers of the car records in record order, for CityMap::BindCars.
     std::vector<uint8_t> CarModelNumbers() const;
+    // The model numbers Load then CarModelNumbers would give for the style file at path, read
+    // from its car records alone; messages gets what Load reports about them. False when the
+    // file cannot be opened.
+    static bool LoadCarModelNumbers(const std::string& path, std::vector<uint8_t>& models,
+                                    MessageSink& messages);
 
     // Image for a lid / side tile number, or null when the style has no such tile.
     const CDibImage32* LidTile(int n) const;

@@ -71,6 +71,17 @@ void StyleReader::Read(std::span<const uint8_t> bytes, CZantStyle& style, Messag
     reader.CutImages();
 }
 
+std::vector<uint8_t> StyleReader::CarModelNumbers(std::span<const uint8_t> bytes,
+                                                  MessageSink& messages) {
+    CZantStyle cars;
+    StyleReader reader(bytes, cars, messages);
+    reader.ReadHeader();
+    reader.FindTrailingSections();
+    reader.SkipObjects();
+    reader.ReadCars();
+    return cars.CarModelNumbers();
+}
+
 StyleReader::StyleReader(std::span<const uint8_t> bytes, CZantStyle& style, MessageSink& messages)
     : m_in(bytes), m_fileSize(bytes.size()), m_style(style), m_messages(messages) {}
 
@@ -93,7 +104,22 @@ void StyleReader::ReadPalette() {
         const uint8_t b = uint8_t(palette[size_t(p) * 3 + 2] << 2);
         m_lidColours[size_t(p)] = uint32_t(r) | uint32_t(g) << 8 | uint32_t(b) << 16;
         if (p != 0)
-            m_pixels[size_t(p)] = {b, g, r, 255};
+            m_pixels[size_t(p)] = uint32_t(b) | uint32_t(g) << 8 | uint32_t(r) << 16 | 0xFF000000u;
+    }
+}
+
+const uint8_t* StyleReader::Next(uint64_t count, uint8_t* spare) {
+    std::span<const uint8_t> inside;
+    if (m_in.Take(count, inside))
+        return inside.data();
+    m_in.Read(spare, size_t(count));
+    return spare;
+}
+
+void StyleReader::ConvertRow(const uint8_t* indexes, int count, uint8_t* bits) const {
+    for (int x = 0; x < count; ++x) {
+        const uint32_t pixel = m_pixels[indexes[x]];
+        std::memcpy(bits + 4 * x, &pixel, 4);
     }
 }
 
@@ -122,10 +148,10 @@ void StyleReader::ReadTiles() {
 
     // A strip holds four tiles side by side; the tiles of the last strip past the promised ones
     // become lid tiles too.
-    std::array<uint8_t, StripSize> strip;
+    std::array<uint8_t, StripSize> spare;
     m_in.Seek(HeaderSize);
     for (int64_t i = 0; i < int64_t(s.sideTileCount) + s.lidTileCount; i += 4) {
-        m_in.Read(strip.data(), strip.size());
+        const uint8_t* strip = Next(StripSize, spare.data());
         for (int64_t t = i; t < i + 4; ++t) {
             std::unique_ptr<CDibImage32>* slot;
             const int64_t lid = t - s.sideTileCount;
@@ -136,15 +162,11 @@ void StyleReader::ReadTiles() {
                     s.lidTileCount = int32_t(lid + 1);
                 slot = &s.lidTiles[size_t(lid)];
             }
-            auto image = std::make_unique<CDibImage32>(TileSide, TileSide);
-            const uint8_t* source = strip.data() + (t % 4) * TileSide;
-            uint8_t* bits = image->Bits();
-            for (int y = 0; y < TileSide; ++y) {
-                uint8_t* row = bits + size_t(TileSide - 1 - y) * size_t(image->Stride());
-                const uint8_t* from = source + y * StripWidth;
-                for (int x = 0; x < TileSide; ++x)
-                    std::memcpy(row + x * 4, m_pixels[from[x]].data(), 4);
-            }
+            auto image = std::make_unique<CDibImage32>();
+            const uint8_t* source = strip + (t % 4) * TileSide;
+            image->CreateByRows(TileSide, TileSide, [&](int row, uint8_t* bits) {
+                ConvertRow(source + (TileSide - 1 - row) * StripWidth, TileSide, bits);
+            });
             if (t >= s.sideTileCount)
                 s.lidColours[size_t(lid)] = m_lidColours[source[32 * StripWidth + 32]];
             *slot = std::move(image);
@@ -184,6 +206,10 @@ void StyleReader::ReadObjects() {
     m_style.objectInfos.resize(size_t(m_style.objectCount));
     for (ObjectInfo& object : m_style.objectInfos)
         m_in.Read(object.raw.data(), object.raw.size());
+}
+
+void StyleReader::SkipObjects() {
+    m_in.Skip(m_objectBytes / ObjectRecordSize * ObjectRecordSize);
 }
 
 void StyleReader::ReadCars() {
@@ -253,17 +279,12 @@ void StyleReader::ReadSpritePage() {
     // 256 pixels wide, top row first in the file, bottom row first in the image.
     const uint64_t pageStart = m_in.Position();
     const int pageRows = int(std::min<uint64_t>(m_pageBytes / PageWidth, INT32_MAX));
-    m_style.spritePage = std::make_unique<CDibImage32>(PageWidth, pageRows);
-    CDibImage32& page = *m_style.spritePage;
-    if (!page.IsEmpty()) {
-        std::array<uint8_t, PageWidth> row;
-        for (int y = 0; y < pageRows; ++y) {
-            m_in.Read(row.data(), row.size());
-            uint8_t* to = page.Bits() + size_t(pageRows - 1 - y) * size_t(PageWidth * 4);
-            for (int x = 0; x < PageWidth; ++x)
-                std::memcpy(to + x * 4, m_pixels[row[size_t(x)]].data(), 4);
-        }
-    }
+    m_style.spritePage = std::make_unique<CDibImage32>();
+    std::array<uint8_t, PageWidth> spare;
+    m_style.spritePage->CreateByRows(PageWidth, pageRows, [&](int row, uint8_t* bits) {
+        m_in.Seek(pageStart + uint64_t(pageRows - 1 - row) * PageWidth);
+        ConvertRow(Next(PageWidth, spare.data()), PageWidth, bits);
+    });
     m_in.Seek(pageStart + m_pageBytes);
 }
 

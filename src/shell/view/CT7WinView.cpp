@@ -259,9 +259,12 @@ void CT7WinView::ReleaseGL() {
 }
 
 void CT7WinView::resizeGL(int, int) {
-    if (m_glContext.MakeCurrent())
-        MapCamera::SetViewProjection(m_glContext, m_glContext.ClientWidth(),
-                                     m_glContext.ClientHeight());
+    if (!m_glContext.MakeCurrent())
+        return;
+    MapCamera::SetViewProjection(m_glContext, m_glContext.ClientWidth(),
+                                 m_glContext.ClientHeight());
+    // The framebuffer exists from here on: ready the software renderer before the first paint.
+    m_renderer.WarmUp(m_glContext, m_doc.style);
 }
 
 void CT7WinView::paintGL() {

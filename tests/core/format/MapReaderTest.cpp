@@ -82,6 +82,100 @@ TEST(MapReader, DecodesColumnRecordsOfEveryShape) {
     }
 }
 
+uint32_t AddRecord(MapFileBuilder& file, const std::vector<uint16_t>& values) {
+    const auto at = uint32_t(file.columnData.size());
+    for (uint16_t v : values) {
+        file.columnData.push_back(uint8_t(v));
+        file.columnData.push_back(uint8_t(v >> 8));
+    }
+    return at;
+}
+
+// A record that ends the column data has fewer bytes behind it than a full record needs.
+TEST(MapReader, RecordsAtTheEndOfTheColumnDataDecodeWhole) {
+    const Block a = MakeBlock(10), b = MakeBlock(11), c = MakeBlock(12);
+    const Block e{};
+    struct Case {
+        std::vector<uint16_t> record;
+        std::array<Block, 6> layers;
+    };
+    const Case cases[] = {
+        {{0, 0, 1, 2, 2, 1, 0}, {a, b, c, c, b, a}},
+        {{1, 2, 2, 1, 0, 0}, {e, c, c, b, a, a}},
+        {{3, 1, 0, 2}, {e, e, e, b, a, c}},
+        {{5, 2}, {e, e, e, e, e, c}},
+        {{6}, {e, e, e, e, e, e}},
+        {{9}, {e, e, e, e, e, e}},
+    };
+    for (const Case& want : cases) {
+        MapFileBuilder file;
+        for (const Block& block : {a, b, c})
+            file.AddBlock(block);
+        const uint32_t plain = file.AddColumnRecord({0, 0, 0, 0, 0, 0, 0});
+        const uint32_t last = AddRecord(file, want.record);
+        std::fill(file.columnOffsets.begin(), file.columnOffsets.end(), plain);
+        file.columnOffsets[65535] = last;
+        CityMap map;
+        std::string reason;
+        ASSERT_TRUE(MapReader::Parse(file.Build(), map, &reason)) << reason;
+        for (int z = 0; z < 6; ++z) {
+            EXPECT_EQ(map.grid.At(255, 255, z), want.layers[size_t(z)])
+                << "record of " << want.record.size() << " values, z " << z;
+            EXPECT_EQ(map.grid.At(254, 255, z), a);
+        }
+    }
+}
+
+// Whatever kind each fault is, the message names the first faulty column in column order and,
+// in that column, the first check that fails: offset, record length, then the lowest layer.
+TEST(MapReader, TheFirstFaultyColumnIsReported) {
+    struct Fault {
+        size_t column;
+        std::vector<uint16_t> record; // empty: the offset points past the column data
+    };
+    struct Case {
+        const char* name;
+        std::vector<Fault> faults;
+        const char* reason;
+    };
+    // The column data holds a sound 14-byte record at 0 and the faulty records behind it, so
+    // that the first faulty record starts at file offset 262172 + 14 = 262186.
+    const Case cases[] = {
+        {"an index fault before an offset fault",
+         {{3, {4, 0, 7}}, {300, {}}},
+         "column (x 3, y 0), layer 5: block index 7 at file offset 262190 is outside the block "
+         "table, which holds 2 blocks"},
+        {"an offset fault before a length fault",
+         {{300, {}}, {1000, {3, 1}}},
+         "column (x 44, y 1): its offset-table entry at file offset 1228 points to byte 4000 of "
+         "the column data, which is 18 bytes long"},
+        {"the lowest of two bad layers",
+         {{65535, {2, 0, 5, 1, 9}}},
+         "column (x 255, y 255), layer 3: block index 5 at file offset 262190 is outside the "
+         "block table, which holds 2 blocks"},
+        {"a length fault before an index fault in a later column",
+         {{70, {0, 0, 0, 0, 0, 0, 0}}, {71, {2, 9, 9, 9, 9}}},
+         "column (x 71, y 0), layer 2: block index 9 at file offset 262202 is outside the block "
+         "table, which holds 2 blocks"},
+    };
+    const CityMap before = RandomMap(8);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MapFileBuilder file;
+        file.AddBlock(Block{});
+        file.AddBlock(MakeBlock(9));
+        file.AddColumnRecord({0, 0, 1, 0, 1, 0, 1});
+        for (const Fault& fault : c.faults)
+            file.columnOffsets[fault.column] =
+                fault.record.empty() ? 4000 : AddRecord(file, fault.record);
+        CityMap map = before;
+        std::string reason;
+        EXPECT_FALSE(MapReader::Parse(file.Build(), map, &reason));
+        EXPECT_EQ(reason, c.reason);
+        EXPECT_EQ(map, before);
+    }
+}
+
 TEST(MapReader, TheVersionWordAloneDecidesTheFormat) {
     RandomMapShape noCars; // the bytes below are written without a style
     noCars.cars = 0;
@@ -220,6 +314,12 @@ TEST(MapReader, RejectsMalformedFilesAndLeavesTheMapAlone) {
         },
         "column (x 7, y 0), layer 5: block index 2 at file offset 262194 is outside the block "
         "table, which holds 2 blocks");
+    add(
+        "block index one past the table in the last column",
+        [](MapFileBuilder& f) {
+            f.columnOffsets[65535] = f.AddColumnRecord({4, 1, 2});
+        },
+        "column (x 255, y 255), layer 5: block index 2");
     add(
         "block index into a partial block",
         [](MapFileBuilder& f) {

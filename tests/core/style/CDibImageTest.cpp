@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace t7 {
@@ -97,6 +99,36 @@ INSTANTIATE_TEST_SUITE_P(Depths, CDibImageKinds, ::testing::Values(24, 32),
                          [](const auto& testInfo) {
                              return "Bits" + std::to_string(testInfo.param);
                          });
+
+TEST(CDibImage32, CreateByRowsFillsStoredRowsBottomFirst) {
+    CDibImage32 image(4, 4);
+    image.SetPixelValue(0, 0, 0xFFFFFFFF); // an old picture is replaced whole
+    std::vector<int> rows;
+    image.CreateByRows(3, 5, [&](int row, uint8_t* bits) {
+        rows.push_back(row);
+        for (int x = 0; x < 3; ++x) {
+            const uint32_t value = 0xA0000000u | uint32_t(row) << 8 | uint32_t(x);
+            std::memcpy(bits + 4 * x, &value, 4);
+        }
+    });
+    EXPECT_EQ(rows, (std::vector<int>{0, 1, 2, 3, 4}));
+    ASSERT_EQ(image.Width(), 3);
+    ASSERT_EQ(image.Height(), 5);
+    EXPECT_EQ(image.Stride(), 12);
+    for (int row = 0; row < 5; ++row)
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(image.GetPixelValue(x, row), 0xA0000000u | uint32_t(row) << 8 | uint32_t(x));
+
+    // An impossible size calls nothing and keeps the picture.
+    for (const auto& [width, height] :
+         {std::pair{0, 3}, std::pair{3, -1}, std::pair{1 << 14, 1 << 13}}) {
+        bool called = false;
+        image.CreateByRows(width, height, [&](int, uint8_t*) { called = true; });
+        EXPECT_FALSE(called) << width << "x" << height;
+        EXPECT_EQ(image.Width(), 3);
+        EXPECT_EQ(image.GetPixelValue(2, 4), 0xA0000402u);
+    }
+}
 
 TEST(CDibImage24, ThreeWideRowHasThreePaddingBytes) {
     CDibImage24 image(3, 2);

@@ -166,6 +166,30 @@ TEST(CZantStyleLoad, FromFileAndUnopenableFile) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(CZantStyleLoad, CarModelNumbersAloneFromAFile) {
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "t7-style-models-test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "STYLE001.gry").string();
+    std::string reason;
+    ASSERT_TRUE(F::Write(path, &reason)) << reason;
+
+    std::vector<uint8_t> models;
+    CollectingMessages messages;
+    ASSERT_TRUE(CZantStyle::LoadCarModelNumbers(path, models, messages));
+    EXPECT_EQ(models, (std::vector<uint8_t>{F::Cars[0].model, F::Cars[1].model}));
+    EXPECT_TRUE(messages.messages.empty());
+
+    // A missing file fails quietly (the caller says which); a folder is not a regular file.
+    models = {1, 2};
+    EXPECT_FALSE(CZantStyle::LoadCarModelNumbers((dir / "missing.gry").string(), models, messages));
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(CZantStyle::LoadCarModelNumbers(dir.string(), models, messages));
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].find("not a regular file"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CZantStyleLoad, SecondLoadReplacesEverythingOfTheFirst) {
     CZantStyle style;
     F::Load(style);

@@ -2,6 +2,7 @@
 #include "core/style/CZantStyle.h"
 
 #include "core/style/MessageSink.h"
+#include "core/style/StyleReader.h"
 #include "fixtures/StyleFileBytes.h"
 #include "fixtures/StyleFixtures.h"
 
@@ -348,6 +349,75 @@ TEST(CZantStyleHostile, ExtremeHeaderWordsLoadSoundly) {
                 return;
         }
     }
+}
+
+// The car models read alone: the same numbers as a whole load, and of its messages those about
+// the trailing sections' sizes and the car records, whatever the bytes.
+TEST(CZantStyleHostile, CarModelNumbersAloneAgreeWithTheWholeLoad) {
+    std::vector<std::pair<std::string, std::vector<uint8_t>>> files;
+    const std::vector<uint8_t> good = F::Bytes();
+    files.emplace_back("the fixture", good);
+    StyleBuilder manyDoors = F::Builder();
+    for (int doors : {6, 0, 3, 1}) {
+        StyleBuilder::Car car;
+        car.info.raw[107] = uint8_t(20 + doors);
+        car.doors.assign(size_t(doors), {1, 2, 3, 4, 5, 6, 7, 8});
+        manyDoors.cars.push_back(car);
+    }
+    files.emplace_back("cars with up to six doors", manyDoors.Build());
+    auto damaged = [&](const std::string& name,
+                       const std::function<void(StyleFileBytes&)>& damage) {
+        StyleFileBytes file(good);
+        damage(file);
+        files.emplace_back(name, file.bytes);
+    };
+    damaged("a part object record", [](StyleFileBytes& f) {
+        f.Set(StyleFileBytes::O, f.Get(StyleFileBytes::O) + 7);
+        f.Insert(f.bytes.size(), 7, 0x99);
+    });
+    damaged("a car record running past its section",
+            [](StyleFileBytes& f) { f.PutU16(f.CarsAt() + 172, 1000); });
+    damaged("a negative door count", [](StyleFileBytes& f) { f.PutU16(f.CarsAt() + 172, 0x8000); });
+    damaged("a car section shorter than a record", [](StyleFileBytes& f) {
+        f.Set(StyleFileBytes::C, 173);
+        f.Set(StyleFileBytes::P, f.Get(StyleFileBytes::P) + 174 + 16 - 173);
+    });
+    damaged("a damaged sprite section",
+            [](StyleFileBytes& f) { f.bytes[f.PageAt() - 10 + 2] = 255; });
+    for (size_t length = 0; length < good.size(); length += 97)
+        files.emplace_back(
+            "cut to " + std::to_string(length),
+            std::vector<uint8_t>(good.begin(), good.begin() + std::ptrdiff_t(length)));
+    for (int word = 0; word < 13; ++word)
+        for (uint32_t value : {0u, 19u, 174u, 0x7FFFFFFFu, 0xFFFFFFFFu, uint32_t(good.size())}) {
+            StyleFileBytes file(good);
+            file.PutU32(size_t(word) * 4, value);
+            files.emplace_back("word " + std::to_string(word) + " = " + std::to_string(value),
+                               file.bytes);
+        }
+
+    auto aboutCars = [](const Messages& all) {
+        Messages kept;
+        for (const std::string& m : all)
+            if (m == SpaceAfterCars[0] ||
+                (m.rfind(SectionsCut, 0) == 0 &&
+                 m.find("bytes of object, car and sprite sections") != std::string::npos))
+                kept.push_back(m);
+        return kept;
+    };
+    bool someCarsFound = false, someMessagesKept = false;
+    for (const auto& [name, bytes] : files) {
+        SCOPED_TRACE(name);
+        CZantStyle style;
+        CollectingMessages whole, alone;
+        style.LoadBytes(bytes, whole);
+        EXPECT_EQ(StyleReader::CarModelNumbers(bytes, alone), style.CarModelNumbers());
+        EXPECT_EQ(alone.messages, aboutCars(whole.messages));
+        someCarsFound |= style.carCount > 0;
+        someMessagesKept |= !alone.messages.empty();
+    }
+    EXPECT_TRUE(someCarsFound);
+    EXPECT_TRUE(someMessagesKept);
 }
 
 } // namespace
