@@ -3,6 +3,7 @@
 // builds is consistent and in bounds.
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
+#include "core/style/StyleReader.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static t7::CZantStyle style; // reused, so every run also frees the previous one
     DiscardMessages messages;
     style.LoadBytes(std::span<const uint8_t>(data, size), messages);
+    // Reading the car records alone gives the model numbers of the whole load.
+    Require(t7::StyleReader::CarModelNumbers(std::span<const uint8_t>(data, size), messages) ==
+            style.CarModelNumbers());
 
     Require(style.sideTiles.size() == size_t(style.sideTileCount));
     Require(style.lidTiles.size() == size_t(style.lidTileCount));
