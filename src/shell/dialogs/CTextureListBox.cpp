@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/dialogs/CTextureListBox.h"
 
+#include "shell/dialogs/DibImageConversion.h"
+
 #include <QAbstractListModel>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -155,22 +157,7 @@ void CTextureListBox::Select(int index) {
 }
 
 QImage CTextureListBox::ToQImage(const CDibImage32& image) {
-    const int w = image.Width();
-    const int h = image.Height();
-    QImage out(w, h, QImage::Format_RGB32);
-    if (image.IsEmpty() || out.isNull())
-        return {};
-    const uint8_t* bits = image.Bits();
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* src = bits + size_t(h - 1 - y) * size_t(image.Stride());
-        auto* dst = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            uint32_t v;
-            std::memcpy(&v, src + size_t(x) * 4, 4);
-            dst[x] = v | 0xFF000000u;
-        }
-    }
-    return out;
+    return DibImageConversion::Opaque(image);
 }
 
 } // namespace t7

@@ -3,6 +3,7 @@
 
 #include "core/edit/RotationText.h"
 #include "core/style/CDibImage32.h"
+#include "shell/dialogs/DibImageConversion.h"
 
 #include <QApplication>
 #include <QImage>
@@ -149,23 +150,7 @@ void ObjectDlgBase::accept() {
 }
 
 QImage ObjectDlgBase::SpriteImage(const CDibImage32& image) {
-    const int w = image.Width();
-    const int h = image.Height();
-    QImage out(w, h, QImage::Format_ARGB32);
-    if (image.IsEmpty() || out.isNull())
-        return {};
-    const uint8_t* bits = image.Bits();
-    for (int y = 0; y < h; ++y) {
-        const uint8_t* src = bits + size_t(h - 1 - y) * size_t(image.Stride());
-        auto* dst = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < w; ++x) {
-            uint32_t v;
-            std::memcpy(&v, src + size_t(x) * 4, 4);
-            // The view draws a texel only where its alpha passes one half.
-            dst[x] = (v >> 24) > 127 ? (v | 0xFF000000u) : 0u;
-        }
-    }
-    return out;
+    return DibImageConversion::AsDrawn(image);
 }
 
 void ObjectDlgBase::RejectField(QLineEdit* field, const QString& message) {
