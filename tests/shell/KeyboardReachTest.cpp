@@ -8,7 +8,7 @@
 #include "core/edit/AutoSlope.h"
 #include "core/style/CZantStyle.h"
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
+#include "shell/app/CMainFrame.h"
 #include "shell/app/CommandTable.h"
 #include "shell/app/HelpWindow.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
@@ -25,7 +25,7 @@
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/CT7WinView.h"
 
-#include "FakeWindowUi.h"
+#include "FrameTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -42,9 +42,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QTest>
 #include <QTextEdit>
 
@@ -201,25 +201,34 @@ std::vector<std::string> MnemonicProblems(QWidget* window) {
     return problems;
 }
 
-// The editor's windows, each built as the program builds it: the tool windows with the view,
-// the dialogs on the loaded style.
+// The editor's windows, each built as the program builds it: the tool windows with the main
+// window and its view, the dialogs on the loaded style.
 class KeyboardReachTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AppSettings::Open()->remove(QStringLiteral("WindowStates"));
+        test::ResetSettings();
         ASSERT_TRUE(StyleFixtures::Load(style).empty());
-        doc.SetUi(std::make_unique<test::FakeWindowUi>());
-        view = std::make_unique<CT7WinView>(doc, commands);
+        doc.SetUi(std::make_unique<test::ScriptedDocumentUi>());
+        doc.RegisterCommands(commands);
+        frame = std::make_unique<CMainFrame>(doc, commands);
+        doc.SetMainWindow(frame.get());
+        view = frame->View();
+    }
+    void TearDown() override {
+        doc.Document().SetModified(false);
+        frame.reset();
     }
 
     // Shows window, makes it the active one and puts the focus on start.
     static void Activate(QWidget* window, QWidget* start) {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        start->setFocus();
-        ASSERT_EQ(QApplication::focusWidget(), start);
+        // Another window going away may take the activation back for a moment.
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            window->activateWindow();
+            start->setFocus();
+            return QApplication::activeWindow() == window && QApplication::focusWidget() == start;
+        }));
     }
 
     // Presses Alt and key where the focus is, as the keyboard would; the name of the widget
@@ -239,7 +248,8 @@ protected:
     CZantStyle style;
     CommandTable commands;
     CT7WinDoc doc;
-    std::unique_ptr<CT7WinView> view;
+    std::unique_ptr<CMainFrame> frame;
+    CT7WinView* view = nullptr;
 };
 
 struct WindowCase {
@@ -378,6 +388,42 @@ TEST_F(KeyboardReachTest, AltAndALetterMovesTheFocusInTheCubeEditAndObjectWindow
           AltCase{Qt::Key_R, "remap"}, AltCase{Qt::Key_Z, "z"}, AltCase{Qt::Key_Y, "y"},
           AltCase{Qt::Key_X, "x"}})
         EXPECT_EQ(AfterAlt(c.key), c.target) << QKeySequence(c.key).toString().toStdString();
+}
+
+// Qt lets the main window's shortcuts work while one of its tool windows is active, the menu
+// titles' mnemonics among them; the tool window's own mnemonics come first there.
+TEST_F(KeyboardReachTest, AToolWindowsOwnMnemonicsComeBeforeTheMainMenus) {
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    CCubeEditDlg* cubeEdit = view->CubeEdit();
+    ASSERT_NO_FATAL_FAILURE(Activate(cubeEdit, Child<QWidget>(cubeEdit, "slope")));
+    // Letters of the main window's menu titles (File, Edit, Tools, View), pressed twice each:
+    // the same control both times, never a menu.
+    for (const AltCase& c : {AltCase{Qt::Key_V, "revert"}, AltCase{Qt::Key_E, "flipLeftRight"},
+                             AltCase{Qt::Key_T, "flipTopBottom"}, AltCase{Qt::Key_D, "down"}}) {
+        for (int press = 0; press < 2; ++press) {
+            EXPECT_EQ(AfterAlt(c.key), c.target) << QKeySequence(c.key).toString().toStdString();
+            if (QWidget* popup = QApplication::activePopupWidget()) {
+                ADD_FAILURE() << "a menu opened for "
+                              << QKeySequence(c.key).toString().toStdString();
+                popup->close();
+            }
+        }
+    }
+    cubeEdit->hide();
+
+    CSelectorDlg* selector = view->Selector();
+    ASSERT_NO_FATAL_FAILURE(Activate(selector, Child<QWidget>(selector, "startZ")));
+    EXPECT_EQ(AfterAlt(Qt::Key_E), "endX");
+    EXPECT_EQ(AfterAlt(Qt::Key_E), "endX");
+    EXPECT_EQ(AfterAlt(Qt::Key_S), "startX");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    // A letter the tool window does not use still opens the main window's menu.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), "HelpMenu");
+    menu->close();
 }
 
 } // namespace

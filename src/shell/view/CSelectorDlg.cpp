@@ -3,6 +3,7 @@
 
 #include "shell/view/CT7WinView.h"
 #include "shell/view/SelectorSpinBox.h"
+#include "shell/view/ToolWindowMnemonics.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -110,6 +111,8 @@ CSelectorDlg::CSelectorDlg(CT7WinView& view)
         grid->addWidget(jump, gridRow, 4);
         (start ? m_jumpStart : m_jumpEnd) = jump;
     }
+
+    new ToolWindowMnemonics(*this);
 
     // Fix the size now, before the placement is restored, rather than when first shown.
     grid->activate();
