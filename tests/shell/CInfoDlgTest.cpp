@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/dialogs/CInfoDlg.h"
 
+#include "MnemonicText.h"
 #include "ModalWatcher.h"
 #include "core/document/InfoTexts.h"
 #include "shell/app/AppSettings.h"
@@ -117,7 +118,8 @@ TEST_F(InfoDlgTest, ShowsEverythingAfterTheFirstColon) {
     ModalWatcher<CInfoDlg> watcher([&](CInfoDlg* dialog) {
         body = dialog->findChild<QLabel*>(QStringLiteral("body"))->text();
         title = dialog->windowTitle();
-        boxText = dialog->findChild<QCheckBox*>(QStringLiteral("dontShowAgain"))->text();
+        boxText =
+            test::ShownText(dialog->findChild<QCheckBox*>(QStringLiteral("dontShowAgain"))->text());
         dialog->accept();
     });
     CInfoDlg::ShowInformation(InfoTexts::CubeEdit, nullptr);

@@ -8,6 +8,7 @@
 #include "shell/view/CT7WinView.h"
 
 #include "FakeWindowUi.h"
+#include "MnemonicText.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -100,7 +101,7 @@ TEST_F(SelectorTest, IsAHiddenToolWindowWithTheRowsAndHeadings) {
     EXPECT_FALSE(selector->isModal());
     QStringList labels;
     for (const QLabel* label : selector->findChildren<QLabel*>())
-        labels << label->text();
+        labels << test::ShownText(label->text());
     for (const char* text : {"X", "Y", "Z", "Selection Start:", "Selection End:"})
         EXPECT_TRUE(labels.contains(QString::fromLatin1(text))) << text;
 }

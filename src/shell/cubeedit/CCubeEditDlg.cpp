@@ -4,6 +4,7 @@
 #include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
+#include "shell/view/ToolWindowMnemonics.h"
 
 #include "ui_CCubeEditDlg.h"
 
@@ -94,6 +95,7 @@ CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view)
     m_preview->SetStyle(&m_doc.style);
     m_preview->SetDocument(&m_doc);
     m_c->ui.previewArea->layout()->addWidget(m_preview);
+    new ToolWindowMnemonics(*this);
 
     adjustSize();
     m_placement.Restore();

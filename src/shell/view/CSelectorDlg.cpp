@@ -3,6 +3,7 @@
 
 #include "shell/view/CT7WinView.h"
 #include "shell/view/SelectorSpinBox.h"
+#include "shell/view/ToolWindowMnemonics.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -67,10 +68,11 @@ CSelectorDlg::CSelectorDlg(CT7WinView& view)
     for (const SelectorRules::Row row : {SelectorRules::Row::Start, SelectorRules::Row::End}) {
         const bool start = row == SelectorRules::Row::Start;
         const int gridRow = start ? 1 : 2;
-        grid->addWidget(new QLabel(start ? QStringLiteral("Selection Start:")
-                                         : QStringLiteral("Selection End:"),
-                                   this),
-                        gridRow, 0);
+        // The row's label takes the keyboard to the row's X field.
+        auto* label = new QLabel(
+            start ? QStringLiteral("Selection &Start:") : QStringLiteral("Selection &End:"), this);
+        label->setObjectName(QString::fromLatin1(start ? "startLabel" : "endLabel"));
+        grid->addWidget(label, gridRow, 0);
         for (int axis = 0; axis < 3; ++axis) {
             auto* field = new SelectorSpinBox(this);
             field->setObjectName(QString::fromLatin1(start ? "start" : "end") +
@@ -84,6 +86,8 @@ CSelectorDlg::CSelectorDlg(CT7WinView& view)
             connect(field, &QSpinBox::valueChanged, this,
                     [this, row, axis](int value) { FieldChanged(row, axis, value); });
             grid->addWidget(field, gridRow, axis + 1);
+            if (axis == 0)
+                label->setBuddy(field);
             m_fields[size_t((start ? 0 : 3) + axis)] = field;
         }
 
@@ -107,6 +111,8 @@ CSelectorDlg::CSelectorDlg(CT7WinView& view)
         grid->addWidget(jump, gridRow, 4);
         (start ? m_jumpStart : m_jumpEnd) = jump;
     }
+
+    new ToolWindowMnemonics(*this);
 
     // Fix the size now, before the placement is restored, rather than when first shown.
     grid->activate();
