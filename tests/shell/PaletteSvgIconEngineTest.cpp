@@ -2,13 +2,20 @@
 // The toolbar's pictures draw their letters and marks in the palette's text colour.
 #include "shell/app/PaletteSvgIconEngine.h"
 #include "shell/app/CommandCatalog.h"
+#include "shell/app/HelpWindow.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPalette>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace t7 {
 namespace {
@@ -93,6 +100,36 @@ TEST_F(PaletteSvgIconEngineTest, SharpAtTwiceTheDensityAndNullForAMissingFile) {
     EXPECT_EQ(sharp.size(), QSize(32, 32));
     EXPECT_DOUBLE_EQ(sharp.devicePixelRatio(), 2.0);
     EXPECT_TRUE(PaletteSvgIconEngine::Icon(":/icons/no-such-picture.svg").isNull());
+}
+
+TEST_F(PaletteSvgIconEngineTest, TheHelpPagesPicturesFollowThePalette) {
+    // How many of the picture's pixels are close to colour.
+    auto pixelsNear = [](const QImage& image, QColor colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                n += c.alpha() == 255 && std::abs(c.red() - colour.red()) < 24 &&
+                     std::abs(c.green() - colour.green()) < 24 &&
+                     std::abs(c.blue() - colour.blue()) < 24;
+            }
+        return n;
+    };
+    const QColor light(240, 240, 240);
+    const QUrl picture("qrc:/icons/rotate-x-plus.svg");
+    HelpWindow help;
+    help.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+    QTextBrowser* browser = help.Browser();
+    auto shown = [&] {
+        return browser->document()->resource(QTextDocument::ImageResource, picture).value<QImage>();
+    };
+    ASSERT_FALSE(shown().isNull()) << "the page shows the picture";
+    EXPECT_EQ(pixelsNear(shown(), light), 0);
+
+    QApplication::setPalette(PaletteWithText(QColor(53, 53, 53), light));
+    QApplication::processEvents();
+    EXPECT_GT(pixelsNear(shown(), light), 4) << "drawn again, the X and the plus light";
 }
 
 } // namespace
