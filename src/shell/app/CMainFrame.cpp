@@ -496,12 +496,14 @@ void CMainFrame::CyclePane(bool forward) {
     if (!next)
         return;
     QWidget* pane = panes[*next];
-    pane->raise();
-    pane->activateWindow();
     if (pane == this) {
+        // Not raised: the tool windows stay above it, whatever the window manager.
+        activateWindow();
         m_view->setFocus(Qt::TabFocusReason);
         return;
     }
+    pane->raise();
+    pane->activateWindow();
     // The first control that Tab would reach, else the window itself.
     for (QWidget* w = pane->nextInFocusChain(); w && w != pane; w = w->nextInFocusChain()) {
         if (w->window() == pane && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
