@@ -5,10 +5,14 @@
 #include "shell/app/AppSettings.h"
 #include "shell/dialogs/CTextureListBox.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <QStyle>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +241,81 @@ TEST_F(TextureDlgTest, LayoutAndMinimumSizeFollowTheScrollBarSize) {
 
     dialog.resize(10, 10);
     EXPECT_EQ(dialog.size(), QSize(16 * a, 8 * b));
+}
+
+// How many items the first column of the list holds.
+int RowsShown(CTextureListBox* list) {
+    const int left = list->visualRect(list->model()->index(0, 0)).left();
+    int rows = 0;
+    while (rows < list->Count() && list->visualRect(list->model()->index(rows, 0)).left() == left)
+        ++rows;
+    return rows;
+}
+
+TEST_F(TextureDlgTest, FillsItsHeightWithRowsWhenMadeTaller) {
+    const Images images = SolidTiles(300);
+    CTextureDlg dialog(images, 300);
+    dialog.resize(420, 300);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    CTextureListBox* list = dialog.ListBox();
+    for (const int height : {300, 620, 450, 900}) {
+        // Taller and back: the first column holds as many rows as the list's height takes.
+        dialog.resize(420, height);
+        QApplication::processEvents();
+        const int expected = list->viewport()->height() / 64;
+        EXPECT_EQ(RowsShown(list), expected) << height;
+    }
+}
+
+TEST_F(TextureDlgTest, TooltipsAndTheLabelUnderTheListGiveTheTileNumber) {
+    const Images images = SolidTiles(40);
+    CTextureDlg dialog(images, 40);
+    dialog.selection = 12;
+    dialog.resize(420, 330);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    CTextureListBox* list = dialog.ListBox();
+    QLabel* number = dialog.TileNumber();
+    EXPECT_EQ(number->text(), "Tile 12");
+    EXPECT_TRUE(number->isVisible());
+    // Under the list, left of OK, clear of both.
+    const QRect ok = Button(&dialog, "ok")->geometry();
+    EXPECT_GE(number->y(), list->geometry().bottom());
+    EXPECT_LE(number->geometry().right(), ok.left());
+    EXPECT_GE(number->width(), number->fontMetrics().horizontalAdvance("Tile 12"));
+
+    // The tooltip of the picture under a point, as the list shows it.
+    for (const int item : {0, 7, 39}) {
+        list->scrollTo(list->model()->index(item, 0));
+        const QPoint shown = list->visualRect(list->model()->index(item, 0)).center();
+        QHelpEvent help(QEvent::ToolTip, shown, list->viewport()->mapToGlobal(shown));
+        QApplication::sendEvent(list->viewport(), &help);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QToolTip::isVisible(); })) << item;
+        EXPECT_EQ(QToolTip::text(), QString("Tile %1").arg(item)) << item;
+        QToolTip::hideText();
+    }
+
+    // The label follows the selection, by mouse and by key, and empties with none.
+    Click(list, 30);
+    EXPECT_EQ(number->text(), "Tile 30");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(number->text(), "Tile 31");
+    list->Select(-1);
+    EXPECT_EQ(number->text(), "");
+
+    // Narrower, the number alone, and nothing rather than a number cut off.
+    list->Select(5);
+    const QString word = CTextureListBox::TileText(5);
+    for (int width = dialog.width(); width >= dialog.minimumWidth(); width -= 4) {
+        dialog.resize(width, 330);
+        const QString shown = number->text();
+        EXPECT_TRUE(shown == word || shown == "5" || shown.isEmpty()) << shown.toStdString();
+        EXPECT_LE(number->fontMetrics().horizontalAdvance(shown), number->width()) << width;
+        if (number->width() >= number->fontMetrics().horizontalAdvance(word)) {
+            EXPECT_EQ(shown, word) << width;
+        }
+    }
 }
 
 TEST_F(TextureDlgTest, ReopensWhereAndAsLargeAsItWasClosed) {

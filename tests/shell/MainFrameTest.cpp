@@ -10,11 +10,14 @@
 #include "shell/view/CT7WinView.h"
 
 #include <QApplication>
+#include <QDataStream>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -389,6 +392,76 @@ TEST_F(MainFrameTest, MalformedToolbarLayoutIsIgnored) {
             EXPECT_EQ(frame->toolBarArea(bar), Qt::TopToolBarArea) << value;
         }
         EXPECT_LT(frame->MainToolBar()->y(), frame->MiscToolBar()->y()) << value;
+    }
+}
+
+TEST_F(MainFrameTest, WindowGeometrySurvivesARestart) {
+    MakeFrame();
+    ShowFrame();
+    const QRect placed(90, 70, 640, 480);
+    frame->setGeometry(placed);
+    (void)QTest::qWaitFor([&] { return frame->geometry() == placed; });
+    ASSERT_EQ(frame->geometry(), placed);
+    ASSERT_TRUE(frame->close());
+    EXPECT_FALSE(AppSettings::Open()->value("MainWindow/Geometry").toString().isEmpty());
+    EXPECT_FALSE(AppSettings::Open()->value("Toolbars/State").toString().isEmpty())
+        << "the toolbar layout keeps its own entry";
+
+    MakeFrame();
+    EXPECT_EQ(frame->geometry(), placed) << "before it is shown";
+    ShowFrame();
+    EXPECT_EQ(frame->geometry(), placed);
+    EXPECT_FALSE(frame->isMaximized());
+
+    frame->showMaximized();
+    ASSERT_TRUE(frame->isMaximized());
+    ASSERT_TRUE(frame->close());
+    MakeFrame();
+    ShowFrame();
+    EXPECT_TRUE(frame->isMaximized());
+    frame->showNormal();
+    (void)QTest::qWaitFor([&] { return frame->geometry() == placed; });
+    EXPECT_EQ(frame->geometry(), placed) << "the place it had before it was maximised";
+}
+
+// A record in the layout saveGeometry writes (version 2.0), for the given frame rectangle.
+QString GeometryRecord(const QRect& frameRect) {
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_0);
+    stream << quint32(0x1D9D0CB) << quint16(2) << quint16(0) << frameRect << frameRect << qint32(0)
+           << quint8(0) << quint8(0)
+           << qint32(QGuiApplication::primaryScreen()->geometry().width());
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+TEST_F(MainFrameTest, HostileWindowGeometryGivesTheDefaultPlacement) {
+    MakeFrame();
+    const QRect placedByDefault = frame->geometry();
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+
+    // The record the cases below are made like is itself taken.
+    const QRect onScreen(110, 90, 600, 420);
+    AppSettings::Open()->setValue("MainWindow/Geometry", GeometryRecord(onScreen));
+    MakeFrame();
+    ASSERT_EQ(frame->geometry(), onScreen);
+
+    const QString values[] = {
+        "not base64 at all!",
+        "AAAA",                                                    // valid base64, no record
+        GeometryRecord(onScreen).left(24),                         // a record cut short
+        GeometryRecord(QRect(-5000, -4000, 600, 420)),             // above and left of every screen
+        GeometryRecord(QRect(screen.right() + 50, 100, 600, 420)), // beyond the right edge
+        GeometryRecord(QRect(100, 100, -600, -420)),               // no size at all
+    };
+    for (const QString& value : values) {
+        test::ResetSettings();
+        AppSettings::Open()->setValue("MainWindow/Geometry", value);
+        MakeFrame();
+        EXPECT_FALSE(frame->RestoreWindowGeometry()) << value.toStdString();
+        EXPECT_EQ(frame->geometry(), placedByDefault) << value.toStdString();
+        ShowFrame();
+        EXPECT_TRUE(screen.contains(frame->geometry())) << value.toStdString();
     }
 }
 

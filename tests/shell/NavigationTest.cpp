@@ -7,6 +7,7 @@
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CommandTable.h"
+#include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
@@ -150,6 +151,62 @@ TEST_F(NavigationTest, KeysInAToolWindowStayThere) {
     EXPECT_EQ(View().state.rotationX, before.rotationX);
     EXPECT_EQ(View().state.cameraZ, before.cameraZ);
     EXPECT_EQ(View().state.selection.y1, before.selection.y1 + 1);
+}
+
+TEST_F(NavigationTest, F6AndShiftF6HandTheKeyboardRoundTheOpenWindows) {
+    CT7WinView& v = View();
+    // Cube Edit stays closed and is passed over.
+    for (QWidget* tool :
+         {static_cast<QWidget*>(v.MiniMap()), static_cast<QWidget*>(v.Selector())}) {
+        tool->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
+    }
+    ASSERT_FALSE(v.CubeEdit()->isVisible());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    v.setFocus();
+
+    // Each key goes to whatever has the keyboard then, as a user's would.
+    auto press = [](Qt::KeyboardModifiers modifiers) {
+        QWidget* target = QApplication::focusWidget();
+        if (!target)
+            target = QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, Qt::Key_F6, modifiers);
+    };
+    // A tool window counts as active while its owner is, so wait for the window itself.
+    auto expectActive = [](QWidget* window, const char* step) {
+        EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+            << step;
+    };
+    press({});
+    expectActive(v.MiniMap(), "F6 from the view");
+    press({});
+    expectActive(v.Selector(), "F6 from the mini-map");
+    // The Selector's first control takes the keyboard.
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "startX");
+    press({});
+    expectActive(frame.get(), "F6 wraps round to the main window");
+    EXPECT_EQ(QApplication::focusWidget(), &v);
+    press(Qt::ShiftModifier);
+    expectActive(v.Selector(), "Shift+F6 wraps back");
+    press(Qt::ShiftModifier);
+    expectActive(v.MiniMap(), "Shift+F6 from the Selector");
+    press(Qt::ShiftModifier);
+    expectActive(frame.get(), "Shift+F6 from the mini-map");
+    EXPECT_EQ(QApplication::focusWidget(), &v);
+
+    // Cube Edit opened joins the round after the mini-map.
+    v.CubeEdit()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.CubeEdit()));
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    v.setFocus();
+    press({});
+    expectActive(v.MiniMap(), "F6 with Cube Edit open");
+    press({});
+    expectActive(v.CubeEdit(), "F6 from the mini-map to Cube Edit");
 }
 
 TEST_F(NavigationTest, WheelNotchesAreMoveSteps) {

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/app/CMainFrame.h"
 
+#include "core/edit/PaneCycle.h"
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
 #include "shell/app/HelpWindow.h"
+#include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/document/PathText.h"
+#include "shell/view/CMiniMapWnd.h"
+#include "shell/view/CSelectorDlg.h"
 #include "shell/view/CT7WinView.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDataStream>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -27,12 +33,15 @@
 #include <QWhatsThis>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 namespace t7 {
 
 namespace {
 
 const char* const DockStateKey = "Toolbars/State";
+const char* const GeometryKey = "MainWindow/Geometry";
 const char* const IdleMessage = "Ready";
 
 // Which of Caps Lock, Num Lock and Scroll Lock are on; all off where the window system cannot
@@ -55,6 +64,29 @@ QString RecentFileText(int index, const QString& path) {
     }
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
     return QStringLiteral("&%1 %2").arg(index + 1).arg(shown);
+}
+
+// The window frame's rectangle a saveGeometry record holds, read from its header (a magic
+// number, two version numbers, then the frame's rectangle); nothing for a record of another kind.
+std::optional<QRect> SavedFrameRect(const QByteArray& saved) {
+    QDataStream stream(saved);
+    stream.setVersion(QDataStream::Qt_4_0);
+    constexpr quint32 Magic = 0x1D9D0CB;
+    quint32 magic = 0;
+    quint16 major = 0;
+    quint16 minor = 0;
+    QRect frame;
+    stream >> magic >> major >> minor >> frame;
+    if (stream.status() != QDataStream::Ok || magic != Magic)
+        return std::nullopt;
+    return frame;
+}
+
+// Whether rect shows at least in part on one of the screens there are now.
+bool OnSomeScreen(const QRect& rect) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [&](const QScreen* screen) { return screen->geometry().intersects(rect); });
 }
 
 const char* const ViewWhatsThis =
@@ -98,10 +130,8 @@ CMainFrame::CMainFrame(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
 
     RegisterCommands();
     RestoreDockState();
-
-    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
-    resize(std::min(1024, available.width() * 9 / 10), std::min(768, available.height() * 9 / 10));
-    CentreOnScreen();
+    if (!RestoreWindowGeometry())
+        PlaceByDefault();
 
     connect(&doc, &CT7WinDoc::PathChanged, this, [this] {
         UpdateTitle();
@@ -211,6 +241,8 @@ void CMainFrame::CreateMenus() {
                    C::RaiseSelection, C::LowerSelection});
     navigate->addSeparator();
     add(navigate, {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::RouteEditMode});
+    navigate->addSeparator();
+    add(navigate, {C::NextPane, C::PrevPane});
 }
 
 void CMainFrame::CreateToolBars() {
@@ -292,8 +324,11 @@ void CMainFrame::RegisterCommands() {
     toggle(C::ViewStatusBar, statusBar());
     m_commands.SetHandler(C::HelpTopics, [this] { ShowHelp(); });
     m_commands.SetHandler(C::HelpContext, [] { QWhatsThis::enterWhatsThisMode(); });
-    m_commands.SetHandler(C::NextPane, [this] { FocusView(); });
-    m_commands.SetHandler(C::PrevPane, [this] { FocusView(); });
+    m_commands.SetHandler(C::NextPane, [this] { CyclePane(true); });
+    m_commands.SetHandler(C::PrevPane, [this] { CyclePane(false); });
+    // From whichever of the editor's windows has the keyboard.
+    m_commands.Action(C::NextPane)->setShortcutContext(Qt::ApplicationShortcut);
+    m_commands.Action(C::PrevPane)->setShortcutContext(Qt::ApplicationShortcut);
 }
 
 void CMainFrame::SaveDockState() {
@@ -310,6 +345,33 @@ bool CMainFrame::RestoreDockState() {
     if (!decoded)
         return false;
     return restoreState(*decoded);
+}
+
+void CMainFrame::SaveWindowGeometry() {
+    AppSettings::Open()->setValue(QString::fromLatin1(GeometryKey),
+                                  QString::fromLatin1(saveGeometry().toBase64()));
+}
+
+bool CMainFrame::RestoreWindowGeometry() {
+    const QString text = AppSettings::Open()->value(QString::fromLatin1(GeometryKey)).toString();
+    if (text.isEmpty())
+        return false;
+    const auto decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return false;
+    // Qt would pull a window saved on a screen that has gone onto the nearest edge of another;
+    // such a window starts afresh instead.
+    const auto frame = SavedFrameRect(*decoded);
+    if (!frame || !frame->isValid() || !OnSomeScreen(*frame))
+        return false;
+    return restoreGeometry(*decoded);
+}
+
+void CMainFrame::PlaceByDefault() {
+    const QRect available = screen() ? screen()->availableGeometry() : QRect(0, 0, 1024, 768);
+    resize(std::min(1024, available.width() * 9 / 10), std::min(768, available.height() * 9 / 10));
+    CentreOnScreen();
 }
 
 void CMainFrame::UpdateTitle() {
@@ -334,6 +396,7 @@ void CMainFrame::UpdateRecentFiles() {
 
 void CMainFrame::closeEvent(QCloseEvent* event) {
     SaveDockState();
+    SaveWindowGeometry();
     if (!m_doc.Document().SaveModified()) {
         event->ignore();
         return;
@@ -415,8 +478,41 @@ void CMainFrame::ShowHelp() {
     help->activateWindow();
 }
 
-void CMainFrame::FocusView() {
-    m_view->setFocus(Qt::ShortcutFocusReason);
+std::vector<QWidget*> CMainFrame::Panes() {
+    return {this, m_view->MiniMap(), m_view->CubeEdit(), m_view->Selector()};
+}
+
+void CMainFrame::CyclePane(bool forward) {
+    const std::vector<QWidget*> panes = Panes();
+    const QWidget* active = QApplication::activeWindow();
+    std::vector<bool> open;
+    std::optional<size_t> current;
+    for (size_t i = 0; i < panes.size(); ++i) {
+        open.push_back(panes[i]->isVisible());
+        if (panes[i] == active)
+            current = i;
+    }
+    const auto next = PaneCycle::Next(open, current, forward);
+    if (!next)
+        return;
+    QWidget* pane = panes[*next];
+    if (pane == this) {
+        // Not raised: the tool windows stay above it, whatever the window manager.
+        activateWindow();
+        m_view->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    pane->raise();
+    pane->activateWindow();
+    // The first control that Tab would reach, else the window itself.
+    for (QWidget* w = pane->nextInFocusChain(); w && w != pane; w = w->nextInFocusChain()) {
+        if (w->window() == pane && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+            w->isVisible()) {
+            w->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    pane->setFocus(Qt::TabFocusReason);
 }
 
 void CMainFrame::CentreOnScreen() {

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <array>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -45,6 +46,11 @@ public:
     // data that is missing or malformed (returns whether a layout was applied).
     void SaveDockState();
     bool RestoreDockState();
+    // Writes size, place and maximised state to section "MainWindow", entry "Geometry";
+    // RestoreWindowGeometry applies them, refusing data that is malformed or lies wholly off
+    // every screen (returns whether they were applied). Closing the window saves them.
+    void SaveWindowGeometry();
+    bool RestoreWindowGeometry();
 
     // "T7Win" for a map without a path, else "name - T7Win", with the modified mark.
     void UpdateTitle();
@@ -64,8 +70,14 @@ private:
     void UpdateRecentFiles();
     void UpdateLockIndicators();
     void ShowHelp();
-    void FocusView();
+    // The windows F6 hands the keyboard round, in order: this one, then the tool windows.
+    std::vector<QWidget*> Panes();
+    // Activates the next (previous) open pane after the active window and focuses its first
+    // control, the map view in this window.
+    void CyclePane(bool forward);
     void CentreOnScreen();
+    // Nine tenths of the screen, at most 1024 x 768, centred.
+    void PlaceByDefault();
     // Whether window is one of this frame's own (a tool window or dialog made on it).
     bool IsToolWindow(const QWidget* window) const;
 

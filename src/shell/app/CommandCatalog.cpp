@@ -2,6 +2,7 @@
 #include "shell/app/CommandCatalog.h"
 
 #include "shell/app/CommandTable.h"
+#include "shell/app/PaletteSvgIconEngine.h"
 
 #include <QIcon>
 #include <QKeySequence>
@@ -185,7 +186,9 @@ constexpr bool InIdOrder() {
 static_assert(InIdOrder(), "entries in the order of CommandId");
 
 QIcon IconFor(const Entry& entry) {
-    QIcon own = entry.icon ? QIcon(QStringLiteral(":/icons/%1.svg").arg(entry.icon)) : QIcon();
+    QIcon own = entry.icon
+                    ? PaletteSvgIconEngine::Icon(QStringLiteral(":/icons/%1.svg").arg(entry.icon))
+                    : QIcon();
     if (entry.themeIcon)
         return QIcon::fromTheme(entry.themeIcon, own);
     return own;

@@ -2,21 +2,56 @@
 #include "shell/app/HelpWindow.h"
 
 #include "shell/app/CommandCatalog.h"
+#include "shell/app/PaletteSvgIconEngine.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QUrl>
 #include <QVBoxLayout>
 
 namespace t7 {
+
+namespace {
+
+// Shows the toolbar's pictures as the toolbar does, their marks in the palette's text colour,
+// and draws them again when the palette changes.
+class HelpBrowser : public QTextBrowser {
+public:
+    using QTextBrowser::QTextBrowser;
+
+    QVariant loadResource(int type, const QUrl& name) override {
+        const QString path = name.path();
+        if (type == QTextDocument::ImageResource && name.scheme() == QLatin1String("qrc") &&
+            path.startsWith(QLatin1String("/icons/")) && path.endsWith(QLatin1String(".svg"))) {
+            const QIcon icon = PaletteSvgIconEngine::Icon(QLatin1Char(':') + path);
+            if (!icon.isNull())
+                return icon.pixmap(QSize(HelpWindow::PictureSide, HelpWindow::PictureSide),
+                                   devicePixelRatioF());
+        }
+        return QTextBrowser::loadResource(type, name);
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QTextBrowser::changeEvent(event);
+        const bool palette = event->type() == QEvent::PaletteChange ||
+                             event->type() == QEvent::ApplicationPaletteChange;
+        if (palette && !source().isEmpty())
+            reload();
+    }
+};
+
+} // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     CommandCatalog::LoadResources();
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("T7Win Help"));
 
-    m_browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
     m_browser->setObjectName(QStringLiteral("HelpBrowser"));
     m_browser->setOpenExternalLinks(false);
     m_browser->setSource(QUrl(QString::fromLatin1(StartPage)));

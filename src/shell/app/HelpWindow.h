@@ -12,6 +12,8 @@ class HelpWindow : public QWidget {
     Q_OBJECT
 public:
     static constexpr const char* StartPage = "qrc:/help/index.html";
+    // The side of the toolbar pictures the pages show, in logical pixels.
+    static constexpr int PictureSide = 16;
 
     explicit HelpWindow(QWidget* parent = nullptr);
     ~HelpWindow() override;

@@ -6,6 +6,9 @@
 
 #include "ui_CTextureDlg.h"
 
+#include <QFontMetrics>
+#include <QItemSelectionModel>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -45,6 +48,11 @@ CTextureDlg::CTextureDlg(const std::vector<std::unique_ptr<CDibImage32>>& images
     ui.setupUi(this);
     m_list = ui.list;
     m_list->SetImages(images, count);
+    m_tileNumber = new QLabel(this);
+    m_tileNumber->setObjectName(QStringLiteral("tileNumber"));
+    m_tileNumber->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CTextureDlg::ShowTileNumber);
     setWindowIcon(TileGridIcon());
     const int a = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     const int b = a;
@@ -79,6 +87,24 @@ void CTextureDlg::resizeEvent(QResizeEvent* event) {
     ok->move(half - a - ok->width(), cy - b - ok->height());
     cancel->move(half + a, cy - b - cancel->height());
     m_list->setGeometry(a, b, std::max(0, cx - 2 * a), std::max(0, cy - cancel->height() - 3 * b));
+    // The tile number takes the room left of OK on the buttons' row.
+    m_tileNumber->setGeometry(a, ok->y(), std::max(0, ok->x() - 2 * a), ok->height());
+    ShowTileNumber();
+}
+
+void CTextureDlg::ShowTileNumber() {
+    const int index = m_list->Selected();
+    QString text;
+    if (index >= 0) {
+        // The word goes first, then the number, rather than show either cut off.
+        const QFontMetrics metrics = m_tileNumber->fontMetrics();
+        for (const QString& candidate : {CTextureListBox::TileText(index), QString::number(index)})
+            if (metrics.horizontalAdvance(candidate) <= m_tileNumber->width()) {
+                text = candidate;
+                break;
+            }
+    }
+    m_tileNumber->setText(text);
 }
 
 void CTextureDlg::done(int result) {

@@ -8,12 +8,14 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
+
 namespace t7 {
 
 class CTextureListBox;
 
-// The modal tile picker: every image of one tile set in a resizable, horizontally scrolling grid;
-// returns the index of the chosen image.
+// The modal tile picker: every image of one tile set in a resizable, horizontally scrolling grid,
+// the selected tile's number under it; returns the index of the chosen image.
 class CTextureDlg : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +28,8 @@ public:
     int selection = -1;
 
     CTextureListBox* ListBox() const { return m_list; }
+    // The selected tile's number, left of OK; empty while nothing is selected.
+    QLabel* TileNumber() const { return m_tileNumber; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -33,7 +37,12 @@ protected:
     void done(int result) override;
 
 private:
+    // The label's text for the selection: "Tile 12", the bare number where the room is short,
+    // nothing where not even that fits.
+    void ShowTileNumber();
+
     CTextureListBox* m_list = nullptr;
+    QLabel* m_tileNumber = nullptr;
 };
 
 } // namespace t7

@@ -35,7 +35,11 @@ public:
     int rowCount(const QModelIndex& parent = QModelIndex()) const override {
         return parent.isValid() ? 0 : int(m_images.size());
     }
-    QVariant data(const QModelIndex&, int) const override { return {}; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role == Qt::ToolTipRole && index.isValid() && index.row() < rowCount())
+            return TileText(index.row());
+        return {};
+    }
 
     const CDibImage32* Image(int row) const {
         return row >= 0 && size_t(row) < m_images.size() ? m_images[size_t(row)] : nullptr;
@@ -154,6 +158,10 @@ void CTextureListBox::Select(int index) {
     const QModelIndex item = m_model->index(index);
     selectionModel()->setCurrentIndex(item, QItemSelectionModel::ClearAndSelect);
     scrollTo(item);
+}
+
+QString CTextureListBox::TileText(int index) {
+    return QStringLiteral("Tile %1").arg(index);
 }
 
 QImage CTextureListBox::ToQImage(const CDibImage32& image) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QListView>
+#include <QString>
 
 #include <memory>
 #include <vector>
@@ -14,6 +15,7 @@ namespace t7 {
 // The texture picker's grid of tile pictures: item n shows image n of the set, centred at its own
 // size in a cell as large as the largest image; columns wrap top to bottom and scroll sideways.
 // The selected and the focused item carry a pair of dotted frames combined by exclusive-or.
+// Each item's tooltip gives its tile number.
 class CTextureListBox : public QListView {
     Q_OBJECT
 public:
@@ -31,6 +33,9 @@ public:
     int Selected() const;
     // Selects item index and scrolls it into view; an index outside the items selects nothing.
     void Select(int index);
+
+    // What names item index to the user, in its tooltip and under the list: "Tile 12".
+    static QString TileText(int index);
 
     // An opaque copy of image with its rows top first; alpha is dropped, so transparent texels
     // show as their colour bytes (black for the style's tiles).
