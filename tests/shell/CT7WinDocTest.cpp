@@ -34,8 +34,10 @@
 
 #include <sys/stat.h>
 
+#include <chrono>
 #include <cstring>
 #include <deque>
+#include <thread>
 
 namespace t7 {
 namespace {
@@ -294,6 +296,7 @@ TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
 TEST_F(CT7WinDocTest, CompressedSaveShowsTheProgressWindowOverADisabledFrame) {
     WriteSample("city.cmp");
     ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
+    ui->SetProgressDelay(0); // a save this small would be over before the window is due
     bool frameEnabled = true;
     int windows = 0;
     ui->onFirstStep = [&](CWorkingDialog&) {
@@ -317,6 +320,7 @@ TEST_F(CT7WinDocTest, CancelInTheProgressWindowKeepsPathModifiedMarkAndDisk) {
     ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
     doc.Document().SetModified(true);
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    ui->SetProgressDelay(0);
     ui->onFirstStep = [](CWorkingDialog& dialog) {
         auto* cancel = dialog.findChild<QPushButton*>();
         ASSERT_NE(cancel, nullptr);
@@ -334,6 +338,29 @@ TEST_F(CT7WinDocTest, CancelInTheProgressWindowKeepsPathModifiedMarkAndDisk) {
     EXPECT_TRUE(frame.isEnabled());
 }
 
+// A save of a few milliseconds shows no window and leaves the frame alone.
+TEST_F(CT7WinDocTest, AQuickCompressedSaveShowsNoProgressWindow) {
+    WriteSample("city.cmp");
+    ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
+    doc.Document().SetModified(true);
+    int shownAtFirstStep = 0;
+    ui->onFirstStep = [&](CWorkingDialog&) { ++shownAtFirstStep; };
+    const int before = ui->progressWindows;
+
+    QFile::remove(File("city.cmp"));
+    ASSERT_TRUE(commands.Trigger(CommandId::FileSave));
+
+    EXPECT_EQ(ui->progressWindows, before + 1) << "the window is ready all the same";
+    EXPECT_EQ(shownAtFirstStep, 0);
+    EXPECT_EQ(VisibleWorkingDialogs(), 0);
+    EXPECT_TRUE(frame.isEnabled());
+    EXPECT_FALSE(doc.Document().IsModified());
+    CityMap saved;
+    ASSERT_TRUE(saved.ReadMapFile(Path("city.cmp")));
+    saved.BindCars(doc.style.CarModelNumbers());
+    EXPECT_EQ(saved, doc.map);
+}
+
 // --- The Qt dialogs themselves ----------------------------------------------------------------
 
 class QtDocumentUiTest : public ::testing::Test {
@@ -343,6 +370,37 @@ protected:
     QTemporaryDir dir;
     QtDocumentUi ui{[] { return nullptr; }};
 };
+
+// A save that lasts opens its window once the delay has passed, showing where the steps got.
+TEST_F(QtDocumentUiTest, TheProgressWindowOpensAfterItsDelayWhereTheStepsHadGot) {
+    QMainWindow owner;
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    QtDocumentUi owned([&] { return &owner; });
+    auto progress = owned.OpenProgress();
+    ASSERT_NE(progress, nullptr);
+    progress->SetMessageLine("Creating unique blocks...");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(progress->Advance(), i);
+    EXPECT_FALSE(progress->PollCancel());
+    EXPECT_EQ(VisibleWorkingDialogs(), 0);
+    EXPECT_TRUE(owner.isEnabled());
+
+    std::this_thread::sleep_for(std::chrono::milliseconds(QtDocumentUi::ProgressDelayMs + 20));
+    EXPECT_EQ(progress->Advance(), 3);
+    CWorkingDialog* shown = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<CWorkingDialog*>(w); dialog && w->isVisible())
+            shown = dialog;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->MessageText(), "Creating unique blocks...");
+    EXPECT_EQ(shown->Position(), 4);
+    EXPECT_FALSE(owner.isEnabled());
+
+    progress.reset();
+    EXPECT_EQ(VisibleWorkingDialogs(), 0);
+    EXPECT_TRUE(owner.isEnabled());
+}
 
 TEST_F(QtDocumentUiTest, FiltersBecomeQtNameFilters) {
     EXPECT_EQ(QtDocumentUi::DialogFilters(MapDocument::MapFilter),

@@ -10,6 +10,7 @@
 #include "shell/app/AppSettings.h"
 #include "shell/app/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
+#include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/document/PathText.h"
 #include "shell/view/CMiniMapWnd.h"
@@ -17,6 +18,8 @@
 
 #include "FakeWindowUi.h"
 
+#include <QCheckBox>
+#include <QDir>
 #include <QImage>
 #include <QKeyEvent>
 #include <QOffscreenSurface>
@@ -25,6 +28,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSettings>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
@@ -484,6 +488,85 @@ TEST_F(ViewFrameTest, ReloadedStyleIsDrawnAfterTheViewsAreUpdated) {
     doc.style.LoadBytes(builder.Build(), styleMessages);
     doc.Document().UpdateAllViews();
     EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Green))) << Centre().name().toStdString();
+}
+
+// The view keeps its faces and textures between frames: after an edit through the Cube Edit
+// window the next frame must show the edit exactly as a view that never drew before.
+TEST_F(ViewFrameTest, AnAppliedEditShowsInTheNextFrameAsAFreshViewDrawsIt) {
+    MakeView();
+    EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Yellow)));
+
+    CCubeEditDlg& dialog = *view->CubeEdit();
+    struct Edit {
+        const char* name;
+        float rotationX; // 340 brings sides in sight
+        Selection box;
+        std::function<void()> set;
+    };
+    const Edit edits[] = {
+        {"one lid",
+         0,
+         {128, 118, 0, 128, 118, 0},
+         [&] {
+             dialog.Preview().workingBlock.lid = uint8_t(StyleFixtures::LidMagenta);
+             dialog.Preview().previewFaceMixed[0] = 0;
+         }},
+        {"a box of flat cubes with sides",
+         340,
+         {127, 117, 0, 129, 119, 1},
+         [&] {
+             dialog.findChild<QCheckBox*>(QStringLiteral("flat"))->setCheckState(Qt::Checked);
+             dialog.Preview().workingBlock.left = uint8_t(StyleFixtures::SideRed);
+             dialog.Preview().previewFaceMixed[size_t(CubeFace::LeftSide)] = 0;
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        view->state.rotationX = edit.rotationX;
+        view->state.selection = edit.box;
+        view->SelectionChanged();
+        view->grabFramebuffer(); // a frame before the edit
+        edit.set();
+        dialog.findChild<QPushButton*>(QStringLiteral("apply"))->click();
+        const QImage kept = view->grabFramebuffer();
+
+        CommandTable otherCommands;
+        CT7WinView fresh(doc, otherCommands);
+        fresh.state = view->state;
+        fresh.resize(view->size());
+        fresh.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
+        EXPECT_TRUE(kept == fresh.grabFramebuffer());
+    }
+    view->state.rotationX = 0;
+    view->state.selection = {};
+    EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Magenta))) << Centre().name().toStdString();
+}
+
+// Opening a map drawn with another style uploads that style's pictures.
+TEST_F(ViewFrameTest, OpeningAMapWithAnotherStyleDrawsItsPictures) {
+    QTemporaryDir folders[2];
+    CityMap map = doc.map;
+    map.styleNumber = 3;
+    StyleBuilder styles[2] = {StyleFixtures::Builder(), StyleFixtures::Builder()};
+    styles[1].lidTiles[StyleFixtures::LidYellow] = StyleFixtures::SolidTile(StyleFixtures::Green);
+    std::string paths[2];
+    for (int i = 0; i < 2; ++i) {
+        paths[i] = QDir(folders[i].path()).filePath(QStringLiteral("city.t7")).toStdString();
+        ASSERT_TRUE(styles[i].WriteFile(
+            QDir(folders[i].path()).filePath(QStringLiteral("STYLE003.gry")).toStdString()));
+        CZantStyle loaded;
+        CollectingMessages styleMessages;
+        ASSERT_TRUE(loaded.LoadBytes(styles[i].Build(), styleMessages));
+        ASSERT_TRUE(map.WriteQuick(paths[i], loaded));
+    }
+    MakeView();
+    for (const auto& [path, colour] :
+         {std::pair{paths[0], StyleFixtures::Yellow}, std::pair{paths[1], StyleFixtures::Green},
+          std::pair{paths[0], StyleFixtures::Yellow}}) {
+        ASSERT_TRUE(doc.Document().OpenFile(path));
+        EXPECT_TRUE(Near(Centre(), Colour(colour))) << Centre().name().toStdString();
+    }
 }
 
 TEST_F(ViewFrameTest, ResizeKeepsCubesSquareAndTheFieldOfViewVertical) {

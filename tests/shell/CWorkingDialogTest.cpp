@@ -107,16 +107,48 @@ TEST_F(WorkingDialogTest, EscapeAndTheCloseBoxCancelButEnterDoesNot) {
     EXPECT_TRUE(dialog.isVisible());
 }
 
-TEST_F(WorkingDialogTest, StepsAndPollsDispatchPendingEvents) {
+// Many short steps must not spend their time painting: the interface runs at most once an
+// interval, and at the first step or poll after one has passed.
+TEST_F(WorkingDialogTest, StepsAndPollsDispatchPendingEventsAtMostOnceAnInterval) {
     CWorkingDialog dialog;
-    ASSERT_TRUE(dialog.Create(&owner));
+    int64_t now = 1000;
+    dialog.SetClock([&] { return now; });
+    ASSERT_TRUE(dialog.Create(&owner)); // dispatches once, at 1000
     int ran = 0;
     QTimer::singleShot(0, &owner, [&] { ++ran; });
-    dialog.Advance();
-    EXPECT_EQ(ran, 1);
+    const struct {
+        int64_t at;
+        bool poll;
+        int ran;
+    } steps[] = {
+        {1000, false, 0},
+        {1000 + CWorkingDialog::DispatchIntervalMs - 1, true, 0},
+        {1000 + CWorkingDialog::DispatchIntervalMs, false, 1},
+        {1000 + CWorkingDialog::DispatchIntervalMs + 1, true, 1},
+        {1000 + 3 * CWorkingDialog::DispatchIntervalMs, true, 1}, // nothing left to run
+    };
+    for (const auto& s : steps) {
+        now = s.at;
+        if (s.poll)
+            dialog.PollCancel();
+        else
+            dialog.Advance();
+        EXPECT_EQ(ran, s.ran) << "at " << s.at;
+    }
     QTimer::singleShot(0, &owner, [&] { ++ran; });
+    now += CWorkingDialog::DispatchIntervalMs;
     dialog.PollCancel();
     EXPECT_EQ(ran, 2);
+}
+
+TEST_F(WorkingDialogTest, SetPositionShowsTheStepsMadeBeforeTheWindowOpened) {
+    CWorkingDialog dialog;
+    ASSERT_TRUE(dialog.Create(&owner));
+    dialog.SetPosition(128);
+    EXPECT_EQ(dialog.PercentText(), "50%");
+    EXPECT_EQ(dialog.findChild<QProgressBar*>()->value(), 128);
+    EXPECT_EQ(dialog.Advance(), 128);
+    EXPECT_EQ(dialog.Position(), 129);
 }
 
 TEST_F(WorkingDialogTest, DisablesItsOwnerWhileItExists) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/document/ViewUpdate.h"
+
 namespace t7 {
 
 // Receives the document's changes of state, so that windows can follow them.
@@ -10,8 +12,8 @@ public:
     virtual void PathChanged() {}
     virtual void ModifiedChanged() {}
     virtual void RecentFilesChanged() {}
-    // The map or the style changed: every view should redraw from them.
-    virtual void ViewsNeedUpdate() {}
+    // The map or the style changed, as update tells: every view should redraw from them.
+    virtual void ViewsNeedUpdate(const ViewUpdate& update) { static_cast<void>(update); }
 };
 
 } // namespace t7

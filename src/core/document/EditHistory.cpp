@@ -71,6 +71,10 @@ const MapEdit* EditHistory::UndoEdit() const {
     return CanUndo() ? &m_steps[m_current - 1].edit : nullptr;
 }
 
+const MapEdit* EditHistory::RedoEdit() const {
+    return CanRedo() ? &m_steps[m_current].edit : nullptr;
+}
+
 bool EditHistory::Undo(CityMap& map) {
     if (!CanUndo() || !m_steps[m_current - 1].edit.RevertOn(map))
         return false;

@@ -37,8 +37,9 @@ public:
     // The name of the step Undo (Redo) would take back (make again); empty when there is none.
     const std::string& UndoName() const;
     const std::string& RedoName() const;
-    // The edit Undo would take back; null when there is none.
+    // The edit Undo would take back (Redo would make again); null when there is none.
     const MapEdit* UndoEdit() const;
+    const MapEdit* RedoEdit() const;
 
     // Takes the newest step made back from map (makes the oldest step taken back again). False,
     // with map and the history unchanged, when there is none or its edit does not fit map.

@@ -104,9 +104,9 @@ void MapDocument::AddRecent(const std::string& path) {
         m_events->RecentFilesChanged();
 }
 
-void MapDocument::UpdateAllViews() {
+void MapDocument::UpdateAllViews(const ViewUpdate& update) {
     if (m_events)
-        m_events->ViewsNeedUpdate();
+        m_events->ViewsNeedUpdate(update);
 }
 
 bool MapDocument::Apply(MapEdit edit, std::string name) {
@@ -115,9 +115,10 @@ bool MapDocument::Apply(MapEdit edit, std::string name) {
     if (!edit.ApplyTo(m_map))
         return false;
     ++m_generation;
+    const ViewUpdate update = ViewUpdate::Of(edit);
     m_history.Push(std::move(edit), std::move(name));
     Mark(true);
-    UpdateAllViews();
+    UpdateAllViews(update);
     return true;
 }
 
@@ -141,6 +142,7 @@ void MapDocument::FinishSteps() {
         return;
     m_stepping = false;
     m_steps.Pack();
+    const ViewUpdate update = ViewUpdate::Of(m_steps);
     if (m_steps.IsEmpty()) {
         // The steps came back to where they started.
         Mark(!m_history.IsClean());
@@ -149,7 +151,7 @@ void MapDocument::FinishSteps() {
     }
     m_steps = MapEdit();
     m_stepName.clear();
-    UpdateAllViews();
+    UpdateAllViews(update);
 }
 
 const MapEdit& MapDocument::LastEdit() const {
@@ -162,19 +164,21 @@ bool MapDocument::Undo() {
     FinishSteps();
     if (!m_history.CanUndo())
         return false;
+    const ViewUpdate update = ViewUpdate::Of(*m_history.UndoEdit());
     const bool done = m_history.Undo(m_map);
-    return AfterHistoryMove(done);
+    return AfterHistoryMove(done, update);
 }
 
 bool MapDocument::Redo() {
     FinishSteps();
     if (!m_history.CanRedo())
         return false;
+    const ViewUpdate update = ViewUpdate::Of(*m_history.RedoEdit());
     const bool done = m_history.Redo(m_map);
-    return AfterHistoryMove(done);
+    return AfterHistoryMove(done, update);
 }
 
-bool MapDocument::AfterHistoryMove(bool done) {
+bool MapDocument::AfterHistoryMove(bool done, const ViewUpdate& update) {
     if (!done) {
         // The map no longer is what the steps were made on: none of them can be trusted.
         m_history.Clear();
@@ -184,7 +188,7 @@ bool MapDocument::AfterHistoryMove(bool done) {
     }
     ++m_generation;
     Mark(!m_history.IsClean());
-    UpdateAllViews();
+    UpdateAllViews(update);
     return true;
 }
 
@@ -218,7 +222,8 @@ bool MapDocument::FileNew() {
     if (!SaveModified())
         return false;
     const bool ok = NewDocument();
-    UpdateAllViews();
+    // The style stays as it was.
+    UpdateAllViews({false, true, MapEdit::Box::WholeGrid(), true});
     return ok;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/document/EditHistory.h"
 #include "core/document/MapEdit.h"
+#include "core/document/ViewUpdate.h"
 
 #include <cstdint>
 #include <functional>
@@ -82,7 +83,8 @@ public:
     bool OpenDocument(const std::string& path);
     bool SaveDocument(const std::string& path);
 
-    void UpdateAllViews();
+    // Tells every view what changed.
+    void UpdateAllViews(const ViewUpdate& update = ViewUpdate::Everything());
 
     enum class RecoverResult {
         Recovered,
@@ -134,7 +136,7 @@ private:
     // Sets the mark without touching the history's clean step.
     void Mark(bool modified);
     // After the history took a step back or forth (done) or refused to.
-    bool AfterHistoryMove(bool done);
+    bool AfterHistoryMove(bool done, const ViewUpdate& update);
     // Loads the style at stylePath for the map just read, asking for another file while that
     // fails, and binds the cars; false, after making a new map, when the user gives up.
     bool LoadMapStyle(std::string stylePath);

@@ -118,12 +118,19 @@ void MapEdit::ChangeRun(const MapGrid& grid, int x, int y, int z, std::span<cons
         joined = &std::get<BlockChange>(m_changes.back());
     }
     joined->box.ny += 1;
+    std::vector<Block>& values = joined->values;
+    const size_t at = values.size();
+    values.resize(at + size_t(width));
+    Block* out = values.data() + at;
+    Digest before = joined->beforeDigest, afterDigest = joined->afterDigest;
     for (size_t i = first; i < end; ++i) {
         const uint64_t from = row[i].Bits(), to = after[i].Bits();
-        joined->beforeDigest.Add(from);
-        joined->afterDigest.Add(to);
-        joined->values.push_back(FromBits(from ^ to));
+        before.Add(from);
+        afterDigest.Add(to);
+        *out++ = FromBits(from ^ to);
     }
+    joined->beforeDigest = before;
+    joined->afterDigest = afterDigest;
 }
 
 void MapEdit::ReplaceGrid(const MapGrid& current, const MapGrid& next) {
@@ -150,6 +157,34 @@ size_t MapEdit::ByteCost() const {
         if (const auto* blocks = std::get_if<BlockChange>(&change))
             bytes += (blocks->values.capacity() + blocks->before.capacity()) * sizeof(Block);
     return bytes;
+}
+
+MapEdit::Box MapEdit::BlockBounds() const {
+    int32_t low[3] = {0, 0, 0}, high[3] = {-1, -1, -1};
+    bool any = false;
+    for (const Change& change : m_changes) {
+        const auto* blocks = std::get_if<BlockChange>(&change);
+        if (!blocks || blocks->box.IsEmpty())
+            continue;
+        const Box& b = blocks->box;
+        const int32_t from[3] = {b.x, b.y, b.z};
+        const int32_t to[3] = {b.x + b.nx - 1, b.y + b.ny - 1, b.z + b.nz - 1};
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = any ? std::min(low[axis], from[axis]) : from[axis];
+            high[axis] = any ? std::max(high[axis], to[axis]) : to[axis];
+        }
+        any = true;
+    }
+    if (!any)
+        return {};
+    return {
+        low[0], low[1], low[2], high[0] - low[0] + 1, high[1] - low[1] + 1, high[2] - low[2] + 1};
+}
+
+bool MapEdit::ChangesObjects() const {
+    return std::any_of(m_changes.begin(), m_changes.end(), [](const Change& change) {
+        return std::holds_alternative<ObjectChange>(change);
+    });
 }
 
 void MapEdit::Pack() {

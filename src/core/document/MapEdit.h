@@ -49,6 +49,10 @@ public:
     size_t ChangeCount() const { return m_changes.size(); }
     // The bytes the edit holds in memory, its values and its bookkeeping.
     size_t ByteCost() const;
+    // The smallest box holding every box of cubes the edit changes; empty when it has none.
+    Box BlockBounds() const;
+    // Whether the edit changes the object list.
+    bool ChangesObjects() const;
 
     // Adds a change of the cubes of box cut to the grid, whose values before and after both
     // start as grid's blocks there, and returns the after values for the caller to change: x

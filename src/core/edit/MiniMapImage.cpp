@@ -12,11 +12,14 @@
 
 namespace t7 {
 
-void BuildMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& image) {
-    constexpr int Side = MapGrid::Width;
-    static_assert(MapGrid::Width == MapGrid::Height);
-    if (image.Width() != Side || image.Height() != Side || image.BitsPerPixel() != 24)
-        image.Create(Side, Side);
+namespace {
+
+constexpr int Side = MapGrid::Width;
+static_assert(MapGrid::Width == MapGrid::Height);
+
+// Draws columns [x0, x1] of rows [y0, y1], all inside the map, into image (Side x Side, 24 bits).
+void DrawColumns(const CityMap& map, const CZantStyle& style, CDibImage24& image, int x0, int y0,
+                 int x1, int y1) {
     uint8_t* bits = image.Bits();
     if (bits == nullptr)
         return;
@@ -31,30 +34,54 @@ void BuildMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& imag
         colours[tile] = {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
     }
 
-    // The first non-zero lid of every column, found layer by layer so that the grid is read in
-    // memory order.
-    constexpr size_t LayerSize = size_t(Side) * Side;
-    std::array<uint8_t, LayerSize> lids{};
-    const Block* blocks = map.grid.Data();
-    for (int z = 0; z < MapGrid::Layers; ++z) {
-        const Block* layer = blocks + size_t(z) * LayerSize;
-        for (size_t i = 0; i < LayerSize; ++i) {
-            if (lids[i] == 0)
-                lids[i] = layer[i].lid;
-        }
-    }
-
+    // The first non-zero lid of every column of a row, found layer by layer so that each layer's
+    // row is read in memory order.
     const size_t stride = size_t(image.Stride());
-    for (int y = 0; y < Side; ++y) {
-        uint8_t* row = bits + size_t(Side - 1 - y) * stride;
-        const uint8_t* rowLids = lids.data() + size_t(y) * Side;
-        for (int x = 0; x < Side; ++x) {
-            const std::array<uint8_t, 3>& c = colours[rowLids[x]];
-            row[3 * x] = c[0];
-            row[3 * x + 1] = c[1];
-            row[3 * x + 2] = c[2];
+    const size_t width = size_t(x1 - x0 + 1);
+    std::array<uint8_t, Side> lids{};
+    for (int y = y0; y <= y1; ++y) {
+        std::fill_n(lids.begin(), width, uint8_t(0));
+        for (int z = 0; z < MapGrid::Layers; ++z) {
+            const Block* row = &map.grid.At(x0, y, z);
+            for (size_t i = 0; i < width; ++i) {
+                if (lids[i] == 0)
+                    lids[i] = row[i].lid;
+            }
+        }
+        uint8_t* pixel = bits + size_t(Side - 1 - y) * stride + 3 * size_t(x0);
+        for (size_t i = 0; i < width; ++i, pixel += 3) {
+            const std::array<uint8_t, 3>& c = colours[lids[i]];
+            pixel[0] = c[0];
+            pixel[1] = c[1];
+            pixel[2] = c[2];
         }
     }
+}
+
+bool Fits(const CDibImage24& image) {
+    return image.Width() == Side && image.Height() == Side && image.BitsPerPixel() == 24;
+}
+
+} // namespace
+
+void BuildMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& image) {
+    if (!Fits(image))
+        image.Create(Side, Side);
+    DrawColumns(map, style, image, 0, 0, Side - 1, Side - 1);
+}
+
+void UpdateMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& image, int x0, int y0,
+                   int x1, int y1) {
+    if (!Fits(image)) {
+        BuildMiniMap(map, style, image);
+        return;
+    }
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, Side - 1);
+    y1 = std::min(y1, Side - 1);
+    if (x0 <= x1 && y0 <= y1)
+        DrawColumns(map, style, image, x0, y0, x1, y1);
 }
 
 } // namespace t7

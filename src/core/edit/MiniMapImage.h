@@ -12,5 +12,10 @@ class CZantStyle;
 // not 0. Columns without a lid, and lid tiles the style does not have, are black. An image that
 // is not 256 x 256 at 24 bits is made so first; every pixel is written.
 void BuildMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& image);
+// Draws again, by the same rule, only the pixels of columns x0..x1 and rows y0..y1 (both
+// included; the part inside the map) of an image BuildMiniMap made; an image that is not
+// 256 x 256 at 24 bits is built whole instead.
+void UpdateMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& image, int x0, int y0,
+                   int x1, int y1);
 
 } // namespace t7

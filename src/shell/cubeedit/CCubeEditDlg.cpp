@@ -105,18 +105,29 @@ CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view)
 CCubeEditDlg::~CCubeEditDlg() = default;
 
 void CCubeEditDlg::Refresh() {
+    ++m_refreshes;
     m_merge.Refresh(m_doc.map.grid, m_view.state.selection);
-    m_preview->workingBlock = m_merge.PreviewBlock();
-    m_preview->previewFaceMixed = m_merge.PreviewFaceMixed();
+    // The preview draws again only when it shows another cube: a frame of it costs as much as
+    // a small frame of the map.
+    const Block block = m_merge.PreviewBlock();
+    const CubeEditMerge::FaceFlags mixed = m_merge.PreviewFaceMixed();
+    if (!(block == m_preview->workingBlock && mixed == m_preview->previewFaceMixed)) {
+        m_preview->workingBlock = block;
+        m_preview->previewFaceMixed = mixed;
+        m_preview->update();
+    }
     ShowControls(m_merge.ShownControls());
-    m_preview->update();
 }
 
 void CCubeEditDlg::Apply() {
     BusyCursor busy;
     m_merge.ReadControls(ReadControls(), m_preview->workingBlock, m_preview->previewFaceMixed);
+    // The views refresh this window when they are told of the edit; when nobody was told (the
+    // edit did not fit), it still shows the map as it is.
+    const uint64_t refreshes = m_refreshes;
     m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_view.state.selection), "Cube Edit");
-    Refresh();
+    if (m_refreshes == refreshes)
+        Refresh();
 }
 
 void CCubeEditDlg::ShowControls(const CubeEditMerge::Controls& c) {

@@ -27,7 +27,7 @@ public:
     // not yet applied.
     void Refresh();
     // Writes the controls to every selected block, marks the document modified, updates all
-    // views and refreshes.
+    // views and refreshes (once).
     void Apply();
 
     CCubePreviewWnd& Preview() const { return *m_preview; }
@@ -44,6 +44,7 @@ private:
     CT7WinView& m_view;
     CCubePreviewWnd* m_preview = nullptr; // child of the preview area
     CubeEditMerge m_merge;
+    uint64_t m_refreshes = 0; // how many times Refresh ran
     ToolWindowPlacement m_placement;
 };
 

@@ -7,10 +7,13 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QScreen>
 #include <QWindow>
+
+#include <memory>
 
 namespace t7 {
 
@@ -32,7 +35,12 @@ QWidget* ApplicationMainWindow() {
 
 } // namespace
 
-CWorkingDialog::CWorkingDialog(const QString& caption) {
+CWorkingDialog::CWorkingDialog(const QString& caption)
+    : m_clock([timer = std::make_shared<QElapsedTimer>()] {
+          if (!timer->isValid())
+              timer->start();
+          return timer->elapsed();
+      }) {
     Ui::CWorkingDialog ui;
     ui.setupUi(this);
     m_message = ui.message;
@@ -95,14 +103,24 @@ void CWorkingDialog::Destroy() {
     hide();
 }
 
+void CWorkingDialog::Pump() {
+    if (m_clock() - m_lastDispatch >= DispatchIntervalMs)
+        DispatchPending();
+}
+
 void CWorkingDialog::SetMessageLine(const std::string& text) {
     m_message->setText(QString::fromStdString(text));
 }
 
 int CWorkingDialog::Advance() {
-    DispatchPending();
+    Pump();
     const int before = m_position;
-    m_position = before + m_step;
+    SetPosition(before + m_step);
+    return before;
+}
+
+void CWorkingDialog::SetPosition(int position) {
+    m_position = position;
     // The bar starts over once it passes its upper bound; the label follows it.
     const int span = m_upper - m_lower;
     int shown = m_position;
@@ -113,11 +131,10 @@ int CWorkingDialog::Advance() {
     const QString text = QString::fromStdString(ProgressPercentText(m_position, m_lower, m_upper));
     if (m_percent->text() != text)
         m_percent->setText(text);
-    return before;
 }
 
 bool CWorkingDialog::PollCancel() {
-    DispatchPending();
+    Pump();
     const bool cancel = m_cancel;
     m_cancel = false;
     return cancel;
@@ -174,6 +191,7 @@ bool CWorkingDialog::eventFilter(QObject* watched, QEvent* event) {
 
 void CWorkingDialog::DispatchPending() {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    m_lastDispatch = m_clock();
 }
 
 } // namespace t7

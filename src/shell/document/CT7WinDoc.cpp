@@ -30,7 +30,7 @@ public:
         m_doc.SaveRecentFiles();
         emit m_doc.RecentFilesChanged();
     }
-    void ViewsNeedUpdate() override { emit m_doc.ViewsNeedUpdate(); }
+    void ViewsNeedUpdate(const ViewUpdate& update) override { emit m_doc.ViewsNeedUpdate(update); }
 
 private:
     CT7WinDoc& m_doc;

@@ -48,8 +48,8 @@ public:
     const MapDocument& Document() const { return m_document; }
 
 signals:
-    // The map or the style changed: every view should redraw from them.
-    void ViewsNeedUpdate();
+    // The map or the style changed, as update tells: every view should redraw from them.
+    void ViewsNeedUpdate(const t7::ViewUpdate& update);
     void PathChanged(const QString& path);
     void ModifiedChanged(bool modified);
     // The recent-file list changed (and was written to the settings store).

@@ -10,6 +10,7 @@
 #include "shell/document/PathText.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -43,18 +44,58 @@ std::optional<std::string> Chosen(QFileDialog& dialog) {
     return PathText::FromQt(files.first());
 }
 
-// The progress window of one save; closes it and re-enables its owner when destroyed.
+// The progress window of one save, made only once the save has lasted delayMs (until then the
+// steps are counted and the message kept, and nobody can cancel); closes it and re-enables its
+// owner when destroyed.
 class WorkingWindow final : public ProgressSink {
 public:
-    explicit WorkingWindow(std::unique_ptr<CWorkingDialog> dialog) : m_dialog(std::move(dialog)) {}
-    ~WorkingWindow() override { m_dialog->Destroy(); }
+    WorkingWindow(std::function<QWidget*()> owner, int64_t delayMs)
+        : m_owner(std::move(owner)), m_delayMs(delayMs) {
+        m_started.start();
+    }
+    ~WorkingWindow() override {
+        if (m_dialog)
+            m_dialog->Destroy();
+    }
 
-    void SetMessageLine(const std::string& text) override { m_dialog->SetMessageLine(text); }
-    int Advance() override { return m_dialog->Advance(); }
-    bool PollCancel() override { return m_dialog->PollCancel(); }
+    // Opens the window when it is due; false when it could not be made.
+    bool Open() {
+        if (m_dialog || m_failed || m_started.elapsed() < m_delayMs)
+            return !m_failed;
+        auto dialog = std::make_unique<CWorkingDialog>();
+        if (!dialog->Create(m_owner())) {
+            m_failed = true;
+            return false;
+        }
+        dialog->SetMessageLine(m_message);
+        dialog->SetPosition(m_steps);
+        m_dialog = std::move(dialog);
+        return true;
+    }
+
+    void SetMessageLine(const std::string& text) override {
+        m_message = text;
+        if (m_dialog)
+            m_dialog->SetMessageLine(text);
+    }
+    int Advance() override {
+        Open();
+        const int before = m_steps++;
+        return m_dialog ? m_dialog->Advance() : before;
+    }
+    bool PollCancel() override {
+        Open();
+        return m_dialog && m_dialog->PollCancel();
+    }
 
 private:
+    std::function<QWidget*()> m_owner;
+    int64_t m_delayMs;
+    QElapsedTimer m_started;
     std::unique_ptr<CWorkingDialog> m_dialog;
+    bool m_failed = false;
+    std::string m_message;
+    int m_steps = 0;
 };
 
 } // namespace
@@ -221,10 +262,10 @@ void QtDocumentUi::RunNewMapDialog(const CZantStyle& style, NewMapValues& values
 }
 
 std::unique_ptr<ProgressSink> QtDocumentUi::OpenProgress() {
-    auto dialog = std::make_unique<CWorkingDialog>();
-    if (!dialog->Create(Owner()))
+    auto window = std::make_unique<WorkingWindow>([this] { return Owner(); }, m_progressDelayMs);
+    if (!window->Open())
         return nullptr;
-    return std::make_unique<WorkingWindow>(std::move(dialog));
+    return window;
 }
 
 std::optional<int> QtDocumentUi::PickTexture(const TileImages& images, int count, int current,

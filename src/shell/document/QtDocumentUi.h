@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <functional>
 
 class QWidget;
@@ -39,7 +40,12 @@ public:
     Answer AskYesNoCancel(const std::string& text) override;
     void ShowInformation(int textId) override;
     void RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
+    // The progress window shows only once the operation has lasted ProgressDelayMs (see
+    // SetProgressDelay): a save of a few milliseconds shows none.
     std::unique_ptr<ProgressSink> OpenProgress() override;
+    static constexpr int64_t ProgressDelayMs = 300;
+    // Replaces ProgressDelayMs for the progress windows opened from now on; 0 shows them at once.
+    void SetProgressDelay(int64_t ms) { m_progressDelayMs = ms; }
     void BeginWait() override;
     void EndWait() override;
 
@@ -65,6 +71,7 @@ private:
     std::unique_ptr<QPrinter> m_printer; // made on first use
     int m_waitDepth = 0;
     bool m_cursorShown = false;
+    int64_t m_progressDelayMs = ProgressDelayMs;
 };
 
 } // namespace t7

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CMiniMapWnd.h"
 
+#include "core/document/ViewUpdate.h"
 #include "core/edit/DrawnRegion.h"
 #include "core/edit/MiniMapImage.h"
 #include "shell/document/CT7WinDoc.h"
@@ -31,6 +32,21 @@ CMiniMapWnd::CMiniMapWnd(CT7WinDoc& doc, QWidget* owner)
 
 void CMiniMapWnd::Rebuild() {
     BuildMiniMap(m_doc.map, m_doc.style, m_image);
+}
+
+void CMiniMapWnd::Follow(const ViewUpdate& change) {
+    if (change.style || change.wholeMap) {
+        Rebuild();
+        update();
+        return;
+    }
+    // Only the columns of the changed cubes can show another lid.
+    const MapEdit::Box& box = change.blocks;
+    if (box.IsEmpty())
+        return;
+    UpdateMiniMap(m_doc.map, m_doc.style, m_image, box.x, box.y, box.x + box.nx - 1,
+                  box.y + box.ny - 1);
+    update(QRect(box.x, box.y, box.nx, box.ny));
 }
 
 void CMiniMapWnd::paintEvent(QPaintEvent*) {

@@ -13,6 +13,7 @@ namespace t7 {
 
 class CT7WinDoc;
 class CT7WinView;
+struct ViewUpdate;
 
 // The floating mini-map: a tool window whose 256 x 256 client area shows the city from above.
 class CMiniMapWnd : public QWidget {
@@ -30,6 +31,8 @@ public:
 
     // Recomputes the picture from the document's map and style; does not repaint.
     void Rebuild();
+    // Brings the picture up to date after change and repaints what changed of it.
+    void Follow(const ViewUpdate& change);
 
     // The picture: pixel (x, y) from the top is stored row 255 - y.
     const CDibImage24& Image() const { return m_image; }

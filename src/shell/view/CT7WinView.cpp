@@ -10,6 +10,7 @@
 #include "render/MapCamera.h"
 #include "shell/app/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
+#include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/AutoSlopeCommand.h"
 #include "shell/view/CMiniMapWnd.h"
@@ -230,11 +231,15 @@ void CT7WinView::SelectionChanged() {
     emit SelectionRefreshed();
 }
 
-void CT7WinView::OnUpdate() {
-    // A map load may have read a new style into the same object: its textures are stale.
-    m_renderer.StyleChanged();
-    m_miniMap->Rebuild();
-    m_miniMap->update();
+void CT7WinView::OnUpdate(const ViewUpdate& change) {
+    // A map load may have read a new style into the same object: its textures are stale. An
+    // edit needs nothing here: the renderer rebuilds the faces of the layers whose cubes differ
+    // from those it kept.
+    if (change.style) {
+        m_renderer.StyleChanged();
+        m_cubeEdit->Preview().update();
+    }
+    m_miniMap->Follow(change);
     SelectionChanged();
     update();
 }

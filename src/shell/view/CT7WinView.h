@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/document/CommandIds.h"
+#include "core/document/ViewUpdate.h"
 #include "core/edit/CameraDrag.h"
 #include "core/edit/ViewState.h"
 #include "render/MapPicker.h"
@@ -67,8 +68,9 @@ public:
     // After every change of state.selection: refreshes the Selector and Cube Edit windows and
     // redraws.
     void SelectionChanged();
-    // After the document's map or style changed: rebuilds the mini-map, then SelectionChanged.
-    void OnUpdate();
+    // After the document's map or style changed as change tells: brings the renderer and the
+    // mini-map up to date with what changed, then SelectionChanged.
+    void OnUpdate(const ViewUpdate& change = ViewUpdate::Everything());
 
     // The current frame as Print and Print Preview put it on paper: opaque RGB.
     QImage PrintableFrame();

@@ -123,7 +123,11 @@ struct CountingEvents final : DocumentEvents {
     void PathChanged() override { ++path; }
     void ModifiedChanged() override { ++modified; }
     void RecentFilesChanged() override { ++recent; }
-    void ViewsNeedUpdate() override { ++views; }
+    ViewUpdate last;
+    void ViewsNeedUpdate(const ViewUpdate& update) override {
+        ++views;
+        last = update;
+    }
 };
 
 using Log = std::vector<std::string>;
@@ -199,6 +203,11 @@ TEST_F(MapDocumentTest, OpenReadsMapAndItsStyleAndBindsCars) {
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.RecentFiles(), std::vector<std::string>{path});
     EXPECT_EQ(events.views, 1);
+    // A load replaces the map and reads the style again: the views redo everything.
+    EXPECT_TRUE(events.last.style);
+    EXPECT_TRUE(events.last.wholeMap);
+    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_TRUE(events.last.objects);
     EXPECT_EQ(ui.waitDepth, 0);
 }
 
@@ -623,6 +632,11 @@ TEST_F(MapDocumentTest, NewMapFillsWithWhateverTheDialogLeaves) {
     EXPECT_EQ(doc.Title(), "T7Win");
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(events.views, views + 1);
+    // A new map keeps the style: its images stay uploaded.
+    EXPECT_FALSE(events.last.style);
+    EXPECT_TRUE(events.last.wholeMap);
+    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_TRUE(events.last.objects);
 }
 
 TEST_F(MapDocumentTest, NewMapWithoutAStyleShowsNoDialogAndKeepsTheMap) {

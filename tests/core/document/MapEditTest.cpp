@@ -582,8 +582,12 @@ public:
 
 struct CountingEvents final : DocumentEvents {
     int modified = 0, views = 0;
+    ViewUpdate last;
     void ModifiedChanged() override { ++modified; }
-    void ViewsNeedUpdate() override { ++views; }
+    void ViewsNeedUpdate(const ViewUpdate& update) override {
+        ++views;
+        last = update;
+    }
 };
 
 class MapDocumentEditTest : public ::testing::Test {
@@ -666,6 +670,74 @@ TEST_F(MapDocumentEditTest, AnEditDuringStepsFinishesThemFirst) {
     EXPECT_EQ(events.views, 2);
     doc.FinishSteps();
     EXPECT_EQ(events.views, 2);
+}
+
+// The views hear which cubes and whether the objects changed, so that they redo only that; an
+// edit never reports a new style or a new map.
+TEST_F(MapDocumentEditTest, TheViewsHearWhatEachEditUndoAndRedoChanged) {
+    MapEdit two = LidChange(9, 8, 2);
+    two.Append(LidChange(3, 20, 4));
+    MapEdit mixed = LidChange(200, 100, 0);
+    mixed.Append(Move(1, 7));
+    const struct {
+        const char* name;
+        std::function<bool()> run;
+        Box blocks;
+        bool objects;
+    } cases[] = {
+        {"one cube",
+         [&] { return doc.Apply(LidChange(7, 8, 2), "Lid"); },
+         {7, 8, 2, 1, 1, 1},
+         false},
+        {"two boxes", [&] { return doc.Apply(std::move(two), "Lid"); }, {3, 8, 2, 7, 13, 3}, false},
+        {"undo", [&] { return doc.Undo(); }, {3, 8, 2, 7, 13, 3}, false},
+        {"redo", [&] { return doc.Redo(); }, {3, 8, 2, 7, 13, 3}, false},
+        {"cubes and a record",
+         [&] { return doc.Apply(std::move(mixed), "Both"); },
+         {200, 100, 0, 1, 1, 1},
+         true},
+        {"a record", [&] { return doc.Apply(Move(2, 9), "Move"); }, {}, true},
+        {"undo of a record", [&] { return doc.Undo(); }, {}, true},
+        {"steps",
+         [&] {
+             doc.ApplyStep(Move(3, 10), "Move");
+             doc.ApplyStep(Move(3, 12), "Move");
+             doc.FinishSteps();
+             return true;
+         },
+         {},
+         true},
+    };
+    for (const auto& c : cases) {
+        const int views = events.views;
+        ASSERT_TRUE(c.run()) << c.name;
+        EXPECT_EQ(events.views, views + 1) << c.name;
+        EXPECT_EQ(events.last.blocks, c.blocks) << c.name;
+        EXPECT_EQ(events.last.ChangedBlocks(), c.blocks) << c.name;
+        EXPECT_EQ(events.last.objects, c.objects) << c.name;
+        EXPECT_FALSE(events.last.style) << c.name;
+        EXPECT_FALSE(events.last.wholeMap) << c.name;
+    }
+}
+
+TEST(MapEditBounds, HoldEveryChangedBoxAndNothingElse) {
+    CityMap map;
+    MapEdit edit;
+    EXPECT_TRUE(edit.BlockBounds().IsEmpty());
+    EXPECT_FALSE(edit.ChangesObjects());
+    edit.InsertObject(0, MapObject{});
+    EXPECT_TRUE(edit.BlockBounds().IsEmpty()) << "records have no cubes";
+    EXPECT_TRUE(edit.ChangesObjects());
+
+    edit.ChangeBlocks(map.grid, {250, 0, 5, 10, 1, 1})[0].lid = 1; // cut to the grid: 6 wide
+    EXPECT_EQ(edit.BlockBounds(), (MapEdit::Box{250, 0, 5, 6, 1, 1}));
+    Block after;
+    after.lid = 3;
+    edit.ChangeRun(map.grid, 10, 255, 0, std::span<const Block>(&after, 1));
+    EXPECT_EQ(edit.BlockBounds(), (MapEdit::Box{10, 0, 0, 246, 256, 6}));
+    // A run that changes nothing adds no box.
+    edit.ChangeRun(map.grid, 0, 0, 0, std::span<const Block>(&map.grid.At(0, 0, 0), 1));
+    EXPECT_EQ(edit.BlockBounds(), (MapEdit::Box{10, 0, 0, 246, 256, 6}));
 }
 
 TEST_F(MapDocumentEditTest, AStepThatDoesNotFitIsNoStep) {

@@ -164,5 +164,42 @@ TEST_F(MiniMapImageTest, RemakesAnImageOfAnotherSize) {
     EXPECT_EQ(PixelRgb(image, 255, 255), F::Rgb(F::Cyan));
 }
 
+// Redrawing only the columns an edit touched gives the picture a whole rebuild gives, and leaves
+// every other pixel as it was (a picture drawn from an older map shows what was not redrawn).
+TEST_F(MiniMapImageTest, RedrawingTheEditedColumnsMatchesAWholeRebuild) {
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            map.grid.At(x, y, 5) = Lid(uint8_t(1 + (x + y) % 3));
+    BuildMiniMap(map, style, image);
+    map.grid.At(0, 0, 5) = Lid(F::LidMagenta); // outside every box below: not redrawn
+    const struct {
+        const char* name;
+        int x0, y0, x1, y1;
+    } boxes[] = {
+        {"one column", 40, 70, 40, 70},     {"a box", 100, 3, 120, 9},
+        {"the last row", 0, 255, 255, 255}, {"reaching out of the map", 250, 250, 300, 400},
+        {"wholly outside", 300, 0, 310, 5},
+    };
+    for (const auto& b : boxes) {
+        for (int y = std::max(b.y0, 0); y <= std::min(b.y1, Side - 1); ++y)
+            for (int x = std::max(b.x0, 0); x <= std::min(b.x1, Side - 1); ++x)
+                map.grid.At(x, y, 2) = (x + y) % 2 ? Lid(F::LidYellow) : NoLid();
+        UpdateMiniMap(map, style, image, b.x0, b.y0, b.x1, b.y1);
+    }
+    EXPECT_NE(PixelRgb(image, 0, 0), F::Rgb(F::Magenta));
+    map.grid.At(0, 0, 5) = Lid(1); // back to what the picture shows
+    CDibImage24 whole;
+    BuildMiniMap(map, style, whole);
+    for (int y = 0; y < Side; ++y)
+        for (int x = 0; x < Side; ++x)
+            ASSERT_EQ(PixelRgb(image, x, y), PixelRgb(whole, x, y)) << x << ", " << y;
+
+    CDibImage24 small;
+    small.Create(3, 5);
+    UpdateMiniMap(map, style, small, 0, 0, 0, 0);
+    EXPECT_EQ(small.Width(), Side) << "another size is built whole";
+    EXPECT_EQ(PixelRgb(small, 200, 200), PixelRgb(whole, 200, 200));
+}
+
 } // namespace
 } // namespace t7
