@@ -5,7 +5,7 @@
 // iteration so that both see the same cache and machine state; each benchmark reports its ratio
 // as a counter. Reading only the car model numbers, as t7map convert does, is timed the same way.
 
-#include "core/format/MapReader.h"
+#include "core/format/RegularFile.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "sample/SampleStyle.h"
@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <random>
 
 namespace t7 {
@@ -91,7 +92,8 @@ void CompareWithFileRead(benchmark::State& state, Size size,
         long faults = MinorFaults();
         Clock::time_point start = Clock::now();
         std::vector<uint8_t> bytes;
-        if (!MapReader::LoadFile(path, bytes)) {
+        // The whole file, read as the style loader reads it.
+        if (!RegularFile::ReadAll(path, std::numeric_limits<size_t>::max(), bytes, nullptr)) {
             state.SkipWithError("cannot read the benchmark style");
             return;
         }

@@ -119,8 +119,9 @@ bool DecodeColumns(const CompressedGrid& g, MapGrid& grid, std::string* reason) 
     // Six zeros (the empty block's entry) and then the table entries of a record's six values:
     // the six entries from slot 6 - c on are those of layers 0..5 of a record with c empty
     // layers. Loading them from memory is cheaper than any branch on c, which varies
-    // unpredictably from column to column.
-    uint32_t window[12] = {};
+    // unpredictably from column to column. Volatile keeps the six 4-byte stores apart: merged
+    // into one vector store, the 4-byte loads from inside it would wait for it to reach the cache.
+    volatile uint32_t window[12] = {};
     // The columns go in batches whose records are all loaded first, so that many of those
     // scattered loads are under way at once.
     constexpr size_t Batch = 256;
@@ -156,7 +157,7 @@ bool DecodeColumns(const CompressedGrid& g, MapGrid& grid, std::string* reason) 
             window[9] = uint32_t(values[4]) + 1;
             window[10] = uint32_t(values[5]) + 1;
             window[11] = uint32_t(values[6]) + 1;
-            const uint32_t* layer = window + 6 - empty;
+            const volatile uint32_t* layer = window + 6 - empty;
             const uint32_t e0 = layer[0], e1 = layer[1], e2 = layer[2];
             const uint32_t e3 = layer[3], e4 = layer[4], e5 = layer[5];
             // Every entry names the empty block or one of the table's blocks.
@@ -227,8 +228,9 @@ bool MapReader::Parse(std::span<const uint8_t> bytes, CityMap& map, std::string*
         return false;
     // A compressed grid is decoded into a grid of its own, which replaces the map's only when
     // every column has checked out.
+    // DecodeColumns writes every cube, so the grid is not cleared first.
     std::optional<MapGrid> decoded;
-    if (!quick && !DecodeColumns(compressed, decoded.emplace(), reason))
+    if (!quick && !DecodeColumns(compressed, decoded.emplace(MapGrid::ForOverwrite{}), reason))
         return false;
 
     // Every check has passed; build the new arrays first so that nothing below can fail halfway.

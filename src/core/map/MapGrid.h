@@ -5,6 +5,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace t7 {
@@ -18,7 +21,12 @@ public:
     static constexpr size_t CubeCount = size_t(Layers) * Width * Height;
     static constexpr size_t ByteSize = CubeCount * sizeof(Block); // 3,145,728
 
-    MapGrid() : m_blocks(CubeCount) {}
+    // A grid of empty cubes.
+    MapGrid() : m_blocks(CubeCount, Block{}) {}
+    // A grid whose cubes hold no defined value, for a reader that writes every cube before
+    // anything reads one: 3 MB that are not filled twice.
+    struct ForOverwrite {};
+    explicit MapGrid(ForOverwrite) : m_blocks(CubeCount) {}
 
     // Precondition: 0 <= x, y < 256 and 0 <= z < 6.
     static size_t Index(int x, int y, int z) {
@@ -39,7 +47,17 @@ public:
     friend bool operator==(const MapGrid&, const MapGrid&) = default;
 
 private:
-    std::vector<Block> m_blocks; // always CubeCount entries
+    // An allocator whose vectors leave default-constructed cubes unwritten; every other
+    // construction (copies, fills) is the ordinary one.
+    template <typename T> struct LeaveUnwritten : std::allocator<T> {
+        template <typename U> struct rebind { using other = LeaveUnwritten<U>; };
+        template <typename U> void construct(U*) noexcept {}
+        template <typename U, typename... Args> void construct(U* p, Args&&... args) {
+            ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+        }
+    };
+
+    std::vector<Block, LeaveUnwritten<Block>> m_blocks; // always CubeCount entries
 };
 
 } // namespace t7

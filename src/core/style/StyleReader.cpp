@@ -117,8 +117,17 @@ const uint8_t* StyleReader::Next(uint64_t count, uint8_t* spare) {
 }
 
 void StyleReader::ConvertRow(const uint8_t* indexes, int count, uint8_t* bits) const {
-    for (int x = 0; x < count; ++x) {
-        const uint32_t pixel = m_pixels[indexes[x]];
+    // Four pixels go out in one 16-byte store: the stores, not the table lookups, bound the
+    // conversion, and the compiler makes this one vector store.
+    const uint32_t* pixels = m_pixels.data();
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const uint32_t four[4] = {pixels[indexes[x]], pixels[indexes[x + 1]],
+                                  pixels[indexes[x + 2]], pixels[indexes[x + 3]]};
+        std::memcpy(bits + 4 * x, four, sizeof four);
+    }
+    for (; x < count; ++x) {
+        const uint32_t pixel = pixels[indexes[x]];
         std::memcpy(bits + 4 * x, &pixel, 4);
     }
 }
