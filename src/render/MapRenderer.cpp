@@ -14,7 +14,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace t7 {
 
@@ -72,10 +75,10 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
     if (style.lidTileCount > 0 && style.sideTileCount > 0) {
         CheckRegionAndStyle(style, region);
         const std::optional<ClipVolume::Eye> eye = clip.FindEye();
+        RefreshLayers(map.grid, style, region, view.layerHidden);
         for (int z = 5; z >= 0; --z) {
             if (view.layerHidden[size_t(z)])
                 continue;
-            RefreshLayer(map.grid, style, region, z);
             const Layer& layer = m_layers[size_t(z)];
             const LayerFaces::View layerView(layer.lids, region, clip, eye, view.selection);
             DrawFaces(layer.lids, layerView, style);
@@ -195,8 +198,72 @@ void MapRenderer::CheckRegionAndStyle(const CZantStyle& style, const MapRegion& 
     ++m_generation;
 }
 
-void MapRenderer::RefreshLayer(const MapGrid& grid, const CZantStyle& style,
-                               const MapRegion& region, int z) {
+// Layers of at least this many cubes of the region are built on threads of their own.
+constexpr size_t ParallelBuildCubes = 64 * 64;
+
+void MapRenderer::RefreshLayers(const MapGrid& grid, const CZantStyle& style,
+                                const MapRegion& region, const std::array<bool, 6>& hidden) {
+    std::vector<int> changed;
+    for (int z = 5; z >= 0; --z)
+        if (!hidden[size_t(z)] && TakeChangedBlocks(grid, region, z))
+            changed.push_back(z);
+    if (changed.empty())
+        return;
+
+    // One layer is built here; with more of a large region, each further one gets a thread and
+    // scratch of its own (a layer of the whole map takes about a millisecond, more than a thread
+    // costs to start). Should a thread not start, its layer is built here after the others; an
+    // exception in a thread is thrown again here.
+    struct Task {
+        int z;
+        std::vector<Block> scanOrder;
+        std::exception_ptr failure;
+        std::thread thread;
+    };
+    const size_t cubes = m_layers[size_t(changed.front())].blocks.size();
+    std::vector<Task> tasks(cubes >= ParallelBuildCubes ? changed.size() - 1 : 0);
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        Task& task = tasks[i];
+        task.z = changed[i + 1];
+        try {
+            task.thread = std::thread([this, &style, &region, &task] {
+                try {
+                    BuildLayer(style, region, task.z, task.scanOrder);
+                } catch (...) {
+                    task.failure = std::current_exception();
+                }
+            });
+        } catch (const std::system_error&) {
+            // No thread: built below.
+        }
+    }
+    std::exception_ptr failure;
+    try {
+        BuildLayer(style, region, changed.front(), m_scanOrder);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // A small region's layers are all built here (no thread is running then).
+    for (size_t i = tasks.size() + 1; i < changed.size() && !failure; ++i)
+        BuildLayer(style, region, changed[i], m_scanOrder);
+    for (Task& task : tasks) {
+        if (task.thread.joinable()) {
+            task.thread.join();
+        } else if (!failure) {
+            try {
+                BuildLayer(style, region, task.z, m_scanOrder);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        }
+        if (task.failure && !failure)
+            failure = task.failure;
+    }
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+bool MapRenderer::TakeChangedBlocks(const MapGrid& grid, const MapRegion& region, int z) {
     Layer& layer = m_layers[size_t(z)];
     const int firstColumn = region.FirstColumn(), columns = region.EndColumn() - firstColumn;
     const int firstRow = region.FirstRow(), rows = region.EndRow() - firstRow;
@@ -209,20 +276,30 @@ void MapRenderer::RefreshLayer(const MapGrid& grid, const CZantStyle& style,
     for (int r = 0; same && r < rows; ++r)
         same = std::memcmp(mapRow(r), &layer.blocks[size_t(r) * size_t(columns)], rowBytes) == 0;
     if (same)
-        return;
+        return false;
+    // Marked unbuilt until its faces are made, so that a failed build is retried next frame.
+    layer.builtFor = 0;
     layer.blocks.resize(size_t(columns) * size_t(rows));
     for (int r = 0; r < rows; ++r)
         std::memcpy(static_cast<void*>(&layer.blocks[size_t(r) * size_t(columns)]), mapRow(r),
                     rowBytes);
+    return true;
+}
+
+void MapRenderer::BuildLayer(const CZantStyle& style, const MapRegion& region, int z,
+                             std::vector<Block>& scanOrder) {
+    Layer& layer = m_layers[size_t(z)];
+    const int columns = region.EndColumn() - region.FirstColumn();
+    const int rows = region.EndRow() - region.FirstRow();
     // The faces are built from the cubes in scan order, column by column.
-    m_scanOrder.resize(layer.blocks.size());
+    scanOrder.resize(layer.blocks.size());
     for (int r = 0; r < rows; ++r) {
         const Block* from = &layer.blocks[size_t(r) * size_t(columns)];
         for (int c = 0; c < columns; ++c)
-            m_scanOrder[size_t(c) * size_t(rows) + size_t(r)] = from[c];
+            scanOrder[size_t(c) * size_t(rows) + size_t(r)] = from[c];
     }
-    layer.lids.Build(LayerFaces::Pass::Lids, m_scanOrder, style, region, z);
-    layer.sides.Build(LayerFaces::Pass::Sides, m_scanOrder, style, region, z);
+    layer.lids.Build(LayerFaces::Pass::Lids, scanOrder, style, region, z);
+    layer.sides.Build(LayerFaces::Pass::Sides, scanOrder, style, region, z);
     layer.builtFor = m_generation;
 }
 

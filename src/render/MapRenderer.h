@@ -84,8 +84,15 @@ private:
     // Starts a new generation of every layer when the region or the style differs from the
     // last frame's.
     void CheckRegionAndStyle(const CZantStyle& style, const MapRegion& region);
-    // Rebuilds layer z when its blocks changed or it belongs to an older generation.
-    void RefreshLayer(const MapGrid& grid, const CZantStyle& style, const MapRegion& region, int z);
+    // Rebuilds the shown layers whose blocks changed or that belong to an older generation;
+    // several of them (a whole-map edit, a new region or style) are built side by side.
+    void RefreshLayers(const MapGrid& grid, const CZantStyle& style, const MapRegion& region,
+                       const std::array<bool, 6>& hidden);
+    // Whether layer z must be rebuilt; when it must, copies the region's cubes into it.
+    bool TakeChangedBlocks(const MapGrid& grid, const MapRegion& region, int z);
+    // Builds layer z's faces from its blocks; scanOrder is scratch.
+    void BuildLayer(const CZantStyle& style, const MapRegion& region, int z,
+                    std::vector<Block>& scanOrder);
     void DrawFaces(const LayerFaces& faces, const LayerFaces::View& view, const CZantStyle& style);
     void DrawObjects(const CityMap& map, const CZantStyle& style, const MapRegion& region,
                      const ClipVolume& clip);
