@@ -54,6 +54,8 @@ constexpr std::array<std::pair<CommandId, SelectionMove>, 6> SelectionMoves{{
 CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     : QOpenGLWidget(parent), m_doc(doc), m_commands(commands) {
     setFocusPolicy(Qt::StrongFocus);
+    // An opaque framebuffer: nothing to clear to opaque after each frame.
+    setTextureFormat(GL_RGB8);
     m_renderer.SetWarningBeep([this] { m_doc.Ui().Beep(); });
     m_picker.SetWarningBeep([this] { m_doc.Ui().Beep(); });
 
@@ -275,11 +277,16 @@ void CT7WinView::paintGL() {
     if (!m_glContext.MakeCurrent())
         return;
     // Every pixel opaque, the empty black around the map too: under a compositor the alpha
-    // would otherwise let the desktop show through.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // would otherwise let the desktop show through. A framebuffer without alpha is opaque as
+    // it is.
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    if (alphaBits > 0) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
 
     if (m_printing || !ShowsNothingToDraw())
         return;
