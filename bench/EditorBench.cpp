@@ -5,7 +5,7 @@
 // - File > Open of the same map: the call to the next frame shown, and the frame after the load,
 //   against a warm frame;
 // - an arrow key sent to the main window to the frame shown (split into the view's painting and
-//   the top-level's composition and swap), against the same view's frame drawn offscreen;
+//   the swap of the view's window), against the same view's frame drawn offscreen;
 // - memory: the editor's peak and current resident size with the city open, at start and after
 //   Draw More Cubes up to 256 and zooming out, against t7map render of the same views.
 // Every run is a fresh editor process (a child of this program); min and median of the runs.
@@ -25,6 +25,7 @@
 #include "shell/app/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
+#include "shell/view/MapGLWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -80,14 +81,14 @@ double StatusMb(const char* field) {
     return 0;
 }
 
-// Times the view's frames: from the start of its paint event (or a given start) to
-// aboutToCompose (the view's own painting) and to frameSwapped (composition and swap as well).
+// Times the frames of the view's window: from the update request that paints it (or a given
+// start) to FramePainted (the view's own painting) and to frameSwapped (the swap as well).
 class FrameWatch : public QObject {
 public:
-    explicit FrameWatch(CT7WinView& view) : m_view(view) {
-        view.installEventFilter(this);
-        connect(&view, &QOpenGLWidget::aboutToCompose, this, [this] { m_compose = Clock::now(); });
-        connect(&view, &QOpenGLWidget::frameSwapped, this, [this] {
+    explicit FrameWatch(CT7WinView& view) : m_window(*view.GLWindow()) {
+        m_window.installEventFilter(this);
+        connect(&m_window, &MapGLWindow::FramePainted, this, [this] { m_compose = Clock::now(); });
+        connect(&m_window, &QOpenGLWindow::frameSwapped, this, [this] {
             m_swapped = Clock::now();
             ++m_frames;
             m_loop.quit();
@@ -112,13 +113,13 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == &m_view && event->type() == QEvent::Paint)
+        if (watched == &m_window && event->type() == QEvent::UpdateRequest)
             m_paint = Clock::now();
         return false;
     }
 
 private:
-    CT7WinView& m_view;
+    MapGLWindow& m_window;
     QEventLoop m_loop;
     Clock::time_point m_paint, m_compose, m_swapped;
     int m_frames = 0;
@@ -422,10 +423,10 @@ int RunDriver(const std::string& self, int runs) {
     Report("arrow key to frame shown", all["key_ms"], "ms");
     Report("  key to the view's paint event", all["key_to_paint_ms"], "ms");
     Report("  the view's painting (paintGL)", all["key_paint_ms"], "ms");
-    Report("  composition and swap", all["key_compose_ms"], "ms");
+    Report("  swap", all["key_compose_ms"], "ms");
     Report("  ratio to the offscreen frame", all["key_ratio"], "x");
     Report("warm frame: paintGL", all["warm_paint_ms"], "ms");
-    Report("warm frame: composition and swap", all["warm_compose_ms"], "ms");
+    Report("warm frame: swap", all["warm_compose_ms"], "ms");
     std::printf("Memory (target: at most 1.5x t7map render of the same view)\n");
     Report("t7map render, start view: peak (baseline)", all["render_start_hwm_mb"], "MB");
     Report("editor at start: peak", all["start_hwm_mb"], "MB");

@@ -26,6 +26,7 @@
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/CT7WinView.h"
+#include "shell/view/MapGLWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -70,7 +71,7 @@ Editor g_editor;
 bool WaitForFrame(CT7WinView& view) {
     QEventLoop loop;
     bool shown = false;
-    const auto swapped = QObject::connect(&view, &CT7WinView::frameSwapped, &loop, [&] {
+    const auto swapped = QObject::connect(view.GLWindow(), &QOpenGLWindow::frameSwapped, &loop, [&] {
         shown = true;
         loop.quit();
     });

@@ -6,15 +6,16 @@
 #include "shell/app/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
+#include "shell/view/MapGLWindow.h"
 
 #include "FakeWindowUi.h"
 #include "MnemonicText.h"
 
 #include <QApplication>
-#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -36,18 +37,6 @@ using Row = SelectorRules::Row;
 const char* const FieldNames[6] = {"startX", "startY", "startZ", "endX", "endY", "endZ"};
 
 // Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
-
 class SelectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -191,20 +180,18 @@ TEST_F(SelectorTest, ArrowClickChangesTheSelectionAndRedrawsTheView) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
     Select(OneCube);
     QApplication::processEvents();
-    PaintCounter paints;
-    view->installEventFilter(&paints);
+    QSignalSpy frames(view->GLWindow(), &QOpenGLWindow::frameSwapped);
 
     ClickArrow(Field("endX"), true);
     EXPECT_EQ(view->state.selection, (Selection{10, 20, 3, 11, 20, 3}));
     EXPECT_EQ(Field("endX")->value(), 11);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }, 2000));
 
     // Start X may now go up to meet the end, but no further.
     ClickArrow(Field("startX"), true);
     ClickArrow(Field("startX"), true);
     EXPECT_EQ(view->state.selection, (Selection{11, 20, 3, 11, 20, 3}));
     EXPECT_EQ(Field("startX")->value(), 11);
-    view->removeEventFilter(&paints);
 }
 
 TEST_F(SelectorTest, TypedValueIsCheckedLikeAStep) {

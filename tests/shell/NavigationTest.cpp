@@ -179,6 +179,11 @@ TEST_F(NavigationTest, F6AndShiftF6HandTheKeyboardRoundTheOpenWindows) {
         EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
             << step;
     };
+    // The view keeps the keyboard in the window it draws into, through its focus proxy.
+    auto viewHasKeyboard = [&v] {
+        QWidget* focus = QApplication::focusWidget();
+        return focus == &v || (focus && v.isAncestorOf(focus));
+    };
     press({});
     expectActive(v.MiniMap(), "F6 from the view");
     press({});
@@ -188,14 +193,14 @@ TEST_F(NavigationTest, F6AndShiftF6HandTheKeyboardRoundTheOpenWindows) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "startX");
     press({});
     expectActive(frame.get(), "F6 wraps round to the main window");
-    EXPECT_EQ(QApplication::focusWidget(), &v);
+    EXPECT_TRUE(viewHasKeyboard());
     press(Qt::ShiftModifier);
     expectActive(v.Selector(), "Shift+F6 wraps back");
     press(Qt::ShiftModifier);
     expectActive(v.MiniMap(), "Shift+F6 from the Selector");
     press(Qt::ShiftModifier);
     expectActive(frame.get(), "Shift+F6 from the mini-map");
-    EXPECT_EQ(QApplication::focusWidget(), &v);
+    EXPECT_TRUE(viewHasKeyboard());
 
     // Cube Edit opened joins the round after the mini-map.
     v.CubeEdit()->show();

@@ -226,7 +226,7 @@ TEST_F(SelectionViewTest, DragInAViewTurnedHalfwayGivesAnEmptyBox) {
 }
 
 TEST_F(SelectionViewTest, RubberBandFollowsTheDragAndGoesOnRelease) {
-    auto* band = view->findChild<QRubberBand*>();
+    QRubberBand* band = view->SelectionBand();
     ASSERT_NE(band, nullptr);
     EXPECT_FALSE(band->isVisible());
     const QPoint from(200, 180), to(100, 60);
@@ -234,7 +234,9 @@ TEST_F(SelectionViewTest, RubberBandFollowsTheDragAndGoesOnRelease) {
     EXPECT_FALSE(band->isVisible()) << "no band before the pointer moves";
     QTest::mouseMove(view.get(), to);
     EXPECT_TRUE(band->isVisible());
-    EXPECT_EQ(band->geometry(), QRect(to, from));
+    // A window of its own over the view's native window: in screen coordinates.
+    EXPECT_TRUE(band->isWindow());
+    EXPECT_EQ(band->geometry(), QRect(view->mapToGlobal(to), view->mapToGlobal(from)));
     EXPECT_EQ(notified->count(), 0) << "nothing is picked before the release";
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
     EXPECT_FALSE(band->isVisible());

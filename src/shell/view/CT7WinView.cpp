@@ -17,6 +17,7 @@
 #include "shell/view/CObjectEditor.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/MapClipboard.h"
+#include "shell/view/MapGLWindow.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -25,10 +26,14 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <QOpenGLPaintDevice>
 #include <QPainter>
 #include <QPrinter>
+#include <QRegion>
 #include <QRubberBand>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include <GL/gl.h>
@@ -53,8 +58,20 @@ constexpr std::array<std::pair<CommandId, SelectionMove>, 6> SelectionMoves{{
 } // namespace
 
 CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
-    : QOpenGLWidget(parent), m_doc(doc), m_commands(commands) {
+    : QWidget(parent), m_doc(doc), m_commands(commands),
+      m_window(new MapGLWindow(*this, {[this] { initializeGL(); }, [this](int, int) { resizeGL(); },
+                                       [this] { paintGL(); }})),
+      m_container(QWidget::createWindowContainer(m_window, this)), m_glContext(*m_window) {
     setFocusPolicy(Qt::StrongFocus);
+    // The window covers the view: nothing of the widget itself is ever seen.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_container);
+    // Keys for the view go to its window, which hands them back to the view.
+    m_container->setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_container);
     m_renderer.SetWarningBeep([this] { m_doc.Ui().Beep(); });
     m_picker.SetWarningBeep([this] { m_doc.Ui().Beep(); });
 
@@ -66,7 +83,7 @@ CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
           static_cast<QWidget*>(m_selector.get())})
         window->installEventFilter(this);
 
-    m_band = new QRubberBand(QRubberBand::Rectangle, this);
+    m_band = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
     m_band->hide();
 
     // Picking costs a frame's time: at most one look per interval, never one per mouse event.
@@ -95,6 +112,8 @@ CT7WinView::~CT7WinView() {
     }
     ReleaseGL();
     disconnect(m_contextGoing);
+    m_window->Detach();
+    delete m_container; // and the window with its context
     for (QWidget* window :
          {static_cast<QWidget*>(m_miniMap.get()), static_cast<QWidget*>(m_cubeEdit.get()),
           static_cast<QWidget*>(m_selector.get())})
@@ -231,6 +250,45 @@ void CT7WinView::SelectionChanged() {
     emit SelectionRefreshed();
 }
 
+void CT7WinView::update() {
+    m_window->ScheduleFrame();
+}
+
+QOpenGLContext* CT7WinView::context() const {
+    return m_window->context();
+}
+
+bool CT7WinView::isValid() const {
+    return m_window->isValid();
+}
+
+void CT7WinView::makeCurrent() {
+    m_window->makeCurrent();
+}
+
+void CT7WinView::doneCurrent() {
+    m_window->doneCurrent();
+}
+
+QImage CT7WinView::grabFramebuffer() {
+    if (!m_glContext.MakeCurrent())
+        return {};
+    const QSize size(m_glContext.ClientWidth(), m_glContext.ClientHeight());
+    if (size.isEmpty())
+        return {};
+    // Drawn into a target of its own at the window's present size: the window's back buffer
+    // holds nothing defined after a swap, and until the next swap it may keep its old size.
+    QOpenGLFramebufferObject target(size, QOpenGLFramebufferObject::Depth);
+    if (!target.bind())
+        return {};
+    resizeGL();
+    paintGL();
+    QImage frame = target.toImage();
+    target.release();
+    frame.setDevicePixelRatio(m_window->devicePixelRatio());
+    return frame;
+}
+
 void CT7WinView::OnUpdate(const ViewUpdate& change) {
     // A map load may have read a new style into the same object: its textures are stale. An
     // edit needs nothing here: the renderer rebuilds the faces of the layers whose cubes differ
@@ -263,7 +321,7 @@ void CT7WinView::ReleaseGL() {
     m_glContext.Release();
 }
 
-void CT7WinView::resizeGL(int, int) {
+void CT7WinView::resizeGL() {
     if (!m_glContext.MakeCurrent())
         return;
     MapCamera::SetViewProjection(m_glContext, m_glContext.ClientWidth(),
@@ -280,16 +338,24 @@ void CT7WinView::paintGL() {
     if (!m_glContext.MakeCurrent())
         return;
     // Every pixel opaque, the empty black around the map too: under a compositor the alpha
-    // would otherwise let the desktop show through.
-    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    // would otherwise let the desktop show through. A framebuffer without alpha is opaque as
+    // it is.
+    GLint alphaBits = 0;
+    glGetIntegerv(GL_ALPHA_BITS, &alphaBits);
+    if (alphaBits > 0) {
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
 
     if (m_printing || !ShowsNothingToDraw())
         return;
     // Instead of a black screen after a jump or Draw More Cubes: say why, and the way back.
-    QPainter painter(this);
+    // A paint device over whatever framebuffer is bound: the window's or a grab's target.
+    QOpenGLPaintDevice device(m_glContext.ClientWidth(), m_glContext.ClientHeight());
+    device.setDevicePixelRatio(m_window->devicePixelRatio());
+    QPainter painter(&device);
     painter.setPen(QColor(235, 235, 235));
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
                      QString::fromLatin1(DrawnRegion::NothingMessage));
@@ -323,7 +389,7 @@ void CT7WinView::keyPressEvent(QKeyEvent* event) {
         break;
     }
     if (!id) {
-        QOpenGLWidget::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
         return;
     }
     m_commands.Trigger(*id);
@@ -355,7 +421,7 @@ void CT7WinView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     if (state.editMode != EditMode::Map || event->button() != Qt::LeftButton) {
-        QOpenGLWidget::mousePressEvent(event);
+        QWidget::mousePressEvent(event);
         return;
     }
     // Qt's implicit grab keeps the pointer ours until the release, even outside the view.
@@ -380,13 +446,17 @@ void CT7WinView::mouseMoveEvent(QMouseEvent* event) {
         return;
     }
     if (state.editMode != EditMode::Map || !m_buttonDown) {
-        QOpenGLWidget::mouseMoveEvent(event);
+        QWidget::mouseMoveEvent(event);
         return;
     }
     const QPoint point = event->position().toPoint();
-    m_band->setGeometry(
-        QRect(QPoint(std::min(m_lastPoint.x(), point.x()), std::min(m_lastPoint.y(), point.y())),
-              QPoint(std::max(m_lastPoint.x(), point.x()), std::max(m_lastPoint.y(), point.y()))));
+    const QRect box(
+        QPoint(std::min(m_lastPoint.x(), point.x()), std::min(m_lastPoint.y(), point.y())),
+        QPoint(std::max(m_lastPoint.x(), point.x()), std::max(m_lastPoint.y(), point.y())));
+    m_band->setGeometry(QRect(mapToGlobal(box.topLeft()), box.size()));
+    // Only the frame: a window of its own cannot let the map show through its inside.
+    const QRect inside(QPoint(0, 0), box.size());
+    m_band->setMask(QRegion(inside) - QRegion(inside.adjusted(2, 2, -2, -2)));
     m_band->show();
 }
 
@@ -405,7 +475,7 @@ void CT7WinView::mouseReleaseEvent(QMouseEvent* event) {
     else if (state.editMode == EditMode::Map && event->button() == Qt::RightButton)
         ChangeFaceTexture(point);
     else
-        QOpenGLWidget::mouseReleaseEvent(event);
+        QWidget::mouseReleaseEvent(event);
 }
 
 void CT7WinView::contextMenuEvent(QContextMenuEvent* event) {
@@ -422,7 +492,7 @@ void CT7WinView::wheelEvent(QWheelEvent* event) {
 }
 
 void CT7WinView::enterEvent(QEnterEvent* event) {
-    QOpenGLWidget::enterEvent(event);
+    QWidget::enterEvent(event);
     // Back from one of our tool windows, the keys are the view's again without a click (which
     // would change the selection).
     const QWidget* active = QApplication::activeWindow();
@@ -434,7 +504,7 @@ void CT7WinView::enterEvent(QEnterEvent* event) {
 }
 
 void CT7WinView::leaveEvent(QEvent* event) {
-    QOpenGLWidget::leaveEvent(event);
+    QWidget::leaveEvent(event);
     m_pointerTimer->stop();
     if (!m_pointerText.isEmpty()) {
         m_pointerText.clear();
@@ -514,7 +584,7 @@ bool CT7WinView::eventFilter(QObject* watched, QEvent* event) {
     // A tool window closed by its own close box or Esc, or restored visible, moves its mark.
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
         m_commands.UpdateAll();
-    return QOpenGLWidget::eventFilter(watched, event);
+    return QWidget::eventFilter(watched, event);
 }
 
 void CT7WinView::PaintFrame(QPainter& painter, const QRect& page, const QImage& frame) {

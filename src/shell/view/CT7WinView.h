@@ -7,17 +7,18 @@
 #include "core/edit/ViewState.h"
 #include "render/MapPicker.h"
 #include "render/MapRenderer.h"
-#include "shell/view/WidgetGLContext.h"
+#include "shell/view/WindowGLContext.h"
 
 #include <QMetaObject>
-#include <QOpenGLWidget>
 #include <QPoint>
+#include <QWidget>
 
 #include <array>
 #include <memory>
 #include <vector>
 
 class QImage;
+class QOpenGLContext;
 class QPainter;
 class QPrinter;
 class QRect;
@@ -27,6 +28,7 @@ class QTimer;
 namespace t7 {
 
 class CCubeEditDlg;
+class MapGLWindow;
 class CMiniMapWnd;
 class CObjectEditor;
 class CSelectorDlg;
@@ -34,8 +36,10 @@ class CT7WinDoc;
 class CommandTable;
 
 // The 3D map view in the main window's client area: viewing state, selection, edit mode and the
-// tool windows that follow it.
-class CT7WinView : public QOpenGLWidget {
+// tool windows that follow it. The frames are drawn into a native OpenGL window (MapGLWindow)
+// that fills the view and hands its input to it; keyboard focus given to the view goes to that
+// window.
+class CT7WinView : public QWidget {
     Q_OBJECT
 public:
     // Registers the view's commands in commands (which must outlive the view) and creates the
@@ -82,6 +86,21 @@ public:
 
     static constexpr const char* RouteEditMessage = "Erk! Please don't press this button yet...";
 
+    // Schedules a new frame of the view's window (hides QWidget::update: the window, not the
+    // widget, shows the frame).
+    void update();
+    // Draws a frame and returns it as it would be shown; null before the window has a context.
+    QImage grabFramebuffer();
+    // The context of the view's window, and whether it exists yet; made current on that window.
+    QOpenGLContext* context() const;
+    bool isValid() const;
+    void makeCurrent();
+    void doneCurrent();
+    // The window the frames are drawn into.
+    MapGLWindow* GLWindow() const { return m_window; }
+    // The box shown over the view while the left button drags out a selection.
+    QRubberBand* SelectionBand() const { return m_band.get(); }
+
     // Whether the view shows its "nothing to draw" line over the black.
     bool ShowsNothingToDraw() const;
     // How long the pointer rests between two looks at what lies under it.
@@ -95,9 +114,6 @@ signals:
     void PointerTextChanged(const QString& text);
 
 protected:
-    void initializeGL() override;
-    void resizeGL(int width, int height) override;
-    void paintGL() override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -109,6 +125,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window's drawing.
+    void initializeGL();
+    void resizeGL();
+    void paintGL();
     void RegisterCommands();
     void RegisterSelectionMoves();
     void RunStateCommand(CommandId id);
@@ -130,7 +150,9 @@ private:
 
     CT7WinDoc& m_doc;
     CommandTable& m_commands;
-    WidgetGLContext m_glContext{*this};
+    MapGLWindow* m_window; // owned by m_container
+    QWidget* m_container;  // child filling the view, holds m_window
+    WindowGLContext m_glContext;
     MapRenderer m_renderer;
     MapPicker m_picker;
     QMetaObject::Connection m_contextGoing;
@@ -138,9 +160,11 @@ private:
     std::unique_ptr<CCubeEditDlg> m_cubeEdit;
     std::unique_ptr<CSelectorDlg> m_selector;
     std::unique_ptr<CObjectEditor> m_objectEditor;
-    QRubberBand* m_band = nullptr; // child of the view, shown only during a drag
-    bool m_buttonDown = false;     // a left-button drag is in progress (map edit mode)
-    QPoint m_lastPoint;            // where that drag started, client coordinates
+    // A window of its own (a child widget would not show over the native window; a rubber band
+    // with a parent is always a child), placed in screen coordinates; shown only during a drag.
+    std::unique_ptr<QRubberBand> m_band;
+    bool m_buttonDown = false; // a left-button drag is in progress (map edit mode)
+    QPoint m_lastPoint;        // where that drag started, client coordinates
     CameraDrag m_cameraDrag;
     QTimer* m_pointerTimer = nullptr; // a single look at a time, at most every PointerLookMs
     QPoint m_pointer;                 // the last pointer position over the view

@@ -4,8 +4,6 @@
 #include <QOpenGLContext>
 #include <QOpenGLWidget>
 
-#include <GL/gl.h>
-
 #include <cmath>
 
 namespace t7 {
@@ -27,7 +25,7 @@ void WidgetGLContext::Release() {
 }
 
 void WidgetGLContext::SwapBuffers() {
-    glFinish();
+    // Nothing to wait for: the widget flushes and presents the frame itself after painting.
 }
 
 int WidgetGLContext::ClientWidth() const {

@@ -22,7 +22,7 @@ public:
     bool MakeCurrent() override;
     // Makes no context current; the context itself belongs to the widget.
     void Release() override;
-    // Waits for drawing to finish; the widget puts the frame on the screen.
+    // Does nothing: the widget puts the frame on the screen.
     void SwapBuffers() override;
     // Size of the widget in device pixels.
     int ClientWidth() const override;
