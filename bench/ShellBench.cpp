@@ -71,10 +71,11 @@ Editor g_editor;
 bool WaitForFrame(CT7WinView& view) {
     QEventLoop loop;
     bool shown = false;
-    const auto swapped = QObject::connect(view.GLWindow(), &QOpenGLWindow::frameSwapped, &loop, [&] {
-        shown = true;
-        loop.quit();
-    });
+    const auto swapped =
+        QObject::connect(view.GLWindow(), &QOpenGLWindow::frameSwapped, &loop, [&] {
+            shown = true;
+            loop.quit();
+        });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     loop.exec();
     QObject::disconnect(swapped);
