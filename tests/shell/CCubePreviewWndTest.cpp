@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cubeedit/CCubePreviewWnd.h"
 
+#include "core/document/ViewUpdate.h"
 #include "core/style/CZantStyle.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/cubeedit/MultipleTexturesPicture.h"
@@ -15,6 +16,8 @@
 #include <QCursor>
 #include <QImage>
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QPixmap>
 #include <QScreen>
 #include <QTest>
 
@@ -26,6 +29,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace t7 {
@@ -118,7 +122,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(preview.get()));
     }
 
-    QImage Frame() { return preview->grabFramebuffer(); }
+    QImage Frame() { return preview->Picture(); }
 
     void RightClick(QPoint p) { QTest::mouseClick(preview.get(), Qt::RightButton, {}, p); }
 
@@ -263,6 +267,78 @@ TEST_F(CubePreviewTest, MixedSideShowsTheMultipleTexturesPicture) {
     EXPECT_GT(ShareShowingImage(Frame(), picture, leftFaceFlipped), 0.9);
 }
 
+// A style read anew into the same object, as a map load does, is drawn with its new images once
+// the document says so; the widget's old picture is not kept.
+TEST_F(CubePreviewTest, StyleReloadedInPlaceIsDrawnAfterTheDocumentsUpdate) {
+    preview->workingBlock.lid = F::LidYellow;
+    ASSERT_TRUE(Near(Frame().pixelColor(OnFrontFace), Colour(F::Yellow)));
+    std::swap(style.lidTiles[F::LidYellow], style.lidTiles[F::LidCyan]);
+    emit doc.ViewsNeedUpdate(ViewUpdate::Everything());
+    EXPECT_TRUE(Near(Frame().pixelColor(OnFrontFace), Colour(F::Cyan)));
+}
+
+// What is on the screen is the picture, at the widget's size whatever its shape, the cube in
+// the middle, scaled to the height.
+TEST_F(CubePreviewTest, WidgetShowsThePictureAtItsSize) {
+    preview->workingBlock.lid = F::LidYellow;
+    for (const QSize size : {QSize(Side, Side), QSize(260, 120), QSize(90, 300)}) {
+        SCOPED_TRACE(size.width());
+        preview->resize(size);
+        QApplication::processEvents();
+        const QImage picture = Frame();
+        ASSERT_EQ(picture.size(), size);
+        const QPoint middle(size.width() / 2, size.height() / 2);
+        const int quarter = int(FrontHalf * size.height() / Side / 2);
+        EXPECT_TRUE(Near(picture.pixelColor(middle + QPoint(quarter, quarter)), Colour(F::Yellow)));
+        EXPECT_TRUE(Near(picture.pixelColor(2, 2), Qt::black));
+        EXPECT_EQ(preview->PickFace(middle + QPoint(quarter, quarter)), CubeFace::Lid);
+        const QImage shown = preview->grab().toImage().convertToFormat(picture.format());
+        EXPECT_EQ(shown, picture);
+    }
+}
+
+// Run again with QT_SCALE_FACTOR=2: the picture has the widget's device pixels, and clicks in
+// widget coordinates find the faces drawn there.
+TEST_F(CubePreviewTest, ScaledWidgetDrawsAtDevicePixels) {
+    const double ratio = preview->devicePixelRatioF();
+    if (ratio == 1.0)
+        GTEST_SKIP() << "needs a device pixel ratio other than 1 (QT_SCALE_FACTOR=2)";
+    preview->workingBlock.lid = F::LidYellow;
+    preview->SetAngles(0, 90);
+    preview->workingBlock.left = F::SideRed;
+    const QImage picture = Frame();
+    EXPECT_EQ(picture.size(), QSize(Side, Side) * ratio);
+    EXPECT_DOUBLE_EQ(picture.devicePixelRatio(), ratio);
+    const QPoint device(int(OnFrontFace.x() * ratio), int(OnFrontFace.y() * ratio));
+    EXPECT_TRUE(Near(picture.pixelColor(device), Colour(F::Red)));
+    EXPECT_EQ(preview->PickFace(OnFrontFace), CubeFace::LeftSide);
+    const QPixmap shown = preview->grab();
+    EXPECT_EQ(shown.size(), picture.size());
+    EXPECT_EQ(shown.toImage().convertToFormat(picture.format()), picture);
+}
+
+// Run again where no GL context can be made (QT_XCB_GL_INTEGRATION=none): the preview is
+// grey, picks nothing and still turns.
+TEST_F(CubePreviewTest, WithoutGLShowsGreyAndPicksNothing) {
+    if (QOpenGLContext probe; probe.create())
+        GTEST_SKIP() << "needs a display without GL (QT_XCB_GL_INTEGRATION=none)";
+    preview->workingBlock.lid = F::LidYellow;
+    EXPECT_TRUE(Frame().isNull());
+    const QImage shown = preview->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(Side, Side));
+    const QColor grey = shown.pixelColor(Centre);
+    EXPECT_EQ(shown.pixelColor(OnFrontFace), grey);
+    EXPECT_EQ(shown.pixelColor(2, 2), grey);
+    EXPECT_NE(grey, QColor(Qt::black));
+    EXPECT_EQ(preview->PickFace(OnFrontFace), std::nullopt);
+    RightClick(OnFrontFace);
+    EXPECT_TRUE(calls.empty());
+    QTest::mousePress(preview.get(), Qt::LeftButton, {}, Centre);
+    MoveTo(Centre + QPoint(-10, 0));
+    QTest::mouseRelease(preview.get(), Qt::LeftButton, {}, Centre + QPoint(-10, 0));
+    EXPECT_DOUBLE_EQ(preview->AngleY(), 10.0);
+}
+
 TEST(MultipleTexturesPictureTest, RedBandsAroundWhiteBandWithDarkLettering) {
     const CDibImage24 picture = MultipleTexturesPicture::Build();
     ASSERT_EQ(picture.Width(), 64);
@@ -351,13 +427,14 @@ TEST_F(CubePreviewTest, RightClickOutsideTheCubeOpensNothing) {
     EXPECT_TRUE(calls.empty());
 }
 
-// Picking leaves the drawing state as it was: the next frame is the same picture.
+// Picking leaves the drawing state as it was: the next picture drawn is the same.
 TEST_F(CubePreviewTest, PickingLeavesTheFrameUnchanged) {
     preview->workingBlock.lid = F::LidQuadrants;
     preview->SetAngles(20, -30);
     const QImage before = Frame();
     preview->PickFace(Centre);
     preview->PickFace(QPoint(1, 1));
+    preview->SetStyle(&style); // draws anew
     EXPECT_EQ(Frame(), before);
 }
 

@@ -10,8 +10,8 @@
 
 #include <QCursor>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
-#include <QSurfaceFormat>
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -59,23 +59,30 @@ void DrawAxisArrows() {
 
 } // namespace
 
-CCubePreviewWnd::CCubePreviewWnd(QWidget* parent) : QOpenGLWidget(parent) {
-    QSurfaceFormat format = QSurfaceFormat::defaultFormat();
-    format.setDepthBufferSize(std::max(format.depthBufferSize(), 16));
-    format.setProfile(QSurfaceFormat::CompatibilityProfile);
-    setFormat(format);
+CCubePreviewWnd::CCubePreviewWnd(QWidget* parent)
+    : QWidget(parent), m_multipleTextures(MultipleTexturesPicture::Build()) {
+    // The picture covers the whole widget.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-CCubePreviewWnd::~CCubePreviewWnd() {
-    if (m_initialized) {
-        makeCurrent();
-        m_glContext.Release();
-    }
-}
+CCubePreviewWnd::~CCubePreviewWnd() = default;
 
 void CCubePreviewWnd::SetStyle(const CZantStyle* style) {
     m_style = style;
+    m_shown.reset();
     update();
+}
+
+void CCubePreviewWnd::SetDocument(CT7WinDoc* doc) {
+    m_doc = doc;
+    disconnect(m_styleReloads);
+    if (!doc)
+        return;
+    // A map load may read a new style into the same object.
+    m_styleReloads = connect(doc, &CT7WinDoc::ViewsNeedUpdate, this, [this](const ViewUpdate& u) {
+        if (u.style)
+            SetStyle(m_style);
+    });
 }
 
 void CCubePreviewWnd::SetAngles(double x, double y) {
@@ -84,19 +91,45 @@ void CCubePreviewWnd::SetAngles(double x, double y) {
     update();
 }
 
-void CCubePreviewWnd::initializeGL() {
-    m_glContext.Initialize();
-    m_initialized = true;
-    m_dragging = false;
-    if (m_multipleTextures.IsEmpty())
-        m_multipleTextures = MultipleTexturesPicture::Build();
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glEnable(GL_DEPTH_TEST);
+CCubePreviewWnd::Shown CCubePreviewWnd::Showing() const {
+    const double ratio = devicePixelRatioF();
+    const QSize size(int(std::lround(width() * ratio)), int(std::lround(height() * ratio)));
+    return {workingBlock, previewFaceMixed, m_angleX, m_angleY, m_angleZ, m_style, size, ratio};
 }
 
-void CCubePreviewWnd::resizeGL(int, int) {
-    m_glContext.SetProjection(m_glContext.ClientWidth(), m_glContext.ClientHeight(), FieldOfView,
-                              Shift, NearPlane, FarPlane);
+bool CCubePreviewWnd::PrepareContext() {
+    const Shown now = Showing();
+    m_glContext.SetSize(now.size);
+    if (!m_glContext.MakeCurrent())
+        return false;
+    m_glContext.SetProjection(now.size.width(), now.size.height(), FieldOfView, Shift, NearPlane,
+                              FarPlane);
+    return true;
+}
+
+const QImage& CCubePreviewWnd::Picture() {
+    const Shown now = Showing();
+    if (m_shown == now)
+        return m_picture;
+    m_picture = QImage();
+    if (PrepareContext()) {
+        Draw();
+        m_glContext.SwapBuffers();
+        m_picture = m_glContext.ReadImage();
+        m_picture.setDevicePixelRatio(now.pixelRatio);
+        m_glContext.DoneCurrent();
+    }
+    m_shown = now;
+    return m_picture;
+}
+
+void CCubePreviewWnd::paintEvent(QPaintEvent*) {
+    const QImage& picture = Picture();
+    QPainter painter(this);
+    if (picture.isNull())
+        painter.fillRect(rect(), palette().color(QPalette::Window).darker(120));
+    else
+        painter.drawImage(QPoint(0, 0), picture);
 }
 
 void CCubePreviewWnd::ApplyModelView() const {
@@ -121,7 +154,9 @@ const CDibImage* CCubePreviewWnd::FaceImage(CubeFace face) const {
     return FaceTile::UsesLidTiles(face) ? m_style->LidTile(tile) : m_style->SideTile(tile);
 }
 
-void CCubePreviewWnd::paintGL() {
+void CCubePreviewWnd::Draw() const {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glEnable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     ApplyModelView();
 
@@ -154,11 +189,10 @@ void CCubePreviewWnd::paintGL() {
             glEnable(GL_TEXTURE_2D);
         }
     }
-    m_glContext.SwapBuffers();
 }
 
 std::optional<CubeFace> CCubePreviewWnd::PickFace(QPoint point) {
-    if (!m_glContext.MakeCurrent())
+    if (!PrepareContext())
         return std::nullopt;
     const int width = m_glContext.ClientWidth();
     const int height = m_glContext.ClientHeight();
@@ -194,6 +228,7 @@ std::optional<CubeFace> CCubePreviewWnd::PickFace(QPoint point) {
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
     glDisable(GL_CULL_FACE);
+    m_glContext.DoneCurrent();
 
     if (hits <= 0 || buffer[0] == 0)
         return std::nullopt;
@@ -230,7 +265,7 @@ void CCubePreviewWnd::ChooseTexture(CubeFace face) {
 
 void CCubePreviewWnd::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) {
-        QOpenGLWidget::mousePressEvent(event);
+        QWidget::mousePressEvent(event);
         return;
     }
     m_lastPos = event->position().toPoint();
@@ -239,7 +274,7 @@ void CCubePreviewWnd::mousePressEvent(QMouseEvent* event) {
 
 void CCubePreviewWnd::mouseMoveEvent(QMouseEvent* event) {
     if (!m_dragging) {
-        QOpenGLWidget::mouseMoveEvent(event);
+        QWidget::mouseMoveEvent(event);
         return;
     }
     const QScreen* where = screen();
@@ -279,7 +314,7 @@ void CCubePreviewWnd::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     if (event->button() != Qt::RightButton) {
-        QOpenGLWidget::mouseReleaseEvent(event);
+        QWidget::mouseReleaseEvent(event);
         return;
     }
     if (const std::optional<CubeFace> face = PickFace(event->position().toPoint()))
