@@ -267,6 +267,20 @@ TEST_F(CubePreviewTest, MixedSideShowsTheMultipleTexturesPicture) {
     EXPECT_GT(ShareShowingImage(Frame(), picture, leftFaceFlipped), 0.9);
 }
 
+// The style's tiles are kept as textures between pictures; the Multiple Textures picture, drawn
+// anew each time, must not land in one of them (here the lid's, drawn just before the side).
+TEST_F(CubePreviewTest, MixedFacePictureLeavesTheKeptTilesAlone) {
+    Block block;
+    block.lid = F::LidQuadrants;
+    block.left = F::SideQuadrants;
+    preview->workingBlock = block;
+    ASSERT_GT(ShareShowingImage(Frame(), *style.LidTile(F::LidQuadrants)), 0.9);
+    preview->previewFaceMixed[size_t(CubeFace::LeftSide)] = 1;
+    Frame();
+    preview->previewFaceMixed[size_t(CubeFace::LeftSide)] = 0;
+    EXPECT_GT(ShareShowingImage(Frame(), *style.LidTile(F::LidQuadrants)), 0.9);
+}
+
 // A style read anew into the same object, as a map load does, is drawn with its new images once
 // the document says so; the widget's old picture is not kept.
 TEST_F(CubePreviewTest, StyleReloadedInPlaceIsDrawnAfterTheDocumentsUpdate) {

@@ -8,7 +8,9 @@
 #include "shell/cubeedit/MultipleTexturesPicture.h"
 #include "shell/document/CT7WinDoc.h"
 
+#include <QCoreApplication>
 #include <QCursor>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -69,6 +71,8 @@ CCubePreviewWnd::~CCubePreviewWnd() = default;
 
 void CCubePreviewWnd::SetStyle(const CZantStyle* style) {
     m_style = style;
+    // Also when the same object was reloaded with new images.
+    m_textures.StyleChanged();
     m_shown.reset();
     update();
 }
@@ -123,7 +127,35 @@ const QImage& CCubePreviewWnd::Picture() {
     return m_picture;
 }
 
+namespace {
+// Asks the preview to draw its changed picture.
+const QEvent::Type DrawLaterEvent = QEvent::Type(QEvent::registerEventType());
+} // namespace
+
+bool CCubePreviewWnd::event(QEvent* event) {
+    if (event->type() != DrawLaterEvent)
+        return QWidget::event(event);
+    m_drawLaterPosted = false;
+    Picture();
+    update();
+    return true;
+}
+
 void CCubePreviewWnd::paintEvent(QPaintEvent*) {
+    // A changed cube is drawn after the events waiting now, among them the map view's frame that
+    // the same Apply asks for, so the view is not kept waiting: the last picture stays up for those
+    // few milliseconds. Turning the preview with the mouse draws at once.
+    const Shown now = Showing();
+    const bool changedCube = m_shown && m_shown->size == now.size &&
+                             m_shown->pixelRatio == now.pixelRatio && !(*m_shown == now);
+    if (changedCube && !m_dragging && !m_picture.isNull()) {
+        if (!m_drawLaterPosted) {
+            m_drawLaterPosted = true;
+            QCoreApplication::postEvent(this, new QEvent(DrawLaterEvent), Qt::LowEventPriority);
+        }
+        QPainter(this).drawImage(QPoint(0, 0), m_picture);
+        return;
+    }
     const QImage& picture = Picture();
     QPainter painter(this);
     if (picture.isNull())
@@ -154,7 +186,7 @@ const CDibImage* CCubePreviewWnd::FaceImage(CubeFace face) const {
     return FaceTile::UsesLidTiles(face) ? m_style->LidTile(tile) : m_style->SideTile(tile);
 }
 
-void CCubePreviewWnd::Draw() const {
+void CCubePreviewWnd::Draw() {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glEnable(GL_DEPTH_TEST);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -164,6 +196,8 @@ void CCubePreviewWnd::Draw() const {
     DrawAxisArrows();
     glColor3ub(255, 255, 255);
     glEnable(GL_TEXTURE_2D);
+    if (m_style)
+        m_textures.Prepare(*m_style, &m_glContext);
 
     const int slope = workingBlock.Slope();
     static constexpr std::array<CubeFace, CubeFaceCount> DrawOrder{
@@ -179,7 +213,16 @@ void CCubePreviewWnd::Draw() const {
         }
 
         if (const CDibImage* image = FaceImage(face)) {
-            UploadTexture(*image);
+            // The style's tiles are uploaded once and bound after; the Multiple Textures
+            // picture is not one of them.
+            if (image == &m_multipleTextures || !m_style) {
+                glBindTexture(GL_TEXTURE_2D, 0); // not into a kept tile's texture
+                UploadTexture(*image);
+            } else {
+                m_textures.Bind(FaceTile::UsesLidTiles(face) ? TileTextureCache::Kind::Lid
+                                                             : TileTextureCache::Kind::Side,
+                                FaceTile::Tile(workingBlock, face), *image);
+            }
             EmitFace(face, turn, faceSlope);
         } else {
             glPolygonMode(GL_FRONT_AND_BACK, GL_LINE);

@@ -5,6 +5,7 @@
 #include "core/map/Block.h"
 #include "core/style/CDibImage24.h"
 #include "core/style/CDibImage32.h"
+#include "render/TileTextureCache.h"
 #include "shell/view/FramebufferGLContext.h"
 
 #include <QImage>
@@ -64,6 +65,7 @@ public:
     void SetDocument(CT7WinDoc* doc);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -87,7 +89,7 @@ private:
     // projection set; false without a context.
     bool PrepareContext();
     // Draws the block into the framebuffer; the context is current.
-    void Draw() const;
+    void Draw();
     void ApplyModelView() const;
     // Emits one face at the origin; turn is the lid's rotation or the side's flip.
     void EmitFace(CubeFace face, int turn, int slope) const;
@@ -97,6 +99,7 @@ private:
 
     const CZantStyle* m_style = nullptr;
     FramebufferGLContext m_glContext;
+    TileTextureCache m_textures; // in m_glContext, which lives as long as the widget
     QImage m_picture;
     // What m_picture shows; none when it must be drawn anew whatever changed.
     std::optional<Shown> m_shown;
@@ -106,6 +109,7 @@ private:
     CDibImage24 m_multipleTextures;
     QPoint m_lastPos;
     bool m_dragging = false;
+    bool m_drawLaterPosted = false; // a DrawLaterEvent is on its way
     CT7WinDoc* m_doc = nullptr;
     QMetaObject::Connection m_styleReloads;
 };
