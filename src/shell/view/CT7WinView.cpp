@@ -243,9 +243,10 @@ void CT7WinView::JumpTo(int x, int y) {
 }
 
 void CT7WinView::SelectionChanged() {
+    // The view's frame is asked for first so that it comes before the tool windows' repaints.
+    update();
     m_selector->Refresh();
     m_cubeEdit->Refresh();
-    update();
     m_commands.UpdateAll();
     emit SelectionRefreshed();
 }
@@ -297,9 +298,9 @@ void CT7WinView::OnUpdate(const ViewUpdate& change) {
         m_renderer.StyleChanged();
         m_cubeEdit->Preview().update();
     }
+    update();
     m_miniMap->Follow(change);
     SelectionChanged();
-    update();
 }
 
 void CT7WinView::initializeGL() {
