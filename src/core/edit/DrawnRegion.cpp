@@ -113,4 +113,10 @@ bool DrawnRegion::AnythingDrawable(const ViewState& view, double aspect) {
            std::none_of(allOutside.begin(), allOutside.end(), [](bool b) { return b; });
 }
 
+const char* DrawnRegion::NothingMessageFor(const ViewState& view, double aspect) {
+    ViewState reset = view;
+    reset.ResetView();
+    return AnythingDrawable(reset, aspect) ? NothingMessage : OffTheMapMessage;
+}
+
 } // namespace t7

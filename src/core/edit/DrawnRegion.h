@@ -25,6 +25,14 @@ public:
 
     static constexpr const char* NothingMessage =
         "Nothing to draw here: press Home to reset the view";
+    // Reset View keeps the camera's place on the map, so it cannot help when that place is off
+    // the map.
+    static constexpr const char* OffTheMapMessage =
+        "Nothing to draw here: the camera is off the map; click the Mini Map or use the arrow "
+        "keys to go back";
+    // The line to show over a view that draws nothing: NothingMessage when Reset View would
+    // bring some of the map back, else OffTheMapMessage.
+    static const char* NothingMessageFor(const ViewState& view, double aspect);
 };
 
 } // namespace t7

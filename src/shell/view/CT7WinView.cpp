@@ -359,7 +359,7 @@ void CT7WinView::paintGL() {
     QPainter painter(&device);
     painter.setPen(QColor(235, 235, 235));
     painter.drawText(rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                     QString::fromLatin1(DrawnRegion::NothingMessage));
+                     QString::fromLatin1(DrawnRegion::NothingMessageFor(state, Aspect())));
 }
 
 void CT7WinView::keyPressEvent(QKeyEvent* event) {
@@ -530,8 +530,12 @@ void CT7WinView::LookUnderPointer() {
     }
 }
 
+double CT7WinView::Aspect() const {
+    return double(width()) / double(std::max(height(), 1));
+}
+
 bool CT7WinView::ShowsNothingToDraw() const {
-    return !DrawnRegion::AnythingDrawable(state, double(width()) / double(std::max(height(), 1)));
+    return !DrawnRegion::AnythingDrawable(state, Aspect());
 }
 
 void CT7WinView::FinishDrag(QPoint release) {

@@ -103,6 +103,8 @@ public:
 
     // Whether the view shows its "nothing to draw" line over the black.
     bool ShowsNothingToDraw() const;
+    // The client area's width over its height.
+    double Aspect() const;
     // How long the pointer rests between two looks at what lies under it.
     static constexpr int PointerLookMs = 50;
 

@@ -45,5 +45,32 @@ TEST(DrawnRegionInMap, OffTheMapIsEmptyAndNothingIsDrawable) {
     EXPECT_FALSE(DrawnRegion::AnythingDrawable(nan, 1.0));
 }
 
+// Home helps unless the camera's place is off the map, which Reset View keeps.
+TEST(DrawnRegionMessage, SaysHomeOnlyWhereResetViewBringsTheMapBack) {
+    ViewState fromBelow;
+    fromBelow.rotationX = 180;
+    ViewState tooMany;
+    tooMany.columnsDrawn = tooMany.rowsDrawn = 256;
+    tooMany.cameraZ = -2000;
+    ViewState offTheMap;
+    offTheMap.cameraX = 300;
+    ViewState offTheMapFromBelow = offTheMap;
+    offTheMapFromBelow.rotationX = 180;
+    const struct {
+        const char* name;
+        ViewState view;
+        const char* message;
+    } cases[] = {
+        {"looking up from below", fromBelow, DrawnRegion::NothingMessage},
+        {"moved far away", tooMany, DrawnRegion::NothingMessage},
+        {"camera off the map", offTheMap, DrawnRegion::OffTheMapMessage},
+        {"off the map and from below", offTheMapFromBelow, DrawnRegion::OffTheMapMessage},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(DrawnRegion::AnythingDrawable(c.view, 4.0 / 3.0)) << c.name;
+        EXPECT_STREQ(DrawnRegion::NothingMessageFor(c.view, 4.0 / 3.0), c.message) << c.name;
+    }
+}
+
 } // namespace
 } // namespace t7
