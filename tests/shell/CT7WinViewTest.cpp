@@ -15,6 +15,7 @@
 #include "shell/document/PathText.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
+#include "shell/view/MapGLWindow.h"
 
 #include "FakeWindowUi.h"
 
@@ -30,6 +31,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
@@ -446,6 +448,18 @@ protected:
     // One cube at the lid's depth (15 units from the eye) seen with a 30 degree field of view.
     static double CubePixels(int height) { return height / (2 * 15 * std::tan(M_PI / 12)); }
 };
+
+// One update is one frame: the platform's own, later request for it paints nothing again.
+TEST_F(ViewTest, OneUpdatePaintsOneFrame) {
+    MapGLWindow* window = MakeView().GLWindow();
+    ASSERT_NE(window, nullptr);
+    QTest::qWait(50); // whatever showing the view asked for is done
+    QSignalSpy painted(window, &MapGLWindow::FramePainted);
+    view->update();
+    ASSERT_TRUE(painted.wait(2000));
+    QTest::qWait(50); // well past the platform's idle interval
+    EXPECT_EQ(painted.count(), 1);
+}
 
 TEST_F(ViewFrameTest, CentreShowsTheLidUnderTheCamera) {
     MakeView();

@@ -53,8 +53,9 @@ void MapGLWindow::Detach() {
 void MapGLWindow::ScheduleFrame() {
     // Marks the window for painting. The platform's update request that also asks for comes
     // only after an idle timer (5 ms on X11), so the request is posted as widgets post theirs:
-    // behind the input waiting now. Whichever arrives second finds nothing left to paint.
+    // behind the input waiting now. Whichever arrives second is dropped in event().
     update();
+    m_frameWanted = true;
     if (m_framePosted || !isExposed())
         return;
     m_framePosted = true;
@@ -72,14 +73,21 @@ void MapGLWindow::resizeGL(int width, int height) {
 }
 
 void MapGLWindow::paintGL() {
+    m_frameWanted = false;
     if (m_drawing.paint)
         m_drawing.paint();
     emit FramePainted();
 }
 
 bool MapGLWindow::event(QEvent* event) {
-    if (event->type() == QEvent::UpdateRequest)
+    if (event->type() == QEvent::UpdateRequest) {
+        // The platform's own request for a frame the posted one has painted already would
+        // paint the same picture a second time.
+        const bool posted = m_framePosted;
         m_framePosted = false;
+        if (!posted && !m_frameWanted)
+            return true;
+    }
     if (!m_host || !IsInput(event->type()))
         return QOpenGLWindow::event(event);
     // A copy: the host's handlers may keep or change what they are sent.

@@ -51,6 +51,7 @@ private:
     QWidget* m_host;
     Drawing m_drawing;
     bool m_framePosted = false; // an update request is on its way
+    bool m_frameWanted = false; // a frame was asked for since the last one was painted
 };
 
 } // namespace t7
