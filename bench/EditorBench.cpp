@@ -87,7 +87,10 @@ class FrameWatch : public QObject {
 public:
     explicit FrameWatch(CT7WinView& view) : m_window(*view.GLWindow()) {
         m_window.installEventFilter(this);
-        connect(&m_window, &MapGLWindow::FramePainted, this, [this] { m_compose = Clock::now(); });
+        connect(&m_window, &MapGLWindow::FramePainted, this, [this] {
+            m_compose = Clock::now();
+            m_paint = m_request;
+        });
         connect(&m_window, &QOpenGLWindow::frameSwapped, this, [this] {
             m_swapped = Clock::now();
             ++m_frames;
@@ -113,15 +116,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // The request that paints is the last one before the painting: the window drops others.
         if (watched == &m_window && event->type() == QEvent::UpdateRequest)
-            m_paint = Clock::now();
+            m_request = Clock::now();
         return false;
     }
 
 private:
     MapGLWindow& m_window;
     QEventLoop m_loop;
-    Clock::time_point m_paint, m_compose, m_swapped;
+    Clock::time_point m_request, m_paint, m_compose, m_swapped;
     int m_frames = 0;
 };
 
@@ -237,6 +241,8 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
         f["open_to_frame_ms"] = MsBetween(start, watch.Swapped());
         f["open_load_ms"] = MsBetween(start, loaded);
         f["open_first_frame_ms"] = MsBetween(loaded, watch.Swapped());
+        f["open_to_paint_ms"] = MsBetween(loaded, watch.PaintStart());
+        f["open_paint_ms"] = MsBetween(watch.PaintStart(), watch.Compose());
     }
 
     // The whole city: Draw More Cubes up to 256, then out until all of it is in sight.
@@ -418,6 +424,8 @@ int RunDriver(const std::string& self, int runs) {
     Report("File > Open: load", all["open_load_ms"], "ms");
     Report("File > Open: load done to frame shown", all["open_first_frame_ms"], "ms");
     Report("  ratio to the warm frame", all["open_first_frame_ratio"], "x");
+    Report("  load done to the view's paint event", all["open_to_paint_ms"], "ms");
+    Report("  the view's painting (paintGL)", all["open_paint_ms"], "ms");
     std::printf("Key press to frame shown (target: at most 1.5x the offscreen frame)\n");
     Report("offscreen frame of the same view (baseline)", all["offscreen_key_ms"], "ms");
     Report("arrow key to frame shown", all["key_ms"], "ms");
