@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace t7 {
@@ -331,33 +332,42 @@ void CMainFrame::RegisterCommands() {
     m_commands.Action(C::PrevPane)->setShortcutContext(Qt::ApplicationShortcut);
 }
 
+namespace {
+
+// Settings entries holding Qt's binary records as base64 text.
+void WriteBinarySetting(const char* key, const QByteArray& bytes) {
+    AppSettings::Open()->setValue(QString::fromLatin1(key), QString::fromLatin1(bytes.toBase64()));
+}
+
+// The record stored under key; none when the entry is missing, empty or not base64.
+std::optional<QByteArray> ReadBinarySetting(const char* key) {
+    const QString text = AppSettings::Open()->value(QString::fromLatin1(key)).toString();
+    if (text.isEmpty())
+        return std::nullopt;
+    auto decoded =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded)
+        return std::nullopt;
+    return std::move(*decoded);
+}
+
+} // namespace
+
 void CMainFrame::SaveDockState() {
-    AppSettings::Open()->setValue(QString::fromLatin1(DockStateKey),
-                                  QString::fromLatin1(saveState().toBase64()));
+    WriteBinarySetting(DockStateKey, saveState());
 }
 
 bool CMainFrame::RestoreDockState() {
-    const QString text = AppSettings::Open()->value(QString::fromLatin1(DockStateKey)).toString();
-    if (text.isEmpty())
-        return false;
-    const auto decoded =
-        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
-        return false;
-    return restoreState(*decoded);
+    const std::optional<QByteArray> decoded = ReadBinarySetting(DockStateKey);
+    return decoded && restoreState(*decoded);
 }
 
 void CMainFrame::SaveWindowGeometry() {
-    AppSettings::Open()->setValue(QString::fromLatin1(GeometryKey),
-                                  QString::fromLatin1(saveGeometry().toBase64()));
+    WriteBinarySetting(GeometryKey, saveGeometry());
 }
 
 bool CMainFrame::RestoreWindowGeometry() {
-    const QString text = AppSettings::Open()->value(QString::fromLatin1(GeometryKey)).toString();
-    if (text.isEmpty())
-        return false;
-    const auto decoded =
-        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    const std::optional<QByteArray> decoded = ReadBinarySetting(GeometryKey);
     if (!decoded)
         return false;
     // Qt would pull a window saved on a screen that has gone onto the nearest edge of another;
