@@ -155,10 +155,10 @@ void BM_Pick(benchmark::State& state, const ViewState& view) {
     Scene* s = ReadyScene(state);
     if (!s)
         return;
-    MapPicker::CubeHit hit;
     for (auto _ : state) {
-        const bool found = s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2, hit);
-        benchmark::DoNotOptimize(found);
+        const std::optional<CubeHit> hit =
+            s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2);
+        benchmark::DoNotOptimize(hit);
     }
 }
 
