@@ -13,7 +13,7 @@
 #include "render/FrameImage.h"
 #include "render/MapCamera.h"
 #include "render/MapPicker.h"
-#include "render/MapRegion.h"
+#include "core/edit/MapRegion.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
 #include "render/UploadTexture.h"

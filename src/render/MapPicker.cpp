@@ -2,6 +2,7 @@
 #include "render/MapPicker.h"
 
 #include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
@@ -9,7 +10,6 @@
 #include "render/CGLContext.h"
 #include "render/ClipVolume.h"
 #include "render/MapCamera.h"
-#include "render/MapRegion.h"
 #include "render/MapRenderer.h"
 
 #include <GL/gl.h>
@@ -57,8 +57,7 @@ std::optional<uint32_t> MapPicker::RunPick(CGLContext& context, const ViewState&
         GLint viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, viewport);
         gluPickMatrix(double(pointX), double(height - pointY - 1), 2.0, 2.0, viewport);
-        CGLContext::MultiplyProjection(width, height, MapCamera::FieldOfView, MapCamera::Shift,
-                                       MapCamera::NearPlane, MapCamera::FarPlane);
+        MapCamera::MultiplyViewProjection(width, height);
         glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
         glSelectBuffer(GLsizei(buffer.size()), buffer.data());

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CT7WinView.h"
 
+#include "core/edit/CameraLens.h"
 #include "core/edit/DrawnRegion.h"
 #include "core/edit/FaceTextureEdit.h"
 #include "core/edit/FaceTile.h"
@@ -401,7 +402,7 @@ bool CT7WinView::StartCameraDrag(QMouseEvent* event) {
     const std::optional<CubeHit> hit = PickCube(point);
     m_cameraDrag.Begin(
         CameraDrag::Kind::Move, point.x(), point.y(),
-        CameraDrag::UnitsPerPixel(state, height(), hit ? hit->z : MapGrid::Layers - 1));
+        CameraLens::UnitsPerPixel(state, height(), hit ? hit->z : MapGrid::Layers - 1));
     return true;
 }
 
