@@ -6,6 +6,7 @@
 // frame of a new context. Frames are checked against the plain algorithm's pixels first.
 
 #include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "fixtures/ReferenceMapRenderer.h"
@@ -13,7 +14,6 @@
 #include "render/FrameImage.h"
 #include "render/MapCamera.h"
 #include "render/MapPicker.h"
-#include "core/edit/MapRegion.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
 #include "render/UploadTexture.h"
