@@ -13,7 +13,7 @@
 #include "render/FrameImage.h"
 #include "render/MapCamera.h"
 #include "render/MapPicker.h"
-#include "render/MapRegion.h"
+#include "core/edit/MapRegion.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
 #include "render/UploadTexture.h"
@@ -155,10 +155,10 @@ void BM_Pick(benchmark::State& state, const ViewState& view) {
     Scene* s = ReadyScene(state);
     if (!s)
         return;
-    MapPicker::CubeHit hit;
     for (auto _ : state) {
-        const bool found = s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2, hit);
-        benchmark::DoNotOptimize(found);
+        const std::optional<CubeHit> hit =
+            s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2);
+        benchmark::DoNotOptimize(hit);
     }
 }
 
