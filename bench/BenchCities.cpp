@@ -116,6 +116,20 @@ bool BenchCities::WriteEmpty(const std::string& path, std::string* reason) {
            CityMap::SaveOutcome::Saved;
 }
 
+ViewState BenchCities::WholeCityView() {
+    ViewState view;
+    view.columnsDrawn = view.rowsDrawn = 256;
+    // The region's first row is the camera's less half the rows: 383 - 128 = 255, the last row.
+    view.cameraX = 128;
+    view.cameraY = 383;
+    view.cameraZ = -450;
+    return view;
+}
+
+std::vector<std::string> BenchCities::WholeCityRenderOptions() {
+    return {"--camera", "128,383", "--cubes", "256", "--distance", "-450"};
+}
+
 std::string BenchCities::MapPath(const std::string& folder) {
     return (std::filesystem::path(folder) / "city.cmp").string();
 }

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/StyleBuilder.h"
 
 #include <string>
+#include <vector>
 
 namespace t7 {
 
@@ -29,6 +31,11 @@ public:
     static bool Write(City city, const std::string& folder, std::string* reason = nullptr);
     // Writes an empty map of the same style number as path.
     static bool WriteEmpty(const std::string& path, std::string* reason = nullptr);
+
+    // The whole map in sight: the region of 256 x 256 columns (columns 0..255, rows 255..0) seen
+    // from above and far enough out, and the t7map render options that draw it (with --size).
+    static ViewState WholeCityView();
+    static std::vector<std::string> WholeCityRenderOptions();
 
     // The map and style paths Write uses for folder.
     static std::string MapPath(const std::string& folder);

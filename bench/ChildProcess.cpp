@@ -21,7 +21,7 @@ ChildProcess::Result ChildProcess::Run(const std::vector<std::string>& args) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return result;
-    const auto start = std::chrono::steady_clock::now();
+    result.started = std::chrono::steady_clock::now();
     const pid_t pid = fork();
     if (pid < 0) {
         close(pipeFds[0]);
@@ -45,7 +45,8 @@ ChildProcess::Result ChildProcess::Run(const std::vector<std::string>& args) {
     if (wait4(pid, &status, 0, &usage) != pid)
         return result;
     result.wallMs =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - result.started)
+            .count();
     auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
     result.cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime);
     result.peakMb = double(usage.ru_maxrss) / 1024.0;

@@ -6,6 +6,7 @@
 // frame of a new context. Frames are checked against the plain algorithm's pixels first, and
 // each view once for drawing what its name says (the "faces" counter: the faces it sends).
 
+#include "bench/BenchCities.h"
 #include "core/edit/FaceTile.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
@@ -66,21 +67,14 @@ struct Scene {
     bool ready = false;
 };
 
-// The whole map in the region: 256 cubes each way, columns 0..255 and rows 255..0 (the region's
-// first row is the camera's less 128), seen at the start-up distance (as the view after Draw More
-// Cubes up to 256) or from far enough out that all of it is in sight, as t7map render
-// --camera 128,383 --cubes 256 --distance -450 draws it.
-ViewState WholeMapView(float distance) {
-    ViewState view;
-    view.columnsDrawn = view.rowsDrawn = 256;
-    view.cameraX = 128;
-    view.cameraY = 128 + 255;
-    view.cameraZ = distance;
+// The whole map in the region, seen from far enough out that all of it is in sight or at the
+// start-up distance (as the view after Draw More Cubes up to 256).
+const ViewState WholeCityInView = BenchCities::WholeCityView();
+const ViewState StartupDistance = [] {
+    ViewState view = WholeCityInView;
+    view.cameraZ = ViewState().cameraZ;
     return view;
-}
-
-const ViewState StartupDistance = WholeMapView(-5.0f);
-const ViewState WholeCityInView = WholeMapView(-450.0f);
+}();
 
 Scene& TheScene() {
     static std::unique_ptr<Scene> scene = [] {

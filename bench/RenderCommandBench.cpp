@@ -29,9 +29,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The whole map in sight: the region of 256 x 256 columns centred on the map, seen from above.
-const std::vector<std::string> WholeCityView = {"--size",  "1024x768", "--camera",   "128,383",
-                                                "--cubes", "256",      "--distance", "-450"};
+// The whole map in sight at 1024 x 768.
+std::vector<std::string> WholeCityView() {
+    std::vector<std::string> words = {"--size", "1024x768"};
+    for (const std::string& word : BenchCities::WholeCityRenderOptions())
+        words.push_back(word);
+    return words;
+}
 
 struct CityFiles {
     const char* name;
@@ -62,7 +66,8 @@ std::vector<std::string> RenderArgs(const std::string& t7map, const std::string&
                                     const std::string& png,
                                     const std::vector<std::string>& extra = {}) {
     std::vector<std::string> args = {t7map, "render", map, png};
-    args.insert(args.end(), WholeCityView.begin(), WholeCityView.end());
+    const std::vector<std::string> view = WholeCityView();
+    args.insert(args.end(), view.begin(), view.end());
     args.insert(args.end(), extra.begin(), extra.end());
     return args;
 }
@@ -130,7 +135,7 @@ int Run(const fs::path& bin, int runs) {
     const std::string t7map = (bin / "t7map").string();
     const std::string png = (root / "frame.png").string();
     std::printf("t7bench_render_command: %d pairs of t7map render %s", runs, "MAP PNG");
-    for (const std::string& word : WholeCityView)
+    for (const std::string& word : WholeCityView())
         std::printf(" %s", word.c_str());
     std::printf("\n");
 
