@@ -33,6 +33,7 @@ constexpr const char* Help =
     "                                  --style STYLE  --size WxH  --camera X,Y  --distance Z\n"
     "                                  --rotate RX,RY,RZ  --cubes N  --hide LAYERS\n"
     "                                  --no-objects  --selection X0,Y0,Z0,X1,Y1,Z1\n"
+    "                                  --compression 0-9\n"
     "  sample DIR                      write the demonstration city DIR/city.cmp and its\n"
     "                                  style DIR/STYLE001.gry\n"
     "\n"
