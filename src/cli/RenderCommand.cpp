@@ -4,6 +4,7 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
+#include "cli/PngOutput.h"
 #include "core/edit/ViewState.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
@@ -14,7 +15,6 @@
 #include "render/MapCamera.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
-#include "render/PngWriter.h"
 
 #include <charconv>
 #include <cmath>
@@ -263,19 +263,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
         report.Note("warning: " + std::to_string(carsWithoutRecord) +
                     " car(s) have no car record in the style and were not drawn");
 
-    if (MapInput::IsStream(options.pngPath)) {
-        const std::vector<uint8_t> png = PngWriter::Encode(frame, &reason);
-        if (png.empty())
-            return report.Fail("cannot write the PNG: " + reason);
-        io.out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        io.out.flush();
-        if (!io.out)
-            return report.Fail("cannot write the PNG to standard output");
-        return CommandReport::Success;
-    }
-    if (!PngWriter::Write(options.pngPath, frame, &reason))
-        return report.Fail("cannot write " + options.pngPath + ": " + reason);
-    return CommandReport::Success;
+    return WritePngOutput(frame, options.pngPath, io, report);
 }
 
 } // namespace t7
