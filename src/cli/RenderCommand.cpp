@@ -4,6 +4,7 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
+#include "cli/PngOutput.h"
 #include "core/edit/ViewState.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
@@ -273,19 +274,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
         report.Note("warning: " + std::to_string(carsWithoutRecord) +
                     " car(s) have no car record in the style and were not drawn");
 
-    if (MapInput::IsStream(options.pngPath)) {
-        const std::vector<uint8_t> png = PngWriter::Encode(frame, options.compression, &reason);
-        if (png.empty())
-            return report.Fail("cannot write the PNG: " + reason);
-        io.out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
-        io.out.flush();
-        if (!io.out)
-            return report.Fail("cannot write the PNG to standard output");
-        return CommandReport::Success;
-    }
-    if (!PngWriter::Write(options.pngPath, frame, options.compression, &reason))
-        return report.Fail("cannot write " + options.pngPath + ": " + reason);
-    return CommandReport::Success;
+    return WritePngOutput(frame, options.pngPath, options.compression, io, report);
 }
 
 } // namespace t7
