@@ -22,7 +22,7 @@
 #include "render/OffscreenGLContext.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 #include "shell/view/MapGLWindow.h"

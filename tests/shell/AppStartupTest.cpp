@@ -3,11 +3,11 @@
 
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CT7WinView.h"
 

@@ -4,7 +4,7 @@
 #include "core/document/CommandIds.h"
 #include "core/document/MapDocument.h"
 #include "core/edit/AutoSlope.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/AutoSlopeCommand.h"
@@ -38,9 +38,6 @@ Block Ground() {
 class AutoSlopeCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) {
                 doc.map.grid.At(x, y, 5) = Ground();
@@ -62,8 +59,8 @@ protected:
     }
 
     CommandTable commands;
-    CT7WinDoc doc;
-    test::FakeWindowUi* ui = nullptr;
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<CT7WinView> view;
 };
 

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cubeedit/CCubeEditDlg.h"
 
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
+
+#include "FakeWindowUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -61,7 +63,7 @@ protected:
     Block& At(int x) { return doc.map.grid.At(x, 40, 3); }
 
     CommandTable commands;
-    CT7WinDoc doc;
+    CT7WinDoc doc{std::make_unique<test::FakeWindowUi>()};
     std::unique_ptr<CT7WinView> view;
     CCubeEditDlg* dlg = nullptr;
     Block first, second;

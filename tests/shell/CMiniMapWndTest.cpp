@@ -2,10 +2,12 @@
 #include "shell/view/CMiniMapWnd.h"
 
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
+
+#include "FakeWindowUi.h"
 
 #include <QApplication>
 #include <QImage>
@@ -58,7 +60,7 @@ protected:
     }
 
     CommandTable commands;
-    CT7WinDoc doc;
+    CT7WinDoc doc{std::make_unique<test::FakeWindowUi>()};
     std::unique_ptr<CT7WinView> view;
 };
 

@@ -2,8 +2,8 @@
 #include "shell/view/CSelectorDlg.h"
 
 #include "core/edit/SelectorRules.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 #include "shell/view/MapGLWindow.h"
@@ -41,7 +41,6 @@ class SelectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
-        doc.SetUi(std::make_unique<test::FakeWindowUi>());
         view = std::make_unique<CT7WinView>(doc, commands);
         view->resize(200, 150);
         view->show();
@@ -78,7 +77,7 @@ protected:
     }
 
     CommandTable commands;
-    CT7WinDoc doc;
+    CT7WinDoc doc{std::make_unique<test::FakeWindowUi>()};
     std::unique_ptr<CT7WinView> view;
     CSelectorDlg* selector = nullptr;
 };

@@ -7,12 +7,12 @@
 #include "core/document/InfoTexts.h"
 #include "core/style/MessageSink.h"
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/MapGLWindow.h"
@@ -63,9 +63,6 @@ class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         ui->onInformation = [this] {
             infos.push_back(ui->infos.back());
             if (onInformation)
@@ -89,8 +86,8 @@ protected:
     QAction* Action(CommandId id) const { return commands.Action(id); }
 
     CommandTable commands;
-    CT7WinDoc doc;
-    test::FakeWindowUi* ui = nullptr; // owned by doc
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<CT7WinView> view;
     std::vector<int> infos;
     std::function<void()> onInformation;

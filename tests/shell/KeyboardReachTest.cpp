@@ -9,8 +9,8 @@
 #include "core/style/CZantStyle.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CMainFrame.h"
-#include "shell/app/CommandTable.h"
 #include "shell/app/HelpWindow.h"
+#include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CAboutDlg.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
@@ -208,7 +208,6 @@ protected:
     void SetUp() override {
         test::ResetSettings();
         ASSERT_TRUE(StyleFixtures::Load(style).empty());
-        doc.SetUi(std::make_unique<test::ScriptedDocumentUi>());
         doc.RegisterCommands(commands);
         frame = std::make_unique<CMainFrame>(doc, commands);
         doc.SetMainWindow(frame.get());
@@ -247,7 +246,7 @@ protected:
 
     CZantStyle style;
     CommandTable commands;
-    CT7WinDoc doc;
+    CT7WinDoc doc{std::make_unique<test::ScriptedDocumentUi>()};
     std::unique_ptr<CMainFrame> frame;
     CT7WinView* view = nullptr;
 };

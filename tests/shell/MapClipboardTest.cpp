@@ -2,10 +2,10 @@
 #include "shell/view/MapClipboard.h"
 
 #include "core/format/ClipboardBlock.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
+#include "shell/dialogs/QtDocumentUi.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/QtDocumentUi.h"
 #include "shell/view/CT7WinView.h"
 
 #include "ClipboardTestPattern.h"
@@ -90,12 +90,10 @@ protected:
         lock.setStaleLockTime(0);
         ASSERT_TRUE(lock.tryLock(180000)) << "another test kept the clipboard";
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        fake->onMessage = [this, ui = fake.get()] {
+        ui->onMessage = [this] {
             reports.push_back(
                 {QString::fromStdString(ui->messages.back().text), ui->messages.back().beep});
         };
-        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, commands);
         // The window system lets a process take the clipboard only with a time no earlier than
         // the last owner's; showing a window brings this process events with a fresh one.
@@ -110,7 +108,8 @@ protected:
 
     QLockFile lock{DisplayLockPath()};
     CommandTable commands;
-    CT7WinDoc doc;
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<CT7WinView> view;
     std::vector<Report> reports;
 };

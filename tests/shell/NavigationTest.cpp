@@ -6,7 +6,7 @@
 #include "core/edit/PointerStatus.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CMainFrame.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CMiniMapWnd.h"
@@ -34,8 +34,7 @@ protected:
     void SetUp() override {
         test::ResetSettings();
         commands = std::make_unique<CommandTable>();
-        doc = std::make_unique<CT7WinDoc>();
-        doc->SetUi(std::make_unique<test::ScriptedDocumentUi>());
+        doc = std::make_unique<CT7WinDoc>(std::make_unique<test::ScriptedDocumentUi>());
         ASSERT_TRUE(StyleFixtures::Load(doc->style).empty());
         // Lids everywhere on the ground layer, a tower of lids at (128, 118).
         for (int y = 0; y < 256; ++y)

@@ -3,8 +3,8 @@
 
 #include "core/edit/ObjectList.h"
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/dialogs/CCarDlg.h"
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/document/CT7WinDoc.h"
@@ -54,9 +54,6 @@ protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
         ASSERT_TRUE(StyleFixtures::Load(doc.style).empty());
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, viewCommands);
         view->resize(320, 240);
         // In the middle of the screen, so that the drags stay clear of its edges.
@@ -137,8 +134,8 @@ protected:
 
     CommandTable viewCommands;
     CommandTable commands;
-    CT7WinDoc doc;
-    test::FakeWindowUi* ui = nullptr; // owned by doc
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<CT7WinView> view;
     std::unique_ptr<CObjectEditor> editor;
     int updates = 0;

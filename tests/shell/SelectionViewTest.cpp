@@ -2,8 +2,8 @@
 #include "shell/view/CT7WinView.h"
 
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 
 #include "FakeWindowUi.h"
@@ -69,9 +69,6 @@ protected:
         building.lid = StyleFixtures::LidMagenta;
         building.left = building.right = building.top = building.bottom = StyleFixtures::SideRed;
 
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, commands);
         view->resize(ViewSize);
         view->show();
@@ -92,8 +89,8 @@ protected:
     Selection& Sel() { return view->state.selection; }
 
     CommandTable commands;
-    CT7WinDoc doc;
-    test::FakeWindowUi* ui = nullptr; // owned by doc
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<CT7WinView> view;
     std::unique_ptr<QSignalSpy> notified;
 };

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/view/ToolWindowPlacement.h"
+#include "shell/base/ToolWindowPlacement.h"
 
 #include "FakeWindowUi.h"
 #include "ModalWatcher.h"
 #include "WindowManagerFrames.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/document/CT7WinDoc.h"
@@ -43,8 +43,7 @@ using Cycle = std::function<std::optional<QRect>(test::WindowManagerFrames&)>;
 Cycle ViewWindowCycle(CommandId command, const std::function<QWidget*(CT7WinView&)>& window) {
     return [command, window](test::WindowManagerFrames& frames) -> std::optional<QRect> {
         CommandTable commands;
-        CT7WinDoc doc;
-        doc.SetUi(std::make_unique<test::FakeWindowUi>());
+        CT7WinDoc doc(std::make_unique<test::FakeWindowUi>());
         std::optional<QRect> placed;
         {
             CT7WinView view(doc, commands);

@@ -4,11 +4,11 @@
 #include "core/edit/ObjectFields.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CMainFrame.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/ObjectDlgBase.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 #include "shell/view/CObjectEditor.h"
 #include "shell/view/CT7WinView.h"
 
@@ -52,10 +52,9 @@ class UndoRedoTest : public ::testing::Test {
 public: // the cases' edits drive it
     void SetUp() override {
         test::ResetSettings();
-        doc = std::make_unique<CT7WinDoc>();
         auto fake = std::make_unique<test::ScriptedDocumentUi>();
         ui = fake.get();
-        doc->SetUi(std::move(fake));
+        doc = std::make_unique<CT7WinDoc>(std::move(fake));
         ASSERT_TRUE(StyleFixtures::Load(doc->style).empty());
         for (int y = 100; y < 160; ++y)
             for (int x = 100; x < 160; ++x)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cubeedit/CCubeEditDlg.h"
 
+#include "shell/base/ToolWindowMnemonics.h"
 #include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
-#include "shell/view/ToolWindowMnemonics.h"
 
 #include "ui_CCubeEditDlg.h"
 

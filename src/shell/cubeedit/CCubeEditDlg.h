@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/edit/CubeEditMerge.h"
-#include "shell/view/ToolWindowPlacement.h"
+#include "shell/base/ToolWindowPlacement.h"
 
 #include <QDialog>
 

@@ -2,10 +2,9 @@
 #include "shell/document/CT7WinDoc.h"
 
 #include "core/document/DocumentEvents.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
-#include "shell/document/PathText.h"
-#include "shell/document/QtDocumentUi.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 
 #include <QSettings>
 
@@ -36,9 +35,8 @@ private:
     CT7WinDoc& m_doc;
 };
 
-CT7WinDoc::CT7WinDoc(QObject* parent)
-    : QObject(parent), m_relay(std::make_unique<Relay>(*this)),
-      m_ui(std::make_unique<QtDocumentUi>([this] { return m_mainWindow; })),
+CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
+    : QObject(parent), m_relay(std::make_unique<Relay>(*this)), m_ui(std::move(ui)),
       m_document(map, style, *m_ui, m_relay.get()) {
     const auto settings = AppSettings::Open();
     settings->beginGroup(QString::fromLatin1(RecentSection));

@@ -4,7 +4,7 @@
 #include "core/document/MapDocument.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
-#include "shell/document/WindowUi.h"
+#include "shell/dialogs/WindowUi.h"
 
 #include <QObject>
 #include <QString>
@@ -23,8 +23,9 @@ class CommandTable;
 class CT7WinDoc : public QObject {
     Q_OBJECT
 public:
-    // Reads the recent-file list from the settings store.
-    explicit CT7WinDoc(QObject* parent = nullptr);
+    // Talks to the user through ui, which must not be null (the application hands it the real
+    // dialogs, a test a fake of them), and reads the recent-file list from the settings store.
+    explicit CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent = nullptr);
     ~CT7WinDoc() override;
 
     CZantStyle style;

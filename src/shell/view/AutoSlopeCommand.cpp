@@ -5,10 +5,10 @@
 #include "core/document/MapDocument.h"
 #include "core/document/MapEdit.h"
 #include "core/edit/AutoSlope.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
+#include "shell/dialogs/WindowUi.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/WindowUi.h"
 #include "shell/view/CT7WinView.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/style/CDibImage24.h"
-#include "shell/view/ToolWindowPlacement.h"
+#include "shell/base/ToolWindowPlacement.h"
 
 #include <QColor>
 #include <QWidget>

@@ -4,7 +4,7 @@
 #include "core/document/MapEdit.h"
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/dialogs/CCarDlg.h"
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/document/CT7WinDoc.h"

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CSelectorDlg.h"
 
+#include "shell/base/ToolWindowMnemonics.h"
 #include "shell/view/CT7WinView.h"
 #include "shell/view/SelectorSpinBox.h"
-#include "shell/view/ToolWindowMnemonics.h"
 
 #include <QGridLayout>
 #include <QIcon>

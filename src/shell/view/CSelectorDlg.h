@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/edit/SelectorRules.h"
-#include "shell/view/ToolWindowPlacement.h"
+#include "shell/base/ToolWindowPlacement.h"
 
 #include <QDialog>
 

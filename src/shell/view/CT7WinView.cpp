@@ -8,7 +8,7 @@
 #include "core/edit/PointerStatus.h"
 #include "core/edit/ViewCommands.h"
 #include "render/MapCamera.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"

@@ -2,7 +2,7 @@
 #include "shell/view/MapClipboard.h"
 
 #include "core/format/ClipboardBlock.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 
