@@ -19,6 +19,7 @@
 #include "sample/SampleStyle.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
+#include "shell/app/ToolWindows.h"
 #include "shell/base/AppSettings.h"
 #include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
@@ -61,7 +62,7 @@ struct Editor {
     std::vector<uint8_t> carModels;
 
     CT7WinView& View() const { return *app->MainFrame()->View(); }
-    CCubeEditDlg& CubeEdit() const { return *View().CubeEdit(); }
+    CCubeEditDlg& CubeEdit() const { return *app->MainFrame()->Tools().CubeEdit(); }
     CT7WinDoc& Doc() const { return *app->Document(); }
 };
 Editor g_editor;
@@ -115,8 +116,7 @@ void ApplyAgainst(benchmark::State& state, const Selection& box, const Baseline&
     CT7WinView& view = g_editor.View();
     CCubeEditDlg& dialog = g_editor.CubeEdit();
     view.state = state.range(0) == 0 ? StartupView() : WholeCityInView();
-    view.state.selection = box;
-    view.SelectionChanged();
+    g_editor.Doc().selection.Set(box);
     WaitForFrame(view);
     auto* flat = dialog.findChild<QCheckBox*>(QStringLiteral("flat"));
     auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("apply"));
@@ -271,10 +271,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&frame))
         return 1;
     // The three tool windows open, as while editing.
-    t7::CT7WinView& view = t7::g_editor.View();
-    for (QWidget* window :
-         {static_cast<QWidget*>(view.CubeEdit()), static_cast<QWidget*>(view.MiniMap()),
-          static_cast<QWidget*>(view.Selector())}) {
+    for (QWidget* window : frame.Tools().Windows()) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window))
             return 1;

@@ -293,6 +293,33 @@ TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
         (QStringList{File("city.cmp"), File("b.t7"), File("d.t7"), File("c.t7")}));
 }
 
+// The commands of a document that goes are greyed and do nothing, in a table that stays.
+TEST_F(CT7WinDocTest, ADocumentThatGoesTakesItsCommandsBack) {
+    const CommandId ids[] = {
+        CommandId::FileNew,        CommandId::FileOpen,       CommandId::FileSave,
+        CommandId::FileSaveAs,     CommandId::EditUndo,       CommandId::EditRedo,
+        CommandId::EditCopy,       CommandId::EditPaste,      CommandId::ToolsAutoSlope,
+        CommandId::SelectionUp,    CommandId::SelectionDown,  CommandId::SelectionLeft,
+        CommandId::SelectionRight, CommandId::RaiseSelection, CommandId::LowerSelection};
+    CommandTable kept;
+    {
+        CT7WinDoc gone(std::make_unique<ScriptedUi>(&frame));
+        gone.RegisterCommands(kept);
+        gone.selection.Set({10, 10, 2, 12, 12, 3}); // every selection command can act on it
+        // All enabled but Undo and Redo: a new document has no step to take.
+        for (CommandId id : ids) {
+            SCOPED_TRACE(int(id));
+            EXPECT_NE(id == CommandId::EditUndo || id == CommandId::EditRedo,
+                      kept.Action(id)->isEnabled());
+        }
+    }
+    for (CommandId id : ids) {
+        SCOPED_TRACE(int(id));
+        EXPECT_FALSE(kept.Action(id)->isEnabled());
+        EXPECT_FALSE(kept.Trigger(id));
+    }
+}
+
 TEST_F(CT7WinDocTest, CompressedSaveShowsTheProgressWindowOverADisabledFrame) {
     WriteSample("city.cmp");
     ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));

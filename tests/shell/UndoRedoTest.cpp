@@ -4,6 +4,7 @@
 #include "core/edit/ObjectFields.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CMainFrame.h"
+#include "shell/app/ToolWindows.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
@@ -208,19 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EditCase{"Cube Edit",
                  [](UndoRedoTest& f) {
-                     CT7WinView& view = *f.frame->View();
-                     view.state.selection = Selection{110, 111, 1, 125, 118, 2};
-                     view.SelectionChanged();
-                     CCubeEditDlg* dlg = view.CubeEdit();
+                     f.doc->selection.Set({110, 111, 1, 125, 118, 2});
+                     CCubeEditDlg* dlg = f.frame->Tools().CubeEdit();
                      dlg->findChild<QComboBox*>("blockType")->setCurrentIndex(5);
                      dlg->findChild<QPushButton*>("apply")->click();
                  }},
         EditCase{"Paste",
                  [](UndoRedoTest& f) {
-                     CT7WinView& view = *f.frame->View();
-                     view.state.selection = Selection{100, 100, 1, 109, 104, 1};
+                     f.doc->selection.Set({100, 100, 1, 109, 104, 1});
                      ASSERT_TRUE(f.commands.Trigger(C::EditCopy));
-                     view.state.selection = Selection{141, 150, 1, 141, 150, 1};
+                     f.doc->selection.Set({141, 150, 1, 141, 150, 1});
                      ASSERT_TRUE(f.commands.Trigger(C::EditPaste));
                  }},
         EditCase{"Texture Change",
@@ -271,11 +269,10 @@ TEST_F(UndoRedoTest, AWholeDragIsOneStep) {
 }
 
 TEST_F(UndoRedoTest, NewMapStartsWithNothingToUndo) {
-    CT7WinView& view = *frame->View();
-    view.state.selection = Selection{110, 111, 1, 125, 118, 2};
-    view.SelectionChanged();
-    view.CubeEdit()->findChild<QComboBox*>("blockType")->setCurrentIndex(5);
-    view.CubeEdit()->findChild<QPushButton*>("apply")->click();
+    doc->selection.Set({110, 111, 1, 125, 118, 2});
+    CCubeEditDlg* cubeEdit = frame->Tools().CubeEdit();
+    cubeEdit->findChild<QComboBox*>("blockType")->setCurrentIndex(5);
+    cubeEdit->findChild<QPushButton*>("apply")->click();
     ASSERT_TRUE(EditMenuItem("EditUndo")->isEnabled());
     ui->saveAnswer = DocumentUi::Answer::No;
     ASSERT_TRUE(commands.Trigger(C::FileNew));
@@ -293,11 +290,10 @@ TEST_F(UndoRedoTest, TheModifiedMarkFollowsSaveUndoAndRedo) {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     auto cubeEdit = [this](int x) {
-        CT7WinView& view = *frame->View();
-        view.state.selection = Selection{x, 5, 2, x + 1, 6, 2};
-        view.SelectionChanged();
-        view.CubeEdit()->findChild<QComboBox*>("blockType")->setCurrentIndex(3);
-        view.CubeEdit()->findChild<QPushButton*>("apply")->click();
+        doc->selection.Set({x, 5, 2, x + 1, 6, 2});
+        CCubeEditDlg* dialog = frame->Tools().CubeEdit();
+        dialog->findChild<QComboBox*>("blockType")->setCurrentIndex(3);
+        dialog->findChild<QPushButton*>("apply")->click();
     };
     auto modified = [this] {
         EXPECT_EQ(frame->isWindowModified(), doc->Document().IsModified());

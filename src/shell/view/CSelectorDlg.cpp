@@ -2,7 +2,7 @@
 #include "shell/view/CSelectorDlg.h"
 
 #include "shell/base/ToolWindowMnemonics.h"
-#include "shell/view/CT7WinView.h"
+#include "shell/document/SelectionHolder.h"
 #include "shell/view/SelectorSpinBox.h"
 
 #include <QGridLayout>
@@ -40,8 +40,8 @@ QIcon ArrowIcon() {
 
 } // namespace
 
-CSelectorDlg::CSelectorDlg(CT7WinView& view)
-    : QDialog(&view, Qt::Tool), m_view(view),
+CSelectorDlg::CSelectorDlg(SelectionHolder& selection, QWidget* owner)
+    : QDialog(owner, Qt::Tool), m_selection(selection),
       m_placement(*this, QStringLiteral("Selector"), ToolWindowPlacement::FirstPlace::BottomRight) {
     setObjectName(QStringLiteral("Selector"));
     setWindowTitle(QStringLiteral("Selector"));
@@ -81,7 +81,7 @@ CSelectorDlg::CSelectorDlg(CT7WinView& view)
             field->setMinimumWidth(fieldWidth);
             field->setSpecialValueText(QStringLiteral("000"));
             field->SetCheck([this, row, axis](int proposed) {
-                return SelectorRules::Accepts(m_view.state.selection, row, axis, proposed);
+                return SelectorRules::Accepts(m_selection.Get(), row, axis, proposed);
             });
             connect(field, &QSpinBox::valueChanged, this,
                     [this, row, axis](int value) { FieldChanged(row, axis, value); });
@@ -102,11 +102,11 @@ CSelectorDlg::CSelectorDlg(CT7WinView& view)
         jump->setAutoDefault(false);
         jump->setFixedSize(m_fields[0]->sizeHint().height(), m_fields[0]->sizeHint().height());
         connect(jump, &QPushButton::clicked, this, [this, start] {
-            const Selection& s = m_view.state.selection;
+            const Selection& s = m_selection.Get();
             if (start)
-                m_view.JumpTo(s.x0, s.y0);
+                emit JumpRequested(s.x0, s.y0);
             else
-                m_view.JumpTo(s.x1, s.y1);
+                emit JumpRequested(s.x1, s.y1);
         });
         grid->addWidget(jump, gridRow, 4);
         (start ? m_jumpStart : m_jumpEnd) = jump;
@@ -118,6 +118,7 @@ CSelectorDlg::CSelectorDlg(CT7WinView& view)
     grid->activate();
     Refresh();
     m_placement.Restore();
+    connect(&m_selection, &SelectionHolder::Changed, this, &CSelectorDlg::Refresh);
 }
 
 void CSelectorDlg::Refresh() {
@@ -130,7 +131,7 @@ void CSelectorDlg::Refresh() {
         SelectorSpinBox* field = m_fields[i];
         field->setSpecialValueText(QString());
         field->setRange(0, SelectorRules::Maximum(axis));
-        field->setValue(SelectorRules::Coordinate(m_view.state.selection, row, axis));
+        field->setValue(SelectorRules::Coordinate(m_selection.Get(), row, axis));
         // The arrows a field offers depend on the other fields too.
         field->update();
     }
@@ -140,7 +141,7 @@ void CSelectorDlg::Refresh() {
 void CSelectorDlg::FieldChanged(SelectorRules::Row row, int axis, int value) {
     if (m_refreshing)
         return;
-    const Selection& selection = m_view.state.selection;
+    const Selection& selection = m_selection.Get();
     if (value == SelectorRules::Coordinate(selection, row, axis))
         return;
     if (!SelectorRules::Accepts(selection, row, axis, value)) {
@@ -149,9 +150,9 @@ void CSelectorDlg::FieldChanged(SelectorRules::Row row, int axis, int value) {
     }
     m_refreshing = 1;
     if (row == SelectorRules::Row::Start)
-        m_view.SetSelectionStart(axis, value);
+        m_selection.SetStart(axis, value);
     else
-        m_view.SetSelectionEnd(axis, value);
+        m_selection.SetEnd(axis, value);
     m_refreshing = 0;
     for (SelectorSpinBox* field : m_fields)
         field->update();

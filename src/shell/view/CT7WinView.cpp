@@ -9,14 +9,8 @@
 #include "core/edit/ViewCommands.h"
 #include "render/MapCamera.h"
 #include "shell/base/CommandTable.h"
-#include "shell/cubeedit/CCubeEditDlg.h"
-#include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/view/AutoSlopeCommand.h"
-#include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CObjectEditor.h"
-#include "shell/view/CSelectorDlg.h"
-#include "shell/view/MapClipboard.h"
 #include "shell/view/MapGLWindow.h"
 
 #include <QApplication>
@@ -44,19 +38,6 @@
 
 namespace t7 {
 
-namespace {
-
-constexpr std::array<std::pair<CommandId, SelectionMove>, 6> SelectionMoves{{
-    {CommandId::SelectionUp, SelectionMove::Up},
-    {CommandId::SelectionDown, SelectionMove::Down},
-    {CommandId::SelectionLeft, SelectionMove::Left},
-    {CommandId::SelectionRight, SelectionMove::Right},
-    {CommandId::RaiseSelection, SelectionMove::Raise},
-    {CommandId::LowerSelection, SelectionMove::Lower},
-}};
-
-} // namespace
-
 CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     : QWidget(parent), m_doc(doc), m_commands(commands),
       m_window(new MapGLWindow(*this, {[this] { initializeGL(); }, [this](int, int) { resizeGL(); },
@@ -75,14 +56,6 @@ CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     m_renderer.SetWarningBeep([this] { m_doc.Ui().Beep(); });
     m_picker.SetWarningBeep([this] { m_doc.Ui().Beep(); });
 
-    m_miniMap = std::make_unique<CMiniMapWnd>(doc, this);
-    m_cubeEdit = std::make_unique<CCubeEditDlg>(doc, *this);
-    m_selector = std::make_unique<CSelectorDlg>(*this);
-    for (QWidget* window :
-         {static_cast<QWidget*>(m_miniMap.get()), static_cast<QWidget*>(m_cubeEdit.get()),
-          static_cast<QWidget*>(m_selector.get())})
-        window->installEventFilter(this);
-
     m_band = std::make_unique<QRubberBand>(QRubberBand::Rectangle);
     m_band->hide();
 
@@ -94,9 +67,8 @@ CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     connect(m_pointerTimer, &QTimer::timeout, this, &CT7WinView::LookUnderPointer);
 
     connect(&m_doc, &CT7WinDoc::ViewsNeedUpdate, this, &CT7WinView::OnUpdate);
+    connect(&m_doc.selection, &SelectionHolder::Changed, this, &CT7WinView::update);
     RegisterCommands();
-    MapClipboard::RegisterCommands(m_commands, *this);
-    AutoSlopeCommand::RegisterCommands(m_commands, *this);
     m_objectEditor = std::make_unique<CObjectEditor>(*this, m_commands);
     m_commands.UpdateAll();
 }
@@ -104,8 +76,6 @@ CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
 CT7WinView::~CT7WinView() {
     // The table may outlive the view: take back everything that points into it.
     m_objectEditor.reset();
-    MapClipboard::UnregisterCommands(m_commands);
-    AutoSlopeCommand::UnregisterCommands(m_commands);
     for (CommandId id : m_registered) {
         m_commands.SetUpdateRule(id, nullptr);
         m_commands.SetHandler(id, nullptr);
@@ -114,21 +84,12 @@ CT7WinView::~CT7WinView() {
     disconnect(m_contextGoing);
     m_window->Detach();
     delete m_container; // and the window with its context
-    for (QWidget* window :
-         {static_cast<QWidget*>(m_miniMap.get()), static_cast<QWidget*>(m_cubeEdit.get()),
-          static_cast<QWidget*>(m_selector.get())})
-        window->removeEventFilter(this);
-    m_miniMap.reset();
-    m_cubeEdit.reset();
-    m_selector.reset();
 }
 
 void CT7WinView::RegisterCommands() {
     const auto stateCommands = ViewCommands::StateCommands();
     m_registered.assign(stateCommands.begin(), stateCommands.end());
-    m_registered.insert(m_registered.end(),
-                        {CommandId::ViewMiniMap, CommandId::ViewCubeEditor, CommandId::ViewSelector,
-                         CommandId::FilePrint, CommandId::FilePrintPreview});
+    m_registered.insert(m_registered.end(), {CommandId::FilePrint, CommandId::FilePrintPreview});
 
     for (CommandId id : stateCommands) {
         m_commands.SetHandler(id, [this, id] { RunStateCommand(id); });
@@ -140,63 +101,17 @@ void CT7WinView::RegisterCommands() {
             });
     }
 
-    const std::array<std::pair<CommandId, QWidget*>, 3> toggles{{
-        {CommandId::ViewMiniMap, m_miniMap.get()},
-        {CommandId::ViewCubeEditor, m_cubeEdit.get()},
-        {CommandId::ViewSelector, m_selector.get()},
-    }};
-    for (const auto& toggle : toggles) {
-        const CommandId id = toggle.first;
-        QWidget* window = toggle.second;
-        m_commands.SetHandler(id, [this, id, window] { ToggleToolWindow(id, window); });
-        m_commands.SetUpdateRule(id, [window] {
-            CommandState s;
-            s.checked = window->isVisible();
-            return s;
-        });
-    }
-
     m_commands.SetHandler(CommandId::FilePrint, [this] { Print(false); });
     m_commands.SetHandler(CommandId::FilePrintPreview, [this] { Print(true); });
-    RegisterSelectionMoves();
-}
-
-void CT7WinView::RegisterSelectionMoves() {
-    for (const auto& [id, move] : SelectionMoves) {
-        m_registered.push_back(id);
-        m_commands.SetHandler(id, [this, move = move] {
-            if (state.selection.Move(move))
-                SelectionChanged();
-        });
-        m_commands.SetUpdateRule(id, [this, move = move] {
-            CommandState s;
-            s.enabled = state.selection.CanMove(move);
-            return s;
-        });
-    }
 }
 
 void CT7WinView::RunStateCommand(CommandId id) {
     if (id == CommandId::ObjectEditMode)
-        OfferInformation(id);
+        m_offer.Offer(id, m_doc.Ui());
     else if (id == CommandId::RouteEditMode)
         Warn(RouteEditMessage);
     if (ViewCommands::Apply(id, state) == ViewCommandEffect::Redraw)
         update();
-}
-
-void CT7WinView::ToggleToolWindow(CommandId id, QWidget* window) {
-    OfferInformation(id);
-    window->setVisible(!window->isVisible());
-}
-
-void CT7WinView::OfferInformation(CommandId id) {
-    bool& offered = m_infoOffered[size_t(id)];
-    if (offered)
-        return;
-    offered = true;
-    if (const int textId = ViewCommands::InformationText(id))
-        m_doc.Ui().ShowInformation(textId);
 }
 
 void CT7WinView::Warn(const char* text) {
@@ -225,30 +140,11 @@ bool CT7WinView::PickObject(QPoint point, int& index) {
                                int(std::floor(point.y() * ratio)), index);
 }
 
-void CT7WinView::SetSelectionStart(int axis, int value) {
-    state.selection.SetStart(axis, value);
-    SelectionChanged();
-}
-
-void CT7WinView::SetSelectionEnd(int axis, int value) {
-    state.selection.SetEnd(axis, value);
-    SelectionChanged();
-}
-
 void CT7WinView::JumpTo(int x, int y) {
     state.cameraX = float(x);
     state.cameraY = float(y + state.rowsDrawn);
     update();
     m_commands.UpdateAll();
-}
-
-void CT7WinView::SelectionChanged() {
-    // The view's frame is asked for first so that it comes before the tool windows' repaints.
-    update();
-    m_selector->Refresh();
-    m_cubeEdit->Refresh();
-    m_commands.UpdateAll();
-    emit SelectionRefreshed();
 }
 
 void CT7WinView::update() {
@@ -294,13 +190,9 @@ void CT7WinView::OnUpdate(const ViewUpdate& change) {
     // A map load may have read a new style into the same object: its textures are stale. An
     // edit needs nothing here: the renderer rebuilds the faces of the layers whose cubes differ
     // from those it kept.
-    if (change.style) {
+    if (change.style)
         m_renderer.StyleChanged();
-        m_cubeEdit->Preview().update();
-    }
     update();
-    m_miniMap->Follow(change);
-    SelectionChanged();
 }
 
 void CT7WinView::initializeGL() {
@@ -332,10 +224,10 @@ void CT7WinView::resizeGL() {
 }
 
 void CT7WinView::paintGL() {
-    m_renderer.DrawFrame(m_glContext, m_doc.map, m_doc.style, state);
-    // The mini-map outlines what this frame shows.
-    if (m_miniMap && m_miniMap->isVisible())
-        m_miniMap->update();
+    ViewState shown = state;
+    shown.selection = m_doc.selection.Get();
+    m_renderer.DrawFrame(m_glContext, m_doc.map, m_doc.style, shown);
+    emit FrameDrawn();
     if (!m_glContext.MakeCurrent())
         return;
     // Every pixel opaque, the empty black around the map too: under a compositor the alpha
@@ -549,14 +441,7 @@ void CT7WinView::FinishDrag(QPoint release) {
     if (!PickCube(a, ax, ay, az, face) || !PickCube(b, bx, by, bz, face))
         return;
     // x and y stay as picked: in a turned view the box can come out empty.
-    Selection& s = state.selection;
-    s.x0 = ax;
-    s.y0 = ay;
-    s.x1 = bx;
-    s.y1 = by;
-    s.z0 = std::min(az, bz);
-    s.z1 = std::max(az, bz);
-    SelectionChanged();
+    m_doc.selection.Set({ax, ay, std::min(az, bz), bx, by, std::max(az, bz)});
 }
 
 void CT7WinView::ChangeFaceTexture(QPoint point) {
@@ -583,13 +468,6 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
         if (uint8_t* target = FaceTile::Byte(changed, face))
             *target = uint8_t(*chosen & 0xFF);
     m_doc.Document().Apply(std::move(edit), "Texture Change");
-}
-
-bool CT7WinView::eventFilter(QObject* watched, QEvent* event) {
-    // A tool window closed by its own close box or Esc, or restored visible, moves its mark.
-    if (event->type() == QEvent::Show || event->type() == QEvent::Hide)
-        m_commands.UpdateAll();
-    return QWidget::eventFilter(watched, event);
 }
 
 void CT7WinView::PaintFrame(QPainter& painter, const QRect& page, const QImage& frame) {

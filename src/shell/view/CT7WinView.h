@@ -7,6 +7,7 @@
 #include "core/edit/ViewState.h"
 #include "render/MapPicker.h"
 #include "render/MapRenderer.h"
+#include "shell/base/InformationOffer.h"
 #include "shell/view/WindowGLContext.h"
 
 #include <QMetaObject>
@@ -27,34 +28,29 @@ class QTimer;
 
 namespace t7 {
 
-class CCubeEditDlg;
 class MapGLWindow;
-class CMiniMapWnd;
 class CObjectEditor;
-class CSelectorDlg;
 class CT7WinDoc;
 class CommandTable;
 
-// The 3D map view in the main window's client area: viewing state, selection, edit mode and the
-// tool windows that follow it. The frames are drawn into a native OpenGL window (MapGLWindow)
-// that fills the view and hands its input to it; keyboard focus given to the view goes to that
+// The 3D map view in the main window's client area: viewing state and edit mode, drawn with the
+// document's selection. The frames are drawn into a native OpenGL window (MapGLWindow) that
+// fills the view and hands its input to it; keyboard focus given to the view goes to that
 // window.
 class CT7WinView : public QWidget {
     Q_OBJECT
 public:
-    // Registers the view's commands in commands (which must outlive the view) and creates the
-    // three tool windows, hidden unless their saved placement says otherwise.
+    // Registers the view's commands in commands (which must outlive the view); follows the
+    // document's updates and its selection.
     CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent = nullptr);
-    // Releases the GL resources, then deletes the mini-map, Cube Edit and Selector windows in
-    // that order (each saves its placement).
+    // Takes its commands back and releases the GL resources.
     ~CT7WinView() override;
 
+    // What the view shows, but for the selection, which is the document's (CT7WinDoc::selection):
+    // every frame is drawn with that one.
     ViewState state;
 
     CT7WinDoc& Document() const { return m_doc; }
-    CMiniMapWnd* MiniMap() const { return m_miniMap.get(); }
-    CCubeEditDlg* CubeEdit() const { return m_cubeEdit.get(); }
-    CSelectorDlg* Selector() const { return m_selector.get(); }
 
     // The cube face under a client point (logical pixels): x, y, z and the face; false when
     // nothing is there.
@@ -62,18 +58,10 @@ public:
     // The index of the object or car under a client point; false when none is there.
     bool PickObject(QPoint point, int& index);
 
-    // Stores value as the start (end) of axis (0 x, 1 y, 2 z) of the selection unchecked, then
-    // SelectionChanged.
-    void SetSelectionStart(int axis, int value);
-    void SetSelectionEnd(int axis, int value);
-
     // Centres the drawn area on map column x, row y.
     void JumpTo(int x, int y);
-    // After every change of state.selection: refreshes the Selector and Cube Edit windows and
-    // redraws.
-    void SelectionChanged();
-    // After the document's map or style changed as change tells: brings the renderer and the
-    // mini-map up to date with what changed, then SelectionChanged.
+    // After the document's map or style changed as change tells: brings the renderer up to date
+    // with what changed and redraws.
     void OnUpdate(const ViewUpdate& change = ViewUpdate::Everything());
 
     // The current frame as Print and Print Preview put it on paper: opaque RGB.
@@ -109,8 +97,8 @@ public:
     static constexpr int PointerLookMs = 50;
 
 signals:
-    // Emitted by SelectionChanged once the tool windows have been refreshed.
-    void SelectionRefreshed();
+    // A frame has been drawn, for the screen or for a grab.
+    void FrameDrawn();
     // What lies under the pointer changed: the cube (or in object edit mode the object) there,
     // empty over nothing.
     void PointerTextChanged(const QString& text);
@@ -124,7 +112,6 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The window's drawing.
@@ -132,15 +119,11 @@ private:
     void resizeGL();
     void paintGL();
     void RegisterCommands();
-    void RegisterSelectionMoves();
     void RunStateCommand(CommandId id);
     // Left-button release of a drag in map edit mode: the box between the two corners.
     void FinishDrag(QPoint release);
     // Right-button release in map edit mode: a new tile for the face under point.
     void ChangeFaceTexture(QPoint point);
-    void ToggleToolWindow(CommandId id, QWidget* window);
-    // Shows the information text of id unless it was offered before in this run.
-    void OfferInformation(CommandId id);
     // The warning beep and an OK box with text.
     void Warn(const char* text);
     void Print(bool preview);
@@ -158,9 +141,6 @@ private:
     MapRenderer m_renderer;
     MapPicker m_picker;
     QMetaObject::Connection m_contextGoing;
-    std::unique_ptr<CMiniMapWnd> m_miniMap;
-    std::unique_ptr<CCubeEditDlg> m_cubeEdit;
-    std::unique_ptr<CSelectorDlg> m_selector;
     std::unique_ptr<CObjectEditor> m_objectEditor;
     // A window of its own (a child widget would not show over the native window; a rubber band
     // with a parent is always a child), placed in screen coordinates; shown only during a drag.
@@ -173,7 +153,7 @@ private:
     QString m_pointerText;
     bool m_printing = false; // drawing the frame for paper: no overlay
     std::vector<CommandId> m_registered;
-    std::array<bool, size_t(CommandId::Count)> m_infoOffered{};
+    InformationOffer m_offer;
 };
 
 } // namespace t7
