@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CObjectEditor.h"
 
-#include "core/document/MapEdit.h"
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
 #include "shell/base/CommandTable.h"
@@ -13,6 +12,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+
+#include <utility>
 
 namespace t7 {
 
@@ -106,19 +107,13 @@ void CObjectEditor::MouseMove(QMouseEvent* event) {
         QCursor::setPos(screen, area.left() + wrapped->x, area.top() + wrapped->y);
     } else {
         CT7WinDoc& doc = m_view.Document();
-        if (ObjectList::IsIndex(doc.map.objects, m_dragObject)) {
-            const MapObject& stored = doc.map.objects[size_t(m_dragObject)];
-            MapObject moved = stored;
-            const QPoint at = event->position().toPoint();
-            const Qt::KeyboardModifiers keys = event->modifiers();
-            if (ObjectDrag::Apply(moved, at.x() - m_lastPoint.x(), at.y() - m_lastPoint.y(),
-                                  keys.testFlag(Qt::ShiftModifier),
-                                  keys.testFlag(Qt::ControlModifier))) {
-                MapEdit step;
-                step.ChangeObject(size_t(m_dragObject), stored, moved);
-                doc.Document().ApplyStep(std::move(step), "Move Object");
-            }
-        }
+        const QPoint at = event->position().toPoint();
+        const Qt::KeyboardModifiers keys = event->modifiers();
+        doc.Document().ApplyStep(
+            ObjectDrag::StepEdit(doc.map.objects, m_dragObject, at.x() - m_lastPoint.x(),
+                                 at.y() - m_lastPoint.y(), keys.testFlag(Qt::ShiftModifier),
+                                 keys.testFlag(Qt::ControlModifier)),
+            "Move Object");
         m_view.update();
     }
     m_lastPoint = m_view.mapFromGlobal(QCursor::pos());
@@ -189,9 +184,8 @@ void CObjectEditor::AddRecord(bool car) {
             return;
         values = dialog.values;
     }
-    MapEdit edit;
-    edit.InsertObject(doc.map.objects.size(), ObjectList::MakeRecord(values, car));
-    if (!doc.Document().Apply(std::move(edit), car ? "Add Car" : "Add Object")) {
+    if (!doc.Document().Apply(ObjectList::AddEdit(doc.map.objects, values, car),
+                              car ? "Add Car" : "Add Object")) {
         Warn(OutOfMemoryMessage);
         return;
     }
@@ -224,12 +218,8 @@ void CObjectEditor::EditRecord() {
     // The dialog ran its own event loop: find the record afresh.
     if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
         return;
-    const MapObject& current = doc.map.objects[size_t(m_menuObject)];
-    MapObject written = current;
-    ObjectList::WriteBack(written, values);
-    MapEdit edit;
-    edit.ChangeObject(size_t(m_menuObject), current, written);
-    doc.Document().Apply(std::move(edit), "Object Properties");
+    doc.Document().Apply(ObjectList::PropertiesEdit(doc.map.objects, m_menuObject, values),
+                         "Object Properties");
     m_view.update();
 }
 
@@ -237,10 +227,8 @@ void CObjectEditor::DeleteRecord() {
     CT7WinDoc& doc = m_view.Document();
     if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
         return;
-    MapEdit edit;
-    edit.EraseObject(size_t(m_menuObject), doc.map.objects[size_t(m_menuObject)]);
-    m_menuObject = -1;
-    doc.Document().Apply(std::move(edit), "Delete Object");
+    const int index = std::exchange(m_menuObject, -1);
+    doc.Document().Apply(ObjectList::DeleteEdit(doc.map.objects, index), "Delete Object");
     m_view.update();
 }
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CT7WinView.h"
 
-#include "core/document/MapEdit.h"
 #include "core/edit/DrawnRegion.h"
+#include "core/edit/FaceTextureEdit.h"
 #include "core/edit/FaceTile.h"
 #include "core/edit/ObjectList.h"
 #include "core/edit/PointerStatus.h"
@@ -463,11 +463,8 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
         return;
     // The dialog ran its own event loop, in which the map may have been replaced: the edit
     // starts from the block as it is now.
-    MapEdit edit;
-    for (Block& changed : edit.ChangeBlocks(m_doc.map.grid, MapEdit::Box{x, y, z, 1, 1, 1}))
-        if (uint8_t* target = FaceTile::Byte(changed, face))
-            *target = uint8_t(*chosen & 0xFF);
-    m_doc.Document().Apply(std::move(edit), "Texture Change");
+    m_doc.Document().Apply(FaceTextureEdit(m_doc.map.grid, x, y, z, face, *chosen),
+                           "Texture Change");
 }
 
 void CT7WinView::PaintFrame(QPainter& painter, const QRect& page, const QImage& frame) {
