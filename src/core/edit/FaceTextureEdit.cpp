@@ -5,10 +5,10 @@
 
 namespace t7 {
 
-MapEdit FaceTextureEdit(const MapGrid& grid, int x, int y, int z, CubeFace face, int tile) {
+MapEdit FaceTextureEdit(const MapGrid& grid, const CubeHit& hit, int tile) {
     MapEdit edit;
-    for (Block& changed : edit.ChangeBlocks(grid, MapEdit::Box{x, y, z, 1, 1, 1}))
-        if (uint8_t* target = FaceTile::Byte(changed, face))
+    for (Block& changed : edit.ChangeBlocks(grid, MapEdit::Box{hit.x, hit.y, hit.z, 1, 1, 1}))
+        if (uint8_t* target = FaceTile::Byte(changed, hit.face))
             *target = uint8_t(tile & 0xFF);
     return edit;
 }

@@ -65,13 +65,12 @@ void CObjectEditor::SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCub
     m_pickCubeHook = std::move(pickCube);
 }
 
-bool CObjectEditor::PickObject(QPoint point, int& index) {
-    return m_pickObjectHook ? m_pickObjectHook(point, index) : m_view.PickObject(point, index);
+std::optional<int> CObjectEditor::PickObject(QPoint point) {
+    return m_pickObjectHook ? m_pickObjectHook(point) : m_view.PickObject(point);
 }
 
-bool CObjectEditor::PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face) {
-    return m_pickCubeHook ? m_pickCubeHook(point, x, y, z, face)
-                          : m_view.PickCube(point, x, y, z, face);
+std::optional<CubeHit> CObjectEditor::PickCube(QPoint point) {
+    return m_pickCubeHook ? m_pickCubeHook(point) : m_view.PickCube(point);
 }
 
 // ---- Dragging ---------------------------------------------------------------------------------
@@ -80,10 +79,10 @@ void CObjectEditor::MousePress(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || m_buttonDown)
         return;
     const QPoint point = event->position().toPoint();
-    int index = -1;
-    if (!PickObject(point, index) || !ObjectList::IsIndex(m_view.Document().map.objects, index))
+    const std::optional<int> index = PickObject(point);
+    if (!index || !ObjectList::IsIndex(m_view.Document().map.objects, *index))
         return;
-    m_dragObject = index;
+    m_dragObject = *index;
     m_lastPoint = point;
     m_buttonDown = true;
     m_hadCursor = m_view.testAttribute(Qt::WA_SetCursor);
@@ -152,15 +151,13 @@ void CObjectEditor::ObjectMenu(QPoint point) {
     menu.addSeparator();
     menu.addAction(m_commands.Action(CommandId::ObjectProperties));
 
-    int index = -1;
-    const bool onObject =
-        PickObject(point, index) && ObjectList::IsIndex(m_view.Document().map.objects, index);
-    m_menuObject = onObject ? index : -1;
-    int x = 0, y = 0, z = 0;
-    CubeFace face = CubeFace::Lid;
-    m_menuOnLid = PickCube(point, x, y, z, face) && face == CubeFace::Lid;
+    const std::optional<int> index = PickObject(point);
+    const bool onObject = index && ObjectList::IsIndex(m_view.Document().map.objects, *index);
+    m_menuObject = onObject ? *index : -1;
+    const std::optional<CubeHit> cube = PickCube(point);
+    m_menuOnLid = cube && cube->face == CubeFace::Lid;
     if (m_menuOnLid)
-        m_menuCube = {x, y, z};
+        m_menuCube = {cube->x, cube->y, cube->z};
     m_commands.UpdateAll();
     if (!m_menuOnLid && !onObject)
         return;

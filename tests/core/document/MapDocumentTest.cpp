@@ -751,7 +751,7 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"Texture Change",
                  [](const CityMap& m) {
                      const Block& b = m.grid.At(77, 88, 3);
-                     return FaceTextureEdit(m.grid, 77, 88, 3, CubeFace::RightSide,
+                     return FaceTextureEdit(m.grid, {77, 88, 3, CubeFace::RightSide},
                                             FaceTile::Tile(b, CubeFace::RightSide) ^ 0x81);
                  }},
         UndoCase{"Add Object",

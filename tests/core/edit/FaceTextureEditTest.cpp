@@ -51,7 +51,7 @@ TEST_P(FaceTextureEditFaces, ChangesTheFacesTileByteOnly) {
     map->grid.At(41, 50, 3) = Busy();
     const auto before = std::make_unique<CityMap>(*map);
 
-    MapEdit edit = FaceTextureEdit(map->grid, 40, 50, 3, c.face, c.tile);
+    MapEdit edit = FaceTextureEdit(map->grid, {40, 50, 3, c.face}, c.tile);
     EXPECT_TRUE(*map == *before) << "building the edit writes nothing";
     ASSERT_TRUE(edit.ApplyTo(*map));
     EXPECT_EQ(map->grid.At(40, 50, 3), c.after);
@@ -81,7 +81,7 @@ TEST(FaceTextureEdit, IsEmptyForACubeOutsideTheGrid) {
     const int outside[][3] = {{-1, 0, 0},  {256, 0, 0}, {0, -1, 0},
                               {0, 256, 0}, {0, 0, -1},  {0, 0, 6}};
     for (const auto& at : outside)
-        EXPECT_TRUE(FaceTextureEdit(*grid, at[0], at[1], at[2], CubeFace::Lid, 5).IsEmpty())
+        EXPECT_TRUE(FaceTextureEdit(*grid, {at[0], at[1], at[2], CubeFace::Lid}, 5).IsEmpty())
             << at[0] << "," << at[1] << "," << at[2];
 }
 
