@@ -74,7 +74,7 @@ bool WaitForFrame(CT7WinView& view) {
     QEventLoop loop;
     bool shown = false;
     const auto swapped =
-        QObject::connect(view.GLWindow(), &QOpenGLWindow::frameSwapped, &loop, [&] {
+        QObject::connect(view.Viewport().Window(), &QOpenGLWindow::frameSwapped, &loop, [&] {
             shown = true;
             loop.quit();
         });
@@ -87,7 +87,7 @@ bool WaitForFrame(CT7WinView& view) {
 // One frame of the view as it stands: the repaint request to the frame on screen.
 double FrameSeconds(benchmark::State& state, CT7WinView& view) {
     const Clock::time_point start = Clock::now();
-    view.update();
+    view.Viewport().ScheduleFrame();
     if (!WaitForFrame(view))
         state.SkipWithError("the view showed no frame");
     return SecondsSince(start);

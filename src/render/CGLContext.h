@@ -3,8 +3,8 @@
 
 namespace t7 {
 
-// One window's OpenGL context: made current before every draw or pick, presents finished
-// frames and knows the size of the surface it draws into.
+// One surface's OpenGL context: made current before every draw or pick, told when a frame is
+// finished and knows the size of the surface it draws into.
 class CGLContext {
 public:
     virtual ~CGLContext() = default;
@@ -13,7 +13,9 @@ public:
     virtual bool MakeCurrent() = 0;
     // Makes no context current and frees the context's resources; harmless when empty.
     virtual void Release() = 0;
-    // Waits for drawing to finish and presents the frame of the current context.
+    // The frame of the current context is finished: a context whose frame is read back waits
+    // for the drawing here (and swaps where it has buffers to swap); a window that swaps its own
+    // frames once its painting is done does nothing.
     virtual void SwapBuffers() = 0;
     // Size of the client area in device pixels.
     virtual int ClientWidth() const = 0;

@@ -433,7 +433,7 @@ protected:
     }
 
     QColor Centre() {
-        const QImage frame = view->grabFramebuffer();
+        const QImage frame = view->Viewport().GrabFrame();
         return frame.pixelColor(frame.width() / 2, frame.height() / 2);
     }
 
@@ -460,11 +460,11 @@ protected:
 
 // One update is one frame: the platform's own, later request for it paints nothing again.
 TEST_F(ViewTest, OneUpdatePaintsOneFrame) {
-    MapGLWindow* window = MakeView().GLWindow();
+    MapGLWindow* window = MakeView().Viewport().Window();
     ASSERT_NE(window, nullptr);
     QTest::qWait(50); // whatever showing the view asked for is done
     QSignalSpy painted(window, &MapGLWindow::FramePainted);
-    view->update();
+    view->Viewport().ScheduleFrame();
     ASSERT_TRUE(painted.wait(2000));
     QTest::qWait(50); // well past the platform's idle interval
     EXPECT_EQ(painted.count(), 1);
@@ -489,8 +489,8 @@ TEST_F(ViewFrameTest, FrameIsOpaqueEverywhereSoNothingShowsThroughIt) {
     // and the drawn lids alike must be opaque, and the surface asks for no alpha at all.
     EXPECT_EQ(QSurfaceFormat::defaultFormat().alphaBufferSize(), 0);
     MakeView();
-    view->grabFramebuffer(); // draws a frame
-    view->makeCurrent();
+    view->Viewport().GrabFrame(); // draws a frame
+    view->Viewport().Window()->makeCurrent();
     const int w = int(view->width() * view->devicePixelRatioF());
     const int h = int(view->height() * view->devicePixelRatioF());
     for (QPoint p : {QPoint(0, 0), QPoint(w - 1, h - 1), QPoint(w / 2, h / 2)}) {
@@ -498,7 +498,7 @@ TEST_F(ViewFrameTest, FrameIsOpaqueEverywhereSoNothingShowsThroughIt) {
         glReadPixels(p.x(), p.y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         EXPECT_EQ(rgba[3], 255) << p.x() << "," << p.y();
     }
-    view->doneCurrent();
+    view->Viewport().Window()->doneCurrent();
 }
 
 TEST_F(ViewFrameTest, ReloadedStyleIsDrawnAfterTheViewsAreUpdated) {
@@ -547,10 +547,10 @@ TEST_F(ViewFrameTest, AnAppliedEditShowsInTheNextFrameAsAFreshViewDrawsIt) {
         SCOPED_TRACE(edit.name);
         view->state.rotationX = edit.rotationX;
         doc.selection.Set(edit.box);
-        view->grabFramebuffer(); // a frame before the edit
+        view->Viewport().GrabFrame(); // a frame before the edit
         edit.set();
         dialog.findChild<QPushButton*>(QStringLiteral("apply"))->click();
-        const QImage kept = view->grabFramebuffer();
+        const QImage kept = view->Viewport().GrabFrame();
 
         CommandTable otherCommands;
         CT7WinView fresh(doc, otherCommands);
@@ -558,7 +558,7 @@ TEST_F(ViewFrameTest, AnAppliedEditShowsInTheNextFrameAsAFreshViewDrawsIt) {
         fresh.resize(view->size());
         fresh.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-        EXPECT_TRUE(kept == fresh.grabFramebuffer());
+        EXPECT_TRUE(kept == fresh.Viewport().GrabFrame());
     }
     view->state.rotationX = 0;
     doc.selection.Set({});
@@ -569,8 +569,8 @@ TEST_F(ViewFrameTest, AnAppliedEditShowsInTheNextFrameAsAFreshViewDrawsIt) {
 // names of the windows, "view" for a frame of the map view.
 class PaintOrder : public QObject {
 public:
-    PaintOrder(const CT7WinView& view, const std::vector<QWidget*>& windows) : m_windows(windows) {
-        connect(view.GLWindow(), &MapGLWindow::FramePainted, this,
+    PaintOrder(CT7WinView& view, const std::vector<QWidget*>& windows) : m_windows(windows) {
+        connect(view.Viewport().Window(), &MapGLWindow::FramePainted, this,
                 [this] { painted.push_back("view"); });
         qApp->installEventFilter(this);
     }
@@ -678,7 +678,7 @@ TEST_F(ViewFrameTest, ResizeKeepsCubesSquareAndTheFieldOfViewVertical) {
         ASSERT_TRUE(other.makeCurrent(&surface));
         view->resize(size);
         QTRY_COMPARE(view->size(), size);
-        const QImage frame = view->grabFramebuffer();
+        const QImage frame = view->Viewport().GrabFrame();
         ASSERT_EQ(frame.size(), size * view->devicePixelRatioF());
         const QSize square = CentreSquare(frame);
         EXPECT_NEAR(square.height(), CubePixels(frame.height()), 2.0) << size.width();
@@ -700,7 +700,7 @@ TEST_F(ViewTest, PrintedFrameKeepsItsBlackBackground) {
     QPrinter printer;
     QPrintPreviewWidget preview(&printer);
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
-        CT7WinView::PrintFrame(*target, v.PrintableFrame());
+        MapViewport::PrintFrame(*target, v.Viewport().PrintableFrame());
     });
     preview.resize(400, 500);
     preview.show();
@@ -751,7 +751,7 @@ TEST_P(PrintPageTest, FrameFillsThePageKeepingItsAspect) {
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        CT7WinView::PaintFrame(painter, c.page, frame);
+        MapViewport::PaintFrame(painter, c.page, frame);
     }
     const QRect r = c.expected;
     for (QPoint inside : {r.topLeft(), r.bottomRight(), r.center()})

@@ -249,13 +249,13 @@ TEST_F(NavigationTest, MiddleDragKeepsTheCubeUnderThePointerAndShiftTurns) {
     CT7WinView& v = View();
     const QPoint from(v.width() / 2, v.height() / 2);
     const QPoint to = from + QPoint(-130, 90);
-    const std::optional<CubeHit> start = v.PickCube(from);
+    const std::optional<CubeHit> start = v.Viewport().PickCube(from);
     ASSERT_TRUE(start);
     QTest::mousePress(&v, Qt::MiddleButton, {}, from);
     for (int i = 1; i <= 10; ++i)
         QTest::mouseMove(&v, from + (to - from) * i / 10);
     QTest::mouseRelease(&v, Qt::MiddleButton, {}, to);
-    const std::optional<CubeHit> end = v.PickCube(to);
+    const std::optional<CubeHit> end = v.Viewport().PickCube(to);
     ASSERT_TRUE(end);
     // The camera moves in whole cubes: the cube is under the pointer to within one.
     EXPECT_LE(std::abs(end->x - start->x), 1) << start->x << " -> " << end->x;
@@ -278,7 +278,7 @@ TEST_F(NavigationTest, StatusBarNamesTheCubeUnderThePointer) {
     const QPoint at(v.width() / 2, v.height() / 2);
     QTest::mouseMove(&v, at);
     QTRY_VERIFY(!frame->PointerPane()->text().isEmpty());
-    const std::optional<CubeHit> hit = v.PickCube(at);
+    const std::optional<CubeHit> hit = v.Viewport().PickCube(at);
     ASSERT_TRUE(hit);
     EXPECT_EQ(
         frame->PointerPane()->text().toStdString(),
@@ -289,22 +289,23 @@ TEST_F(NavigationTest, StatusBarNamesTheCubeUnderThePointer) {
 
 TEST_F(NavigationTest, AViewOffTheMapSaysSoAndTheMiniMapOutlinesTheView) {
     CT7WinView& v = View();
-    EXPECT_FALSE(v.ShowsNothingToDraw());
+    EXPECT_FALSE(v.Viewport().ShowsNothingToDraw());
     for (int i = 0; i < 300; ++i)
         commands->Trigger(CommandId::ScrollRight);
-    ASSERT_TRUE(v.ShowsNothingToDraw());
-    const QImage frameImage = v.grabFramebuffer();
+    ASSERT_TRUE(v.Viewport().ShowsNothingToDraw());
+    const QImage frameImage = v.Viewport().GrabFrame();
     int light = 0;
     for (int y = 0; y < frameImage.height(); ++y)
         for (int x = 0; x < frameImage.width(); ++x)
             light += qGray(frameImage.pixel(x, y)) > 128;
     EXPECT_GT(light, 20) << "a line of text over the black";
-    EXPECT_EQ(v.PrintableFrame().pixelColor(frameImage.width() / 2, frameImage.height() / 2),
-              QColor(Qt::black))
+    EXPECT_EQ(
+        v.Viewport().PrintableFrame().pixelColor(frameImage.width() / 2, frameImage.height() / 2),
+        QColor(Qt::black))
         << "not on paper";
 
     v.JumpTo(40, 60);
-    EXPECT_FALSE(v.ShowsNothingToDraw());
+    EXPECT_FALSE(v.Viewport().ShowsNothingToDraw());
     CMiniMapWnd* mini = frame->Tools().MiniMap();
     mini->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mini));

@@ -58,7 +58,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         QObject::connect(&doc, &CT7WinDoc::ViewsNeedUpdate, [this] { ++updates; });
 
-        editor = std::make_unique<CObjectEditor>(*view, commands);
+        editor = std::make_unique<CObjectEditor>(doc, view->Viewport(), commands);
         editor->SetPickHooks(
             [this](QPoint) { return objectHit < 0 ? std::nullopt : std::optional<int>(objectHit); },
             [this](QPoint) { return cubeHit; });
@@ -407,13 +407,13 @@ TEST_F(ObjectEditorTest, TheViewDragsTheObjectUnderThePointerInObjectMode) {
     object.z = 64;
     doc.map.objects = {object};
     view->state.editMode = EditMode::Object;
-    view->update();
+    view->Viewport().ScheduleFrame();
     QTest::qWait(50);
 
     std::optional<QPoint> hit;
     for (int y = 0; y < view->height() && !hit; y += 8)
         for (int x = 0; x < view->width() && !hit; x += 8) {
-            if (view->PickObject(QPoint(x, y)) == std::optional<int>(0))
+            if (view->Viewport().PickObject(QPoint(x, y)) == std::optional<int>(0))
                 hit = QPoint(x, y);
         }
     ASSERT_TRUE(hit) << "the object is drawn somewhere in the view";

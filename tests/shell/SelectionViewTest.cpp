@@ -5,6 +5,7 @@
 #include "shell/base/AppSettings.h"
 #include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/view/MapEditTool.h"
 
 #include "FakeWindowUi.h"
 
@@ -116,15 +117,15 @@ TEST_F(SelectionViewTest, PickCubeFindsTheFaceUnderAClientPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<CubeHit> hit = view->PickCube(c.point);
+        const std::optional<CubeHit> hit = view->Viewport().PickCube(c.point);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->x, c.x);
         EXPECT_EQ(hit->y, c.y);
         EXPECT_EQ(hit->z, c.z);
         EXPECT_EQ(hit->face, c.face);
     }
-    EXPECT_FALSE(view->PickCube(LidPoint(HoleX, HoleY, 1)));
-    EXPECT_FALSE(view->PickCube(QPoint(1, 1)));
+    EXPECT_FALSE(view->Viewport().PickCube(LidPoint(HoleX, HoleY, 1)));
+    EXPECT_FALSE(view->Viewport().PickCube(QPoint(1, 1)));
 }
 
 TEST_F(SelectionViewTest, PickObjectFindsTheSpriteUnderAClientPoint) {
@@ -135,9 +136,9 @@ TEST_F(SelectionViewTest, PickObjectFindsTheSpriteUnderAClientPoint) {
     object.type = 2; // a 16 x 16 image: a quarter of a cube square
     doc.map.objects = {object, object};
     doc.map.objects[0].x = uint16_t(130 * 64 + 32);
-    EXPECT_EQ(view->PickObject(LidPoint(127, 119, 0)), std::optional<int>(1));
-    EXPECT_EQ(view->PickObject(LidPoint(130, 119, 0)), std::optional<int>(0));
-    EXPECT_EQ(view->PickObject(LidPoint(126, 116, 1)), std::nullopt);
+    EXPECT_EQ(view->Viewport().PickObject(LidPoint(127, 119, 0)), std::optional<int>(1));
+    EXPECT_EQ(view->Viewport().PickObject(LidPoint(130, 119, 0)), std::optional<int>(0));
+    EXPECT_EQ(view->Viewport().PickObject(LidPoint(126, 116, 1)), std::nullopt);
 }
 
 // ---- Dragging -------------------------------------------------------------------------------
@@ -221,7 +222,9 @@ TEST_F(SelectionViewTest, DragInAViewTurnedHalfwayGivesAnEmptyBox) {
 }
 
 TEST_F(SelectionViewTest, RubberBandFollowsTheDragAndGoesOnRelease) {
-    QRubberBand* band = view->SelectionBand();
+    auto* tool = dynamic_cast<MapEditTool*>(view->Tool(EditMode::Map));
+    ASSERT_NE(tool, nullptr);
+    QRubberBand* band = tool->SelectionBand();
     ASSERT_NE(band, nullptr);
     EXPECT_FALSE(band->isVisible());
     const QPoint from(200, 180), to(100, 60);

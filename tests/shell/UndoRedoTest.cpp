@@ -69,7 +69,7 @@ public: // the cases' edits drive it
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
 
-        editor = std::make_unique<CObjectEditor>(*frame->View(), objectCommands);
+        editor = std::make_unique<CObjectEditor>(*doc, frame->View()->Viewport(), objectCommands);
         editor->SetPickHooks(
             [this](QPoint) { return objectHit < 0 ? std::nullopt : std::optional<int>(objectHit); },
             [](QPoint) {
@@ -221,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](UndoRedoTest& f) {
                      CT7WinView& view = *f.frame->View();
                      const QPoint centre = view.rect().center();
-                     ASSERT_TRUE(view.PickCube(centre));
+                     ASSERT_TRUE(view.Viewport().PickCube(centre));
                      f.ui->pickTexture = [](const auto&, int, int current) {
                          return std::optional<int>(current == 4 ? 2 : 4);
                      };

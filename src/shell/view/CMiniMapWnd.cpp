@@ -30,7 +30,7 @@ CMiniMapWnd::CMiniMapWnd(CT7WinDoc& doc, CT7WinView& view, QWidget* owner)
     m_placement.Restore();
     connect(&doc, &CT7WinDoc::ViewsNeedUpdate, this, &CMiniMapWnd::Follow);
     // The outlines show what the view's last frame shows.
-    connect(&view, &CT7WinView::FrameDrawn, this, [this] {
+    connect(&view.Viewport(), &MapViewport::FrameDrawn, this, [this] {
         if (isVisible())
             update();
     });
