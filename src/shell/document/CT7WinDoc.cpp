@@ -125,7 +125,10 @@ void CT7WinDoc::RegisterCommands(CommandTable& commands) {
             return CommandState{can, std::nullopt, text};
         });
     }
+    RegisterSelectionCommands(commands);
+}
 
+void CT7WinDoc::RegisterSelectionCommands(CommandTable& commands) {
     for (const auto& [id, move] : SelectionMoves) {
         commands.SetHandler(id, [this, move = move] { selection.Move(move); });
         commands.SetUpdateRule(id, [this, move = move] {

@@ -64,6 +64,8 @@ signals:
 private:
     class Relay;
     void SaveRecentFiles() const;
+    // The selection moves, Copy, Paste and Auto Slope.
+    void RegisterSelectionCommands(CommandTable& commands);
 
     QWidget* m_mainWindow = nullptr;
     CommandTable* m_commands = nullptr; // the table RegisterCommands filled

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+class QGridLayout;
+class QIcon;
 class QKeyEvent;
 class QPushButton;
 
@@ -43,6 +45,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The label and the three fields of row.
+    void AddFields(QGridLayout& grid, SelectorRules::Row row);
+    // The button that asks for a jump to the row's end of the selection.
+    void AddJumpButton(QGridLayout& grid, SelectorRules::Row row, const QIcon& arrow);
     // A field's value changed to value, by an accepted step or by typing; a refused typed value
     // is taken back.
     void FieldChanged(SelectorRules::Row row, int axis, int value);
