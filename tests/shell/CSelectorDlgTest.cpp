@@ -96,7 +96,7 @@ TEST_F(SelectorTest, IsAHiddenToolWindowWithTheRowsAndHeadings) {
 }
 
 TEST_F(SelectorTest, RefreshShowsTheSelectionWithTheRangesOfEachAxis) {
-    // Made with the view: its start-up selection.
+    // Made with the document: its start-up selection.
     ExpectFieldsFollowSelection();
     EXPECT_EQ(Field("startX")->text(), QStringLiteral("128"));
 
