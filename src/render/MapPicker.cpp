@@ -11,6 +11,7 @@
 #include "render/MapCamera.h"
 #include "render/MapRegion.h"
 #include "render/MapRenderer.h"
+#include "render/ObjectSprites.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -141,7 +142,6 @@ bool MapPicker::PickCube(CGLContext& context, const CityMap& map, const ViewStat
 bool MapPicker::PickObject(CGLContext& context, const CityMap& map, const CZantStyle& style,
                            const ViewState& view, int pointX, int pointY, int& index) {
     const MapRegion region = MapRegion::FromView(view);
-    const CCubeGeometry& geometry = CCubeGeometry::Instance();
     auto draw = [&](const ClipVolume& clip, bool firstAttempt) {
         size_t names = 0;
         for (size_t i = 0; i < map.objects.size(); ++i) {
@@ -156,9 +156,7 @@ bool MapPicker::PickObject(CGLContext& context, const CityMap& map, const CZantS
             const CDibImage32* image = MapRenderer::ObjectImage(style, object);
             if (!image)
                 continue;
-            const FaceQuad quad = geometry.SpriteQuad(
-                region.ObjectX(object.x), region.ObjectY(object.y), MapRegion::ObjectZ(object.z),
-                MapRegion::ObjectAngle(object.rotation), image->Width(), image->Height());
+            const FaceQuad quad = ObjectSprites::Quad(object, *image, region);
             if (clip.QuadOutside(quad))
                 continue;
             DrawNamed(uint32_t(i + 1), quad);
