@@ -89,15 +89,7 @@ std::optional<int> ReadMap(const std::string& path, const CommandIo& io,
 bool LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
                const CommandReport& report) {
     StreamMessages messages(report, MapInput::DisplayName(path));
-    if (!MapInput::IsStream(path))
-        return style.Load(path, messages);
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
-        messages.Message(reason);
-        return false;
-    }
-    return style.LoadBytes(bytes, messages);
+    return MapInput::LoadStyle(path, io.in, style, messages);
 }
 
 // The model numbers of the car records of the style at path ("-": standard input), which is all

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // t7map: batch work on city maps without a window: information, conversion between the two
-// map formats, offscreen drawing of the map view, and the bundled sample city.
+// map formats, offscreen drawing of the map view, export as a 3D model, and the bundled sample
+// city.
 
 #include "cli/CommandIo.h"
+#include "cli/ExportCommand.h"
 #include "cli/MapCommands.h"
 #include "cli/RenderCommand.h"
 #include "cli/TerminalProgress.h"
@@ -33,6 +35,9 @@ constexpr const char* Help =
     "                                  --style STYLE  --size WxH  --camera X,Y  --distance Z\n"
     "                                  --rotate RX,RY,RZ  --cubes N  --hide LAYERS\n"
     "                                  --no-objects  --selection X0,Y0,Z0,X1,Y1,Z1\n"
+    "  export MAP OUT [options]        write the faces the map view draws as a 3D model:\n"
+    "                                  OUT.glb, OUT.gltf or OUT.obj (with .mtl and .png)\n"
+    "                                  --style STYLE  --box X0,Y0,Z0,X1,Y1,Z1  --objects\n"
     "  sample DIR                      write the demonstration city DIR/city.cmp and its\n"
     "                                  style DIR/STYLE001.gry\n"
     "\n"
@@ -71,6 +76,8 @@ int Run(std::vector<std::string> words, const t7::CommandIo& io, std::string& co
         return t7::RunSampleCommand(rest, io);
     if (command == "render")
         return t7::RunRenderCommand(rest, io);
+    if (command == "export")
+        return t7::RunExportCommand(rest, io);
     io.err << "t7map: " << command << ": no such command\n" << Hint;
     command.clear();
     return 2;
