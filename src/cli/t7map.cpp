@@ -4,6 +4,7 @@
 // city.
 
 #include "cli/CommandIo.h"
+#include "cli/DiffCommand.h"
 #include "cli/ExportCommand.h"
 #include "cli/MapCommands.h"
 #include "cli/RenderCommand.h"
@@ -24,9 +25,12 @@ constexpr const char* Help =
     "Works on the city maps of Zant without a window or a display.\n"
     "\n"
     "Commands:\n"
-    "  info MAP                        print the format, style number, object, car and\n"
+    "  info MAP [--json]               print the format, style number, object, car and\n"
     "                                  pass-through counts and the distinct blocks and\n"
     "                                  columns of a map\n"
+    "  diff A B [--json]               print the cubes, objects and other sections that\n"
+    "                                  differ from map A to map B (exit status 1 when\n"
+    "                                  any do)\n"
     "  convert IN OUT [--style STYLE]  read IN with its style (STYLE, or the style file the\n"
     "                                  map names beside IN) and save OUT as the editor would:\n"
     "                                  a name ending in .t7 in the quick format, any other\n"
@@ -47,7 +51,8 @@ constexpr const char* Help =
     "'t7map COMMAND --help' shows a command's own help. '--' ends the options; '-' is\n"
     "standard input where a map or style is read and standard output for render's PNG.\n"
     "\n"
-    "Exit status: 0 success, 1 failure (with a one-line message), 2 usage error.\n";
+    "Exit status: 0 success, 1 failure (with a one-line message), 2 usage error; diff\n"
+    "exits 0 for alike maps, 1 for maps that differ and 2 for trouble.\n";
 
 constexpr const char* Hint = "Try 't7map --help' for more information.\n";
 
@@ -76,6 +81,8 @@ int Run(std::vector<std::string> words, const t7::CommandIo& io, std::string& co
         return t7::RunSampleCommand(rest, io);
     if (command == "render")
         return t7::RunRenderCommand(rest, io);
+    if (command == "diff")
+        return t7::RunDiffCommand(rest, io);
     if (command == "export")
         return t7::RunExportCommand(rest, io);
     io.err << "t7map: " << command << ": no such command\n" << Hint;
