@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where the exported triangles lie, which way they face and which of them a box keeps.
-#include "export/ModelFile.h"
+#include "fixtures/ModelFile.h"
 
 #include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every export format, read back by other code and drawn with the view's camera, shows what
 // the map view draws, pixel for pixel wherever a pixel's colour does not hang on rounding.
-#include "export/ModelFile.h"
-#include "export/ModelRaster.h"
+#include "ModelRaster.h"
+#include "fixtures/ModelFile.h"
 
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"

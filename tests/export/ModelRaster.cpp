@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "export/ModelRaster.h"
+#include "ModelRaster.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "export/ModelFile.h"
+#include "fixtures/ModelFile.h"
 
 #include <array>
 #include <cstdint>
