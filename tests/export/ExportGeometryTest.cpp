@@ -113,7 +113,7 @@ TEST_F(ExportGeometry, ACubeFillsItsUnitBoxAndItsFacesPointOutwards) {
         ASSERT_TRUE(Export("glb", {}, model));
         const std::vector<Triangle> triangles = Triangles(model);
         ASSERT_EQ(triangles.size(), 10u) << "two triangles for each of five faces";
-        const Point centre = {c.x + 0.5f, 5.5f - float(c.z), c.y + 0.5f};
+        const Point centre = {float(c.x) + 0.5f, 5.5f - float(c.z), float(c.y) + 0.5f};
         std::map<std::string, int> facing;
         for (const Triangle& t : triangles) {
             for (const Point& p : t.corners) {

@@ -123,8 +123,9 @@ protected:
             const ModelRaster raster(
                 model, clip,
                 [&](const std::array<float, 3>& p) {
-                    return std::array<double, 3>{p[0] - region.x0 - region.halfX - 0.5,
-                                                 region.y0 - region.halfY + 0.5 - p[2], p[1] - 6.0};
+                    return std::array<double, 3>{double(p[0]) - region.x0 - region.halfX - 0.5,
+                                                 double(region.y0) - region.halfY + 0.5 - p[2],
+                                                 p[1] - 6.0};
                 },
                 Width, Height);
 

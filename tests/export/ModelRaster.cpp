@@ -24,7 +24,7 @@ ModelRaster::ModelRaster(
     const ModelFile& model, const std::array<double, 16>& clip,
     const std::function<std::array<double, 3>(const std::array<float, 3>&)>& toWorld, int width,
     int height)
-    : m_width(width), m_height(height), m_pixels(size_t(width) * size_t(height)) {
+    : m_width(width), m_pixels(size_t(width) * size_t(height)) {
     const int sw = width * Samples, sh = height * Samples;
     std::vector<Sample> samples(size_t(sw) * size_t(sh));
     const PngDecoder::Rgba& atlas = model.atlas;

@@ -35,7 +35,7 @@ public:
     }
 
 private:
-    int m_width, m_height;
+    int m_width;
     std::vector<Pixel> m_pixels;
 };
 

@@ -27,8 +27,8 @@ std::unique_ptr<CDibImage32> Numbered(int width, int height, uint32_t seed) {
 
 // The atlas texel (u, v) falls in, with alpha, as ARGB.
 uint32_t TexelAt(const TextureAtlas& atlas, float u, float v) {
-    const int x = std::clamp(int(std::floor(u * atlas.Width())), 0, atlas.Width() - 1);
-    const int y = std::clamp(int(std::floor(v * atlas.Height())), 0, atlas.Height() - 1);
+    const int x = std::clamp(int(std::floor(u * float(atlas.Width()))), 0, atlas.Width() - 1);
+    const int y = std::clamp(int(std::floor(v * float(atlas.Height()))), 0, atlas.Height() - 1);
     const uint8_t* p = &atlas.Rgba()[(size_t(y) * size_t(atlas.Width()) + size_t(x)) * 4];
     return uint32_t(p[3]) << 24 | uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2];
 }
