@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages T7Win needs to build, test and run, skipping those present.
 # With --fuzz, also the clang toolchain and its sanitizer runtime that the fuzz targets need; with
-# --checks, the formatter, the static checker and Node.js (for the glTF validator) that continuous
-# integration runs.
+# --checks, the formatter, the static checker, the Debian package tools and Node.js (for the glTF
+# validator) that continuous integration runs; with --package, the tools that build the Debian
+# package.
 set -euo pipefail
 
 packages=(
@@ -25,12 +26,13 @@ for arg in "$@"; do
     case "$arg" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --checks)
-        packages+=(clang-format-14 clang-tidy-14 git nodejs)
+        packages+=(clang-format-14 clang-tidy-14 git debhelper dpkg-dev lintian nodejs)
         # Node.js from elsewhere may bring its own npm, which the Debian package would clash with.
         command -v npm >/dev/null 2>&1 || packages+=(npm)
         ;;
+    --package) packages+=(debhelper dpkg-dev) ;;
     *)
-        echo "usage: $0 [--fuzz] [--checks]" >&2
+        echo "usage: $0 [--fuzz] [--checks] [--package]" >&2
         exit 2
         ;;
     esac

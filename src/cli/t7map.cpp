@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // t7map: batch work on city maps without a window: information, conversion between the two
-// map formats, offscreen drawing of the map view, export as a 3D model, and the bundled sample
-// city.
+// map formats, offscreen drawing of the map view, thumbnails, export as a 3D model, and the
+// bundled sample city.
 
 #include "cli/CommandIo.h"
 #include "cli/DiffCommand.h"
@@ -9,6 +9,7 @@
 #include "cli/MapCommands.h"
 #include "cli/RenderCommand.h"
 #include "cli/TerminalProgress.h"
+#include "cli/ThumbnailCommand.h"
 #include "core/document/Version.h"
 
 #include <cstdlib>
@@ -39,6 +40,9 @@ constexpr const char* Help =
     "                                  --style STYLE  --size WxH  --camera X,Y  --distance Z\n"
     "                                  --rotate RX,RY,RZ  --cubes N  --hide LAYERS\n"
     "                                  --no-objects  --selection X0,Y0,Z0,X1,Y1,Z1\n"
+    "                                  --compression 0-9\n"
+    "  thumbnail MAP PNG [--size N]    draw the whole map from above as the Mini Map\n"
+    "                                  shows it, N x N pixels (256), with no display\n"
     "  export MAP OUT [options]        write the faces the map view draws as a 3D model:\n"
     "                                  OUT.glb, OUT.gltf or OUT.obj (with .mtl and .png)\n"
     "                                  --style STYLE  --box X0,Y0,Z0,X1,Y1,Z1  --objects\n"
@@ -49,7 +53,7 @@ constexpr const char* Help =
     "  --version                       show the version and the licence\n"
     "\n"
     "'t7map COMMAND --help' shows a command's own help. '--' ends the options; '-' is\n"
-    "standard input where a map or style is read and standard output for render's PNG.\n"
+    "standard input where a map or style is read and standard output for a PNG.\n"
     "\n"
     "Exit status: 0 success, 1 failure (with a one-line message), 2 usage error; diff\n"
     "exits 0 for alike maps, 1 for maps that differ and 2 for trouble.\n";
@@ -81,6 +85,8 @@ int Run(std::vector<std::string> words, const t7::CommandIo& io, std::string& co
         return t7::RunSampleCommand(rest, io);
     if (command == "render")
         return t7::RunRenderCommand(rest, io);
+    if (command == "thumbnail")
+        return t7::RunThumbnailCommand(rest, io);
     if (command == "diff")
         return t7::RunDiffCommand(rest, io);
     if (command == "export")

@@ -87,8 +87,8 @@ MapExport::Outcome MapExport::Export(const CityMap& map, const CZantStyle& style
 
     progress.SetMessageLine("Encoding the texture");
     const TextureAtlas& atlas = mesh.Atlas();
-    const std::vector<uint8_t> png =
-        PngWriter::EncodeRgba(atlas.Width(), atlas.Height(), atlas.Rgba(), &why);
+    const std::vector<uint8_t> png = PngWriter::EncodeRgba(
+        atlas.Width(), atlas.Height(), atlas.Rgba(), PngWriter::SmallestLevel, &why);
     if (png.empty())
         return fail("cannot encode the texture: " + why);
     progress.Advance();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "export/ModelFaces.h"
 
+#include "core/edit/MapRegion.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 #include "render/LayerFaces.h"
-#include "render/MapRegion.h"
 #include "render/MapRenderer.h"
 #include "render/ObjectSprites.h"
 

@@ -6,6 +6,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <new>
 
@@ -65,7 +66,7 @@ struct Picture {
 
 // Writes the header, every row and the end of the file. An error comes back here by longjmp,
 // so nothing in this function has a destructor.
-bool WriteImage(png_structp png, png_infop info, const Picture& picture) {
+bool WriteImage(png_structp png, png_infop info, const Picture& picture, int level) {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_write_fn(png, nullptr, OnWrite, OnFlush);
@@ -75,6 +76,7 @@ bool WriteImage(png_structp png, png_infop info, const Picture& picture) {
     // A drawn frame repeats its tiles' texels exactly, which deflate finds best in unfiltered
     // rows: the sample city at 1280 x 1024 is about a third smaller than with adaptive filters.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, level);
     png_write_info(png, info);
     const size_t rowBytes = size_t(picture.width) * size_t(picture.components);
     for (size_t y = 0; y < size_t(picture.height); ++y)
@@ -83,7 +85,7 @@ bool WriteImage(png_structp png, png_infop info, const Picture& picture) {
     return true;
 }
 
-std::vector<uint8_t> EncodePicture(const Picture& picture, std::string* reason) {
+std::vector<uint8_t> EncodePicture(const Picture& picture, int level, std::string* reason) {
     auto fail = [&](const std::string& text) {
         if (reason)
             *reason = text;
@@ -94,7 +96,9 @@ std::vector<uint8_t> EncodePicture(const Picture& picture, std::string* reason) 
     if (!png)
         return fail("libpng could not start");
     png_infop info = png_create_info_struct(png);
-    const bool written = info && WriteImage(png, info, picture);
+    const bool written =
+        info && WriteImage(png, info, picture,
+                           std::clamp(level, PngWriter::StoredLevel, PngWriter::SmallestLevel));
     png_destroy_write_struct(&png, &info);
     if (!written)
         return fail(state.outOfMemory ? std::string("out of memory")
@@ -104,27 +108,28 @@ std::vector<uint8_t> EncodePicture(const Picture& picture, std::string* reason) 
 
 } // namespace
 
-std::vector<uint8_t> PngWriter::Encode(const FrameImage& frame, std::string* reason) {
+std::vector<uint8_t> PngWriter::Encode(const FrameImage& frame, int level, std::string* reason) {
     if (frame.IsEmpty()) {
         if (reason)
             *reason = "the frame is empty";
         return {};
     }
-    return EncodePicture({frame.Width(), frame.Height(), 3, frame.Bytes().data()}, reason);
+    return EncodePicture({frame.Width(), frame.Height(), 3, frame.Bytes().data()}, level, reason);
 }
 
 std::vector<uint8_t> PngWriter::EncodeRgba(int width, int height, std::span<const uint8_t> rgba,
-                                           std::string* reason) {
+                                           int level, std::string* reason) {
     if (width < 1 || height < 1 || rgba.size() != size_t(width) * size_t(height) * 4) {
         if (reason)
             *reason = "the picture is empty or its size does not match its pixels";
         return {};
     }
-    return EncodePicture({width, height, 4, rgba.data()}, reason);
+    return EncodePicture({width, height, 4, rgba.data()}, level, reason);
 }
 
-bool PngWriter::Write(const std::string& path, const FrameImage& frame, std::string* reason) {
-    const std::vector<uint8_t> bytes = Encode(frame, reason);
+bool PngWriter::Write(const std::string& path, const FrameImage& frame, int level,
+                      std::string* reason) {
+    const std::vector<uint8_t> bytes = Encode(frame, level, reason);
     if (bytes.empty())
         return false;
     return AtomicFile::Replace(path, bytes, reason);

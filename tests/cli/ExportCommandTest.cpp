@@ -42,7 +42,8 @@ protected:
         car.remap = MapObject::CarBit;
         car.type = 1;
         map.objects = {object, car};
-        ASSERT_TRUE(map.WriteQuick(tool.Path("city.t7"), style, &reason)) << reason;
+        ASSERT_TRUE(map.WriteQuick(tool.Path("city.t7"), style.CarModelNumbers(), &reason))
+            << reason;
     }
 
     ModelFile Read(const std::string& name) {

@@ -92,12 +92,13 @@ protected:
     void WriteCompressed(const std::string& path) {
         NullProgress progress;
         std::string reason;
-        ASSERT_EQ(map.WriteCompressed(path, style, progress, &reason), CityMap::SaveOutcome::Saved)
+        ASSERT_EQ(map.WriteCompressed(path, style.CarModelNumbers(), progress, &reason),
+                  CityMap::SaveOutcome::Saved)
             << reason;
     }
     void WriteQuick(const std::string& path) {
         std::string reason;
-        ASSERT_TRUE(map.WriteQuick(path, style, &reason)) << reason;
+        ASSERT_TRUE(map.WriteQuick(path, style.CarModelNumbers(), &reason)) << reason;
     }
     static CityMap Read(const std::string& path) {
         CityMap read;
@@ -376,8 +377,9 @@ TEST_F(T7MapToolTest, HelpAndVersion) {
     EXPECT_EQ(tool.Out().substr(0, tool.Out().find('\n') + 1), "t7map 0.95 (Beta)\n");
     EXPECT_NE(tool.Out().find("License GPL-3.0-or-later"), std::string::npos) << tool.Out();
     EXPECT_EQ(tool.Run({"--help"}), 0);
-    for (const char* command : {"info MAP [--json]", "diff A B [--json]", "convert IN OUT",
-                                "render MAP PNG", "export MAP OUT", "sample DIR"})
+    for (const char* command :
+         {"info MAP [--json]", "diff A B [--json]", "convert IN OUT", "render MAP PNG",
+          "thumbnail MAP PNG", "export MAP OUT", "sample DIR"})
         EXPECT_NE(tool.Out().find(command), std::string::npos) << command;
     EXPECT_EQ(tool.Err(), "");
 }

@@ -4,6 +4,7 @@
 #include "ModelRaster.h"
 #include "fixtures/ModelFile.h"
 
+#include "core/edit/MapRegion.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
@@ -11,7 +12,6 @@
 #include "fixtures/RenderFixtures.h"
 #include "fixtures/TempFolder.h"
 #include "fixtures/TestView.h"
-#include "render/MapRegion.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
 
