@@ -210,6 +210,8 @@ void MapRenderer::RefreshLayers(const MapGrid& grid, const CZantStyle& style,
             changed.push_back(z);
     if (changed.empty())
         return;
+    for (int z : changed)
+        m_lastFrame.rebuiltCubes += m_layers[size_t(z)].blocks.size();
 
     // One layer is built here; with more of a large region, each further one gets a thread and
     // scratch of its own (a layer of the whole map takes about a millisecond, more than a thread

@@ -59,11 +59,13 @@ public:
     // it was done for this context and style and neither was released or reloaded since.
     void WarmUp(CGLContext& context, const CZantStyle& style);
 
-    // What the last DrawFrame sent to OpenGL: the faces of cubes and the sprites of objects and
-    // cars that were not left out as outside the view or facing away.
+    // What the last DrawFrame did: the faces of cubes and the sprites of objects and cars it sent
+    // to OpenGL (those not left out as outside the view or facing away), and the cubes of the
+    // layers whose faces it built anew.
     struct FrameCounts {
         size_t faces = 0;
         size_t sprites = 0;
+        size_t rebuiltCubes = 0;
     };
     const FrameCounts& LastFrame() const { return m_lastFrame; }
 

@@ -469,6 +469,34 @@ TEST_F(MapRendererObjectsTest, LastFrameCountsTheFacesAndSpritesSent) {
     }
 }
 
+TEST_F(MapRendererTest, LastFrameCountsTheCubesOfTheLayersBuiltAnew) {
+    SmallRegion(); // 4 x 4 cubes a layer
+    struct Step {
+        const char* name;
+        void (*change)(CityMap&, ViewState&);
+        size_t rebuilt;
+    };
+    const Step steps[] = {
+        {"the first frame builds every layer", [](CityMap&, ViewState&) {}, 6 * 16},
+        {"the same frame again builds none", [](CityMap&, ViewState&) {}, 0},
+        {"a cube of layer 2 changed",
+         [](CityMap& m, ViewState&) { m.grid.At(127, 124, 2).lid = 3; }, 16},
+        {"a hidden layer is not built",
+         [](CityMap& m, ViewState& v) {
+             v.layerHidden[1] = true;
+             m.grid.At(127, 124, 1).lid = 3;
+         },
+         0},
+        {"the camera moved one column: a new region",
+         [](CityMap&, ViewState& v) { v.cameraX += 1; }, 5 * 16},
+    };
+    for (const Step& step : steps) {
+        step.change(map, state);
+        Draw();
+        EXPECT_EQ(test.renderer.LastFrame().rebuiltCubes, step.rebuilt) << step.name;
+    }
+}
+
 // Sprites on one level that overlap keep their stored order whatever their images: where two
 // overlap, the one stored first shows (the later one fails the depth test). Three sprites of
 // two images in a row, each overlapping the next: drawing the third with the first (same image)
