@@ -95,7 +95,10 @@ public:
         return Answer::No;
     }
     void ShowInformation(int textId) override { shown.push_back(std::to_string(textId)); }
-    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override { shown.push_back("new"); }
+    bool RunNewMapDialog(const CZantStyle&, NewMapValues&) override {
+        shown.push_back("new");
+        return true;
+    }
 
     std::unique_ptr<ProgressSink> OpenProgress() override {
         auto real = QtDocumentUi::OpenProgress();

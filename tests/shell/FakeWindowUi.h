@@ -66,7 +66,9 @@ public:
         if (onInformation)
             onInformation();
     }
-    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
+    // The New Map dialog is closed with OK on its starting values unless set otherwise.
+    bool newMapAccepted = true;
+    bool RunNewMapDialog(const CZantStyle&, NewMapValues&) override { return newMapAccepted; }
     std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
     void BeginWait() override {}
     void EndWait() override {}

@@ -28,7 +28,7 @@ public:
     bool AskYesNo(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
     void ShowInformation(int textId) override;
-    void RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
+    bool RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
     std::unique_ptr<ProgressSink> OpenProgress() override;
     void BeginWait() override;
     void EndWait() override;

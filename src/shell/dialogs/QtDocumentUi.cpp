@@ -251,14 +251,16 @@ void QtDocumentUi::ShowInformation(int textId) {
     CInfoDlg::ShowInformation(textId, Owner());
 }
 
-void QtDocumentUi::RunNewMapDialog(const CZantStyle& style, NewMapValues& values) {
+bool QtDocumentUi::RunNewMapDialog(const CZantStyle& style, NewMapValues& values) {
     ModalScope modal(*this);
     CNewMapDlg dialog(style, Owner());
     dialog.blocks = values.blocks;
     dialog.floorLevel = values.floorLevel;
     dialog.tile = values.tile;
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     values = {dialog.blocks, dialog.floorLevel, dialog.tile};
+    return true;
 }
 
 std::unique_ptr<ProgressSink> QtDocumentUi::OpenProgress() {

@@ -39,7 +39,7 @@ public:
     bool AskYesNo(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
     void ShowInformation(int textId) override;
-    void RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
+    bool RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
     // The progress window shows only once the operation has lasted ProgressDelayMs (see
     // SetProgressDelay): a save of a few milliseconds shows none.
     std::unique_ptr<ProgressSink> OpenProgress() override;

@@ -578,7 +578,7 @@ public:
     bool AskYesNo(const std::string&) override { return false; }
     Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
     void ShowInformation(int) override {}
-    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
+    bool RunNewMapDialog(const CZantStyle&, NewMapValues&) override { return true; }
     std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
     void BeginWait() override {}
     void EndWait() override {}
