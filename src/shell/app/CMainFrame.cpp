@@ -223,11 +223,6 @@ void CMainFrame::CreateMenus() {
     QMenu* map = addMenu(view, QStringLiteral("&Map"), "MapMenu");
     add(map, {C::Layer5, C::Layer4, C::Layer3, C::Layer2, C::Layer1, C::Layer0, C::ShowAllLayers});
 
-    QMenu* help = addMenu(nullptr, QStringLiteral("&Help"), "HelpMenu");
-    add(help, {C::HelpTopics});
-    help->addSeparator();
-    add(help, {C::AppAbout});
-
     // Every command otherwise only on a toolbar, with its key.
     QMenu* navigate = addMenu(nullptr, QStringLiteral("&Navigate"), "NavigateMenu");
     add(navigate, {C::ScrollUp, C::ScrollDown, C::ScrollLeft, C::ScrollRight});
@@ -243,6 +238,11 @@ void CMainFrame::CreateMenus() {
     add(navigate, {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::RouteEditMode});
     navigate->addSeparator();
     add(navigate, {C::NextPane, C::PrevPane});
+
+    QMenu* help = addMenu(nullptr, QStringLiteral("&Help"), "HelpMenu");
+    add(help, {C::HelpTopics});
+    help->addSeparator();
+    add(help, {C::AppAbout});
 }
 
 void CMainFrame::CreateToolBars() {
