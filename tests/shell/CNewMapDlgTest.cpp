@@ -225,12 +225,14 @@ TEST_P(NewMapDlgBrowse, PicksTheTileFromTheLidTiles) {
     CNewMapDlg dialog(style);
     QString after;
     int pickerItems = -1;
+    QString pickerTitle;
     int selectedAtOpen = -2;
     Run(dialog, [&](CNewMapDlg* d) {
         SetText(d, "tile", c.text);
         {
             ModalWatcher<CTextureDlg> pickers([&](CTextureDlg* picker) {
                 CTextureListBox* list = picker->ListBox();
+                pickerTitle = picker->windowTitle();
                 pickerItems = list->Count();
                 selectedAtOpen = list->Selected();
                 list->Select(c.choose);
@@ -245,6 +247,7 @@ TEST_P(NewMapDlgBrowse, PicksTheTileFromTheLidTiles) {
         d->reject();
     });
     EXPECT_EQ(pickerItems, style.lidTileCount);
+    EXPECT_EQ(pickerTitle, "Lid Tile");
     EXPECT_EQ(selectedAtOpen, c.initiallySelected);
     EXPECT_EQ(after, c.textAfter);
 }

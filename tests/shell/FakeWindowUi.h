@@ -31,6 +31,7 @@ public:
     std::function<void()> onInformation;
 
     std::function<std::optional<int>(const TileImages& images, int count, int current)> pickTexture;
+    std::vector<TileSet> pickedSets; // the tiles each texture picker was to show
     std::function<bool(ObjectDlgBase& dialog)> objectDialog;
     std::function<bool(CAutoSlopeDlg& dialog)> autoSlopeDialog;
     // May trigger one of the menu's actions, as a click would.
@@ -73,8 +74,9 @@ public:
     void BeginWait() override {}
     void EndWait() override {}
 
-    std::optional<int> PickTexture(const TileImages& images, int count, int current,
+    std::optional<int> PickTexture(const TileImages& images, int count, int current, TileSet set,
                                    QWidget*) override {
+        pickedSets.push_back(set);
         return pickTexture ? pickTexture(images, count, current) : std::nullopt;
     }
     bool RunObjectDialog(ObjectDlgBase& dialog) override {

@@ -285,7 +285,8 @@ TEST_F(KeyboardReachTest, EveryWindowFollowsTheMnemonicRules) {
         {"About", [](auto& owned) { return Own(owned, std::make_unique<CAboutDlg>()); }},
         {"Texture picker",
          [&s](auto& owned) {
-             return Own(owned, std::make_unique<CTextureDlg>(s.lidTiles, s.lidTileCount));
+             return Own(owned, std::make_unique<CTextureDlg>(s.lidTiles, s.lidTileCount,
+                                                             CTextureDlg::LidTitle()));
          }},
         {"Working",
          [](auto& owned) {

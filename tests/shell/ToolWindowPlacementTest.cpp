@@ -69,7 +69,7 @@ std::optional<QRect> TextureDialogCycle(test::WindowManagerFrames& frames) {
     images.reserve(12);
     for (int i = 0; i < 12; ++i)
         images.push_back(std::make_unique<CDibImage32>(64, 64));
-    CTextureDlg dialog(images, int(images.size()));
+    CTextureDlg dialog(images, int(images.size()), CTextureDlg::LidTitle());
     std::optional<QRect> placed;
     ModalWatcher<CTextureDlg> watcher([&](CTextureDlg* d) {
         if (QTest::qWaitForWindowExposed(d) && frames.Frame(*d))

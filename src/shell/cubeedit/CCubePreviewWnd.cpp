@@ -298,7 +298,10 @@ void CCubePreviewWnd::ChooseTexture(CubeFace face) {
     const auto& images = m_style ? (lid ? m_style->lidTiles : m_style->sideTiles) : NoTiles;
     const int count = m_style ? (lid ? m_style->lidTileCount : m_style->sideTileCount) : 0;
     const std::optional<int> chosen =
-        m_doc ? m_doc->Ui().PickTexture(images, count, *tile, this) : std::nullopt;
+        m_doc
+            ? m_doc->Ui().PickTexture(images, count, *tile,
+                                      lid ? WindowUi::TileSet::Lid : WindowUi::TileSet::Side, this)
+            : std::nullopt;
     if (!chosen)
         return;
     *tile = uint8_t(*chosen & 0xFF);

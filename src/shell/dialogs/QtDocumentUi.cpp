@@ -271,9 +271,11 @@ std::unique_ptr<ProgressSink> QtDocumentUi::OpenProgress() {
 }
 
 std::optional<int> QtDocumentUi::PickTexture(const TileImages& images, int count, int current,
-                                             QWidget* parent) {
+                                             TileSet set, QWidget* parent) {
     ModalScope modal(*this);
-    CTextureDlg dialog(images, count, parent);
+    CTextureDlg dialog(images, count,
+                       set == TileSet::Lid ? CTextureDlg::LidTitle() : CTextureDlg::SideTitle(),
+                       parent);
     dialog.selection = current;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

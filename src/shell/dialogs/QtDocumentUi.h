@@ -49,7 +49,7 @@ public:
     void BeginWait() override;
     void EndWait() override;
 
-    std::optional<int> PickTexture(const TileImages& images, int count, int current,
+    std::optional<int> PickTexture(const TileImages& images, int count, int current, TileSet set,
                                    QWidget* parent) override;
     bool RunObjectDialog(ObjectDlgBase& dialog) override;
     bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) override;
