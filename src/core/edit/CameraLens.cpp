@@ -58,6 +58,24 @@ double CameraLens::UnitsPerPixel(const ViewState& view, int height, int layer) {
     return 2.0 * distance * std::tan(Radians(FieldOfView / 2.0)) / double(std::max(height, 1));
 }
 
+double CameraLens::EyeHeightAboveLids(const ViewState& view, int layer) {
+    // In eye space the eye is the origin: its height is the up direction against the way from
+    // the eye to a point of the plane.
+    const Point origin = ToEye(view, {0.0, 0.0, 0.0});
+    const Point upTip = ToEye(view, {0.0, 0.0, 1.0});
+    const Point up{upTip.x - origin.x, upTip.y - origin.y, upTip.z - origin.z};
+    const Point q = ToEye(view, {0.0, 0.0, -double(std::clamp(layer, 0, 5))});
+    return -(q.x * up.x + q.y * up.y + q.z * up.z);
+}
+
+double CameraLens::MapFacing(const ViewState& view) {
+    // The lids' up direction towards the viewer (the eye looks down -Z), and the eye above the
+    // lowest lids, where every lid plane still lies below it.
+    const Point origin = ToEye(view, {0.0, 0.0, 0.0});
+    const double upTowardsViewer = ToEye(view, {0.0, 0.0, 1.0}).z - origin.z;
+    return std::min(upTowardsViewer, EyeHeightAboveLids(view, 5));
+}
+
 double CameraLens::Radians(double degrees) {
     return degrees * std::numbers::pi / 180.0;
 }

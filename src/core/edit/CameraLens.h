@@ -42,6 +42,15 @@ public:
     // past the lids counts as half a unit above them.
     static double UnitsPerPixel(const ViewState& view, int height, int layer);
 
+    // The eye's height above the plane of the lids of layer (0 uppermost, 5 lowest; layer z's
+    // lids lie at Z = -z), along the lids' up direction, in world units: negative below it.
+    static double EyeHeightAboveLids(const ViewState& view, int layer);
+    // Whether, and how squarely, the eye sees the map's lids from above: positive while it looks
+    // down on them (not along them or up at their undersides) from above the lowest layer's lids,
+    // 1 looking straight down on them from well above; zero or less once the map faces away.
+    // Larger values are more squarely faced; the turn about Z plays no part.
+    static double MapFacing(const ViewState& view);
+
     static double Radians(double degrees);
 };
 

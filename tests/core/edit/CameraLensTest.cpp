@@ -66,5 +66,58 @@ TEST(CameraLensToClip, PutsTheFieldOfViewsEdgeOnTheClipPlanes) {
         EXPECT_EQ(CameraLens::ToClip({1, 1, -5}, aspect), CameraLens::ToClip({1, 1, -5}, 1.0));
 }
 
+// Whether the eye sees the map's lids from above, worked out by hand: the lids' up direction turns
+// with the view; the eye, 10 units in front of the turns' centre, is 15 - cameraZ units above the
+// lowest layer's lids before any turn.
+TEST(CameraLensMapFacing, PositiveOnlyWhileTheEyeLooksDownOnTheLids) {
+    const struct {
+        const char* name;
+        float rotationX, rotationY, cameraZ;
+        bool faces;
+    } cases[] = {
+        {"StraightDown", 0, 0, -5, true},
+        {"TiltedForward", 60, 0, -5, true},
+        {"TiltedBack", 300, 0, -5, true},
+        {"AlmostAlongTheLids", 89, 0, -5, true},
+        {"AlongTheLids", 90, 0, -5, false},
+        {"PastTheLids", 100, 0, -5, false},
+        {"PastTheLidsTheOtherWay", 260, 0, -5, false},
+        {"UpsideDown", 180, 0, -5, false},
+        {"TurnedAboutY", 0, 80, -5, true},
+        {"TurnedAboutYPastTheLids", 0, 95, -5, false},
+        {"BothTurnsAddUp", 60, 60, -5, true},
+        {"BothTurnsUpsideDownTwice", 180, 180, -5, true},
+        // Near the map the eye passes under the lowest lids before it looks along them: at
+        // cameraZ 10 it is 5 units above them, 10 units from the turns' centre, so at 60 degrees.
+        {"NearAndTilted", 50, 0, 10, true},
+        {"NearAndTiltedUnderTheMap", 70, 0, 10, false},
+        {"PastTheLowestLids", 0, 0, 16, false},
+        {"FarAway", 80, 0, -100, true},
+    };
+    for (const auto& c : cases) {
+        ViewState view;
+        view.rotationX = c.rotationX;
+        view.rotationY = c.rotationY;
+        view.cameraZ = c.cameraZ;
+        // The turn about Z spins the map in its own plane: it never changes the answer.
+        for (const float rotationZ : {0.0f, 135.0f}) {
+            view.rotationZ = rotationZ;
+            EXPECT_EQ(CameraLens::MapFacing(view) > 0.0, c.faces) << c.name << " " << rotationZ;
+        }
+    }
+}
+
+TEST(CameraLensMapFacing, GrowsAsTheViewTurnsTowardsLookingStraightDown) {
+    ViewState view;
+    double last = -2.0;
+    for (const float x : {150.0f, 120.0f, 90.0f, 60.0f, 30.0f, 0.0f}) {
+        view.rotationX = x;
+        const double facing = CameraLens::MapFacing(view);
+        EXPECT_GT(facing, last) << x;
+        last = facing;
+    }
+    EXPECT_NEAR(last, 1.0, 1e-12);
+}
+
 } // namespace
 } // namespace t7
