@@ -109,7 +109,7 @@ TEST_F(ExportCommandTest, FileExportWritesTheWholeMapOrTheSelectionAsTheToolWoul
 TEST_F(ExportCommandTest, ASelectionOffTheMapCannotBeChosen) {
     doc.selection.Set({300, 300, 0, 310, 310, 5});
     Answer("m.glb", false, false);
-    ui->exportDialog = [this, play = ui->exportDialog](CExportDlg& dialog) {
+    ui->exportDialog = [play = ui->exportDialog](CExportDlg& dialog) {
         // Asked for anyway, the dialog keeps the whole map.
         dialog.SetWholeMap(false);
         EXPECT_TRUE(dialog.WholeMap());
