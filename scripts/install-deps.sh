@@ -11,6 +11,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev
     libgl-dev libglu1-mesa-dev libegl-dev libpng-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the tests' JSON reader, which reads back the commands' JSON output
+    nlohmann-json3-dev
     # running: Qt's platform plugins and Mesa's software renderer
     qt6-qpa-plugins libgl1-mesa-dri libegl-mesa0
     # testing: the window tests' X server, and the checks of the installed data files

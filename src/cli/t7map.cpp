@@ -33,6 +33,10 @@ constexpr const char* Help =
     "                                  --style STYLE  --size WxH  --camera X,Y  --distance Z\n"
     "                                  --rotate RX,RY,RZ  --cubes N  --hide LAYERS\n"
     "                                  --no-objects  --selection X0,Y0,Z0,X1,Y1,Z1\n"
+    "  check MAP [--style STYLE]       list what the game would draw wrongly or refuse:\n"
+    "          [--json]                tiles, objects and cars the style lacks, objects\n"
+    "                                  outside the map or buried, unknown slopes and\n"
+    "                                  block types, duplicate objects, too many blocks\n"
     "  sample DIR                      write the demonstration city DIR/city.cmp and its\n"
     "                                  style DIR/STYLE001.gry\n"
     "\n"
@@ -42,7 +46,8 @@ constexpr const char* Help =
     "'t7map COMMAND --help' shows a command's own help. '--' ends the options; '-' is\n"
     "standard input where a map or style is read and standard output for render's PNG.\n"
     "\n"
-    "Exit status: 0 success, 1 failure (with a one-line message), 2 usage error.\n";
+    "Exit status: 0 success, 1 failure (with a one-line message) or, for check, a problem\n"
+    "found, 2 usage error.\n";
 
 constexpr const char* Hint = "Try 't7map --help' for more information.\n";
 
@@ -67,6 +72,8 @@ int Run(std::vector<std::string> words, const t7::CommandIo& io, std::string& co
         return t7::RunInfoCommand(rest, io);
     if (command == "convert")
         return t7::RunConvertCommand(rest, io);
+    if (command == "check")
+        return t7::RunCheckCommand(rest, io);
     if (command == "sample")
         return t7::RunSampleCommand(rest, io);
     if (command == "render")

@@ -5,21 +5,41 @@
 #include "core/map/Block.h"
 #include "core/map/MapGrid.h"
 
+#include <charconv>
+#include <string_view>
 #include <tuple>
 
 namespace t7 {
 
 namespace {
 
-std::string Number(uint32_t value) {
-    return std::to_string(value);
-}
+// Appends text and numbers to one string: a list of problems can run to a million lines.
+class Text {
+public:
+    explicit Text(std::string& out) : m_out(out) {}
+    Text& operator<<(std::string_view text) {
+        m_out.append(text);
+        return *this;
+    }
+    Text& operator<<(int64_t value) {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+        m_out.append(digits, size_t(end - digits));
+        return *this;
+    }
+    Text& operator<<(uint32_t value) { return *this << int64_t(value); }
+    Text& operator<<(int32_t value) { return *this << int64_t(value); }
+
+private:
+    std::string& m_out;
+};
 
 // "numbered 0 to N - 1" for a style's count of N tiles or object types, "none" for 0.
-std::string Range(const char* things, uint32_t count) {
+void PutRange(Text& text, std::string_view things, uint32_t count) {
     if (count == 0)
-        return std::string("it has no ") + things;
-    return std::string("its ") + things + " are numbered 0 to " + Number(count - 1);
+        text << "it has no " << things;
+    else
+        text << "its " << things << " are numbered 0 to " << (count - 1);
 }
 
 const char* FaceName(MapProblem::Face face) {
@@ -87,55 +107,93 @@ const char* MapProblem::SeverityName(Severity severity) {
 }
 
 std::string MapProblem::PlaceText() const {
+    std::string text;
+    AppendPlace(text);
+    return text;
+}
+
+void MapProblem::AppendPlace(std::string& out) const {
+    Text text(out);
     switch (place) {
     case Place::Cube:
-        return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z);
+        text << x << "," << y << "," << z;
+        return;
     case Place::Object:
-        return "object " + Number(object);
+        text << "object " << object;
+        return;
     case Place::Map:
         break;
     }
-    return "map";
+    text << "map";
 }
 
 std::string MapProblem::Message() const {
-    const std::string thing = car ? "car" : "object";
-    const std::string where = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z);
+    std::string text;
+    AppendMessage(text);
+    return text;
+}
+
+void MapProblem::AppendMessage(std::string& out) const {
+    Text text(out);
+    const std::string_view thing = car ? "car" : "object";
     switch (code) {
     case Code::LidTileMissing:
-        return "The style has no lid tile " + Number(value) + ": " + Range("lid tiles", limit) +
-               ".";
+        text << "The style has no lid tile " << value << ": ";
+        PutRange(text, "lid tiles", limit);
+        text << ".";
+        return;
     case Code::SideTileMissing:
-        return "The style has no side tile " + Number(value) + " for the " + FaceName(face) +
-               " face: " + Range("side tiles", limit) + ".";
+        text << "The style has no side tile " << value << " for the " << FaceName(face)
+             << " face: ";
+        PutRange(text, "side tiles", limit);
+        text << ".";
+        return;
     case Code::ObjectTypeMissing:
-        return "The style has no object type " + Number(value) + ": " +
-               Range("object types", limit) + ".";
+        text << "The style has no object type " << value << ": ";
+        PutRange(text, "object types", limit);
+        text << ".";
+        return;
     case Code::CarModelMissing:
-        return "The style has no car of model " + Number(value) +
-               ": the car is kept, but not drawn.";
+        text << "The style has no car of model " << value << ": the car is kept, but not drawn.";
+        return;
     case Code::ObjectOutsideMap:
-        return "The " + thing + " stands outside the map, at " + where +
-               ": x and y must be below " + std::to_string(MapGrid::Width * 64) + " and z below " +
-               std::to_string(MapGrid::Layers * 64) + ".";
+        text << "The " << thing << " stands outside the map, at " << x << "," << y << "," << z
+             << ": x and y must be below " << int64_t(MapGrid::Width * 64) << " and z below "
+             << int64_t(MapGrid::Layers * 64) << ".";
+        return;
     case Code::ObjectBuried:
-        return "The " + thing + " lies inside the building block at " + where + ".";
+        text << "The " << thing << " lies inside the building block at " << x << "," << y << ","
+             << z << ".";
+        return;
     case Code::SlopeUnknown:
-        return "Slope " + Number(value) + " has no shape: slopes go up to " +
-               std::to_string(Block::SlopeShapes - 1) + ".";
+        text << "Slope " << value << " has no shape: slopes go up to "
+             << int64_t(Block::SlopeShapes - 1) << ".";
+        return;
     case Code::BlockTypeUnknown:
-        return "Block type " + Number(value) + " has no name: block types go up to " +
-               std::to_string(Block::NamedKinds - 1) + " (Building).";
+        text << "Block type " << value << " has no name: block types go up to "
+             << int64_t(Block::NamedKinds - 1) << " (Building).";
+        return;
     case Code::DuplicateObject:
-        return "The " + thing + " is the same in all 14 bytes as object " + Number(value) + ".";
+        text << "The " << thing << " is the same in all 14 bytes as object " << value << ".";
+        return;
     case Code::TooManyBlocks:
         break;
     }
-    return CompressedLayout::TooManyBlocksReason(value);
+    text << CompressedLayout::TooManyBlocksReason(value);
 }
 
 std::string MapProblem::Line() const {
-    return std::string(CodeName(code)) + ": " + PlaceText() + ": " + Message();
+    std::string text;
+    AppendLine(text);
+    return text;
+}
+
+void MapProblem::AppendLine(std::string& out) const {
+    out.append(CodeName(code));
+    out.append(": ");
+    AppendPlace(out);
+    out.append(": ");
+    AppendMessage(out);
 }
 
 bool MapProblem::Before(const MapProblem& a, const MapProblem& b) {

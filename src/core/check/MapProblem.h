@@ -57,6 +57,10 @@ struct MapProblem {
     std::string Message() const;
     // "CODE: PLACE: MESSAGE".
     std::string Line() const;
+    // The same texts appended to out.
+    void AppendPlace(std::string& out) const;
+    void AppendMessage(std::string& out) const;
+    void AppendLine(std::string& out) const;
 
     // Whether a comes before b in a list of problems: errors first, then warnings; within each,
     // whole-map problems, then cubes in layer, row, column order, then objects by index; at one
