@@ -352,7 +352,8 @@ TEST_F(T7MapToolTest, HelpAndVersion) {
     EXPECT_NE(tool.Out().find("License GPL-3.0-or-later"), std::string::npos) << tool.Out();
     EXPECT_EQ(tool.Run({"--help"}), 0);
     for (const char* command :
-         {"info MAP", "convert IN OUT", "render MAP PNG", "check MAP", "sample DIR"})
+         {"info MAP", "convert IN OUT", "render MAP PNG", "check MAP", "thumbnail MAP PNG",
+          "sample DIR"})
         EXPECT_NE(tool.Out().find(command), std::string::npos) << command;
     EXPECT_EQ(tool.Err(), "");
 }
