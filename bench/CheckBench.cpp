@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The map check on the full-size city (the benchmark map of tests/fixtures, 4,000 distinct
-// blocks and 20,000 distinct columns) with its style: t7map check, printing lines or JSON,
-// against t7map info, both run in this process on the same files and printing to nowhere,
-// alternated in each iteration; and the check again of the cubes a small edit changed, as the
-// Map Problems window makes after every edit, against checking the whole map. Each benchmark
-// reports its ratio as a counter. The city's blocks are random, so even with its own style it has
-// some 168,000 problems (unknown slopes and block types), all of them printed.
+// The map check on the sample and the full-size city, each with its style: t7map check,
+// printing lines or JSON, against t7map info, both run in this process on the same files and
+// printing to nowhere, alternated in each iteration; and the check again of the cubes a small
+// edit changed, as the Map Problems window makes after every edit, against checking the whole
+// full-size city. A third map shows what printing costs: the benchmark map of the fixtures, whose
+// random blocks give some 168,000 problems (unknown slopes and block types) whatever the style.
+// Each benchmark reports its ratio as a counter.
 
+#include "bench/BenchCities.h"
 #include "cli/CommandIo.h"
 #include "cli/MapCommands.h"
 #include "core/check/MapChecker.h"
@@ -14,15 +15,16 @@
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 #include "core/style/StyleBuilder.h"
 #include "fixtures/MapFixtures.h"
+#include "fixtures/TempFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
-#include <random>
+#include <cstdlib>
 #include <sstream>
 #include <streambuf>
 
@@ -35,24 +37,19 @@ double SecondsSince(Clock::time_point start) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The car models the benchmark map's car indexes stand for.
-const std::vector<uint8_t> CarModels = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+enum class Map { Sample, FullSize, Random };
 
-std::filesystem::path Folder() {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() /
-        ("t7bench_check_" + std::to_string(std::random_device()()));
-    return folder;
-}
+// The car models the random map's car indexes stand for.
+const std::vector<uint8_t> RandomCarModels = {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 
-// The city's own style: every tile and object type the city uses (its blocks are random, so
-// tiles up to 255) and its cars' models.
-StyleBuilder CityStyle() {
+// A style holding every tile and object type the random map uses (tiles up to 255) and its
+// cars' models.
+StyleBuilder RandomMapStyle() {
     StyleBuilder style;
     style.sideTiles.resize(256);
     style.lidTiles.resize(256);
     style.objects.resize(256);
-    for (uint8_t model : CarModels) {
+    for (uint8_t model : RandomCarModels) {
         StyleBuilder::Car car;
         car.info.raw[107] = model;
         style.cars.push_back(car);
@@ -64,22 +61,40 @@ StyleBuilder CityStyle() {
     return style;
 }
 
-// The city written as a compressed file with its style beside it; empty when they cannot be.
-std::string CityFile() {
-    static const std::string path = [] {
-        std::filesystem::create_directories(Folder());
-        const CityMap city = ComplexMap();
-        const std::string map = (Folder() / "city.cmp").string();
-        NullProgress quiet;
+// The three maps, each written as a compressed file with its style beside it.
+struct Files {
+    TempFolder folder;
+    std::string paths[3];
+
+    Files() {
         std::string reason;
-        if (city.WriteCompressed(map, CarModels, quiet, &reason) != CityMap::SaveOutcome::Saved ||
-            !CityStyle().WriteFile(StylePathFor(map, city.styleNumber), &reason)) {
-            std::fprintf(stderr, "cannot write the benchmark city: %s\n", reason.c_str());
-            return std::string();
+        for (Map map : {Map::Sample, Map::FullSize}) {
+            const std::string sub = folder.File(map == Map::Sample ? "sample" : "full-size");
+            if (!BenchCities::Write(map == Map::Sample ? BenchCities::City::Sample
+                                                       : BenchCities::City::FullSize,
+                                    sub, &reason))
+                Fail(reason);
+            paths[int(map)] = BenchCities::MapPath(sub);
         }
-        return map;
-    }();
-    return path;
+        const std::string random = folder.File("random.cmp");
+        const CityMap map = ComplexMap();
+        NullProgress quiet;
+        if (map.WriteCompressed(random, RandomCarModels, quiet, &reason) !=
+                CityMap::SaveOutcome::Saved ||
+            !RandomMapStyle().WriteFile(StylePathFor(random, map.styleNumber), &reason))
+            Fail(reason);
+        paths[int(Map::Random)] = random;
+    }
+    [[noreturn]] static void Fail(const std::string& reason) {
+        std::fprintf(stderr, "t7bench_check: cannot write the benchmark maps: %s\n",
+                     reason.c_str());
+        std::exit(1);
+    }
+};
+
+const Files& TheFiles() {
+    static const Files files;
+    return files;
 }
 
 // Standard output going nowhere, as to /dev/null, counting the bytes.
@@ -110,16 +125,12 @@ int Run(int (*command)(const std::vector<std::string>&, const CommandIo&),
     return status;
 }
 
-// state.range(0): 0 the problems as lines, 1 as JSON.
+// state.range(0): the map; state.range(1): 0 the problems as lines, 1 as JSON.
 void BM_CheckVsInfo(benchmark::State& state) {
-    const std::string path = CityFile();
+    const std::string& path = TheFiles().paths[state.range(0)];
     std::vector<std::string> checkArgs = {path};
-    if (state.range(0) == 1)
+    if (state.range(1) == 1)
         checkArgs.push_back("--json");
-    if (path.empty()) {
-        state.SkipWithError("cannot write the benchmark city");
-        return;
-    }
     double infoSeconds = 0, checkSeconds = 0;
     size_t printed = 0;
     for (auto _ : state) {
@@ -131,12 +142,12 @@ void BM_CheckVsInfo(benchmark::State& state) {
         infoSeconds += SecondsSince(start);
 
         start = Clock::now();
-        // Exit status 1: the random city has problems.
-        if (Run(RunCheckCommand, checkArgs, printed) == 2) {
-            state.SkipWithError("t7map check failed");
+        const int status = Run(RunCheckCommand, checkArgs, printed);
+        const double seconds = SecondsSince(start);
+        if (status != (state.range(0) == int(Map::Random) ? 1 : 0)) {
+            state.SkipWithError("t7map check did not find what it should");
             return;
         }
-        const double seconds = SecondsSince(start);
         checkSeconds += seconds;
         state.SetIterationTime(seconds);
     }
@@ -147,28 +158,32 @@ void BM_CheckVsInfo(benchmark::State& state) {
     state.counters["ratio"] = checkSeconds / infoSeconds;
 }
 BENCHMARK(BM_CheckVsInfo)
-    ->ArgName("json")
-    ->Arg(0)
-    ->Arg(1)
+    ->ArgNames({"map", "json"})
+    ->Args({int(Map::Sample), 0})
+    ->Args({int(Map::FullSize), 0})
+    ->Args({int(Map::FullSize), 1})
+    ->Args({int(Map::Random), 0})
+    ->Args({int(Map::Random), 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// A Cube Edit of 4 x 4 x 2 cubes and its undo, each checked again, against checking the whole
-// city, as the Map Problems window does after a load.
+// A Cube Edit of 4 x 4 x 2 cubes, checked again, against checking the whole full-size city, as
+// the Map Problems window does after a load. Every other edit takes back the one before.
 void BM_RecheckAnEditVsCheckAll(benchmark::State& state) {
-    CityMap city = ComplexMap();
-    city.BindCars(CarModels);
-    CZantStyle empty;
-    StyleSummary style = empty.Summary();
-    style.sideTileCount = style.lidTileCount = 256;
-    style.objectCount = 256;
-    style.carModels = CarModels;
+    CityMap city = BenchCities::FullSizeMap();
+    CZantStyle style;
+    CollectingMessages messages;
+    if (!style.LoadBytes(BenchCities::FullSizeStyle().Build(), messages)) {
+        state.SkipWithError("cannot load the full-size style");
+        return;
+    }
+    const StyleSummary summary = style.Summary();
     MapChecker checker;
     double allSeconds = 0, recheckSeconds = 0;
     const CubeBox box{120, 120, 2, 123, 123, 3};
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        checker.CheckAll(city, style);
+        checker.CheckAll(city, summary);
         allSeconds += SecondsSince(start);
         benchmark::DoNotOptimize(checker.Count());
 
@@ -176,7 +191,7 @@ void BM_RecheckAnEditVsCheckAll(benchmark::State& state) {
         for (int z = box.z0; z <= box.z1; ++z)
             for (int y = box.y0; y <= box.y1; ++y)
                 for (int x = box.x0; x <= box.x1; ++x)
-                    city.grid.At(x, y, z).lid ^= 0xFF;
+                    city.grid.At(x, y, z).lid ^= 0xFF; // missing lid tiles
         checker.Recheck(city, box, false);
         const double seconds = SecondsSince(start);
         recheckSeconds += seconds;
@@ -186,7 +201,6 @@ void BM_RecheckAnEditVsCheckAll(benchmark::State& state) {
     const double n = double(state.iterations());
     state.counters["check_all_ms"] = 1e3 * allSeconds / n;
     state.counters["recheck_ms"] = 1e3 * recheckSeconds / n;
-    state.counters["problems"] = double(checker.Count());
     state.counters["ratio"] = recheckSeconds / allSeconds;
 }
 BENCHMARK(BM_RecheckAnEditVsCheckAll)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -194,13 +208,4 @@ BENCHMARK(BM_RecheckAnEditVsCheckAll)->UseManualTime()->Unit(benchmark::kMillise
 } // namespace
 } // namespace t7
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    std::error_code ignored;
-    std::filesystem::remove_all(t7::Folder(), ignored);
-    return 0;
-}
+BENCHMARK_MAIN();
