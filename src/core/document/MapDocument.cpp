@@ -5,6 +5,7 @@
 #include "core/document/DocumentUi.h"
 #include "core/document/NewMapFill.h"
 #include "core/document/StyleMessages.h"
+#include "core/format/CompressedLayout.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
@@ -379,6 +380,12 @@ bool MapDocument::SaveDocument(const std::string& path) {
         if (m_map.WriteQuick(path, m_style, &reason))
             return true;
         Fail("There was an error saving the map!", reason);
+        return false;
+    }
+    // Said at once, not after the passes the writer would make before it refused.
+    if (const size_t blocks = CompressedLayout::CountDistinctBlocks(m_map.grid);
+        blocks > CompressedLayout::MaxFileBlocks) {
+        Fail("There was an error saving the map!", CompressedLayout::TooManyBlocksReason(blocks));
         return false;
     }
 

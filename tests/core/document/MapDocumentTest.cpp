@@ -10,6 +10,7 @@
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
 #include "core/format/ClipboardBlock.h"
+#include "core/format/CompressedLayout.h"
 #include "core/format/MapFileFormat.h"
 #include "core/format/MapFileWriter.h"
 #include "core/map/CityMap.h"
@@ -18,6 +19,7 @@
 #include "core/style/MessageSink.h"
 #include "core/style/StyleBuilder.h"
 #include "fixtures/MapFixtures.h"
+#include "fixtures/ProblemFixtures.h"
 #include "fixtures/StyleFixtures.h"
 #include "fixtures/TempFolder.h"
 
@@ -521,6 +523,27 @@ TEST_F(MapDocumentTest, FailedSaveSaysWhyAndChangesNothing) {
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(folder.Entries(), entries);
     EXPECT_EQ(doc.RecentFiles().size(), 1u);
+}
+
+TEST_F(MapDocumentTest, ACompressedSaveOfTooManyBlocksSaysSoBeforeThePasses) {
+    OpenSample();
+    map = ProblemFixtures::WithDistinctBlocks(CompressedLayout::MaxFileBlocks + 1);
+    doc.SetModified(true);
+    clock.clear(); // no time is taken: the save does not start
+    ui.saveAnswers = {folder.File("big.cmp")};
+    EXPECT_FALSE(doc.FileSaveAs());
+    EXPECT_EQ(ui.log,
+              (Log{"info 61450", "save " + MapFilter + " | " + folder.File("city.cmp"), "beep",
+                   "warning There was an error saving the map!\n" +
+                       CompressedLayout::TooManyBlocksReason(65537)}));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("big.cmp")));
+    EXPECT_TRUE(doc.IsModified());
+
+    // The quick format holds any number of blocks.
+    ui.log.clear();
+    ui.saveAnswers = {folder.File("big.t7")};
+    EXPECT_TRUE(doc.FileSaveAs());
+    EXPECT_EQ(ui.log, (Log{"info 61450", "save " + MapFilter + " | " + folder.File("city.cmp")}));
 }
 
 TEST_F(MapDocumentTest, SaveAsOffersItsInformationEveryTimeButSaveWithAPathDoesNot) {
