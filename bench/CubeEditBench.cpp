@@ -31,7 +31,7 @@ const MapGrid& City() {
     return map.grid;
 }
 
-const Selection WholeGrid{0, 0, 0, MapGrid::Width - 1, MapGrid::Height - 1, MapGrid::Layers - 1};
+const CubeBox WholeGrid = CubeBox::WholeGrid();
 
 // Times edit against a copy of the grid and reports both and their ratio.
 void Compare(benchmark::State& state, MapGrid& grid, const std::function<void()>& edit) {

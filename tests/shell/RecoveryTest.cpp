@@ -80,7 +80,7 @@ protected:
     // A change of the lid of cube (x, 7, 2).
     void Edit(int x) {
         MapEdit edit;
-        edit.ChangeBlocks(doc.map.grid, MapEdit::Box{x, 7, 2, 1, 1, 1})[0].lid ^= 0x21;
+        edit.ChangeBlocks(doc.map.grid, CubeBox::Cube(x, 7, 2))[0].lid ^= 0x21;
         ASSERT_TRUE(doc.Document().Apply(std::move(edit), "Texture Change"));
     }
     void Write() {

@@ -226,7 +226,7 @@ bool MapDocument::FileNew() {
         return false;
     const bool ok = NewDocument();
     // The style stays as it was.
-    UpdateAllViews({false, true, MapEdit::Box::WholeGrid(), true});
+    UpdateAllViews({false, true, CubeBox::WholeGrid(), true});
     return ok;
 }
 

@@ -48,8 +48,7 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
             return false;
         }
         MapEdit edit;
-        const std::span<Block> blocks = edit.ChangeBlocks(
-            doc.map.grid, MapEdit::Box::Between(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1));
+        const std::span<Block> blocks = edit.ChangeBlocks(doc.map.grid, box);
         if (blocks.size() != after.size())
             return false;
         std::copy(after.begin(), after.end(), blocks.begin());

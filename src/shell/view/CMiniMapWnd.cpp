@@ -41,12 +41,11 @@ void CMiniMapWnd::Follow(const ViewUpdate& change) {
         return;
     }
     // Only the columns of the changed cubes can show another lid.
-    const MapEdit::Box& box = change.blocks;
+    const CubeBox& box = change.blocks;
     if (box.IsEmpty())
         return;
-    UpdateMiniMap(m_doc.map, m_doc.style, m_image, box.x, box.y, box.x + box.nx - 1,
-                  box.y + box.ny - 1);
-    update(QRect(box.x, box.y, box.nx, box.ny));
+    UpdateMiniMap(m_doc.map, m_doc.style, m_image, box.x0, box.y0, box.x1, box.y1);
+    update(QRect(QPoint(box.x0, box.y0), QPoint(box.x1, box.y1)));
 }
 
 void CMiniMapWnd::paintEvent(QPaintEvent*) {

@@ -210,7 +210,7 @@ TEST_F(MapDocumentTest, OpenReadsMapAndItsStyleAndBindsCars) {
     // A load replaces the map and reads the style again: the views redo everything.
     EXPECT_TRUE(events.last.style);
     EXPECT_TRUE(events.last.wholeMap);
-    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_EQ(events.last.ChangedBlocks(), CubeBox::WholeGrid());
     EXPECT_TRUE(events.last.objects);
     EXPECT_EQ(ui.waitDepth, 0);
 }
@@ -660,7 +660,7 @@ TEST_F(MapDocumentTest, NewMapFillsWithWhateverTheDialogLeaves) {
     // A new map keeps the style: its images stay uploaded.
     EXPECT_FALSE(events.last.style);
     EXPECT_TRUE(events.last.wholeMap);
-    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_EQ(events.last.ChangedBlocks(), CubeBox::WholeGrid());
     EXPECT_TRUE(events.last.objects);
 }
 
@@ -749,7 +749,7 @@ TEST_P(MapDocumentUndoTest, UndoRestoresTheWholeMapAndRedoMakesTheEditAgain) {
     EXPECT_EQ(ui.log, Log{}) << "edits, undo and redo ask nothing";
 }
 
-const Selection SomeBox{20, 30, 1, 60, 70, 4};
+const CubeBox SomeBox{20, 30, 1, 60, 70, 4};
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, MapDocumentUndoTest,
@@ -767,7 +767,7 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"Paste",
                  [](const CityMap& m) {
                      const auto bytes = ClipboardBlock::Serialise(m.grid, SomeBox);
-                     const Selection at{150, 160, 0, 150, 160, 0};
+                     const CubeBox at = CubeBox::Cube(150, 160, 0);
                      EXPECT_EQ(ClipboardPaste::Check(bytes, at), ClipboardPaste::Result::Pasted);
                      return ClipboardPaste::Edit(bytes, at, m.grid);
                  }},
@@ -867,7 +867,7 @@ TEST_F(MapDocumentTest, TheModifiedMarkFollowsTheStepLastSaved) {
     OpenSample();
     auto lid = [this](int x) {
         MapEdit edit;
-        edit.ChangeBlocks(map.grid, MapEdit::Box{x, 9, 2, 1, 1, 1})[0].lid ^= 0x0F;
+        edit.ChangeBlocks(map.grid, CubeBox::Cube(x, 9, 2))[0].lid ^= 0x0F;
         return edit;
     };
     ASSERT_TRUE(doc.Apply(lid(1), "Texture Change"));
@@ -929,7 +929,7 @@ TEST_F(MapDocumentTest, OpenAndNewForgetTheHistory) {
 TEST_F(MapDocumentTest, AStepTheMapNoLongerFitsIsRefusedAndTheHistoryForgotten) {
     OpenSample();
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, MapEdit::Box{4, 4, 4, 2, 2, 1})[0].lid ^= 1;
+    edit.ChangeBlocks(map.grid, CubeBox::FromCorner(4, 4, 4, 2, 2, 1))[0].lid ^= 1;
     ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     map.grid.At(5, 5, 4).top ^= 1; // written behind the document's back
     const CityMap changed = map;
@@ -981,7 +981,7 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
     OpenSample();
     const std::string original = doc.Path();
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, MapEdit::Box{9, 9, 1, 3, 3, 3})[4].lid ^= 0x77;
+    edit.ChangeBlocks(map.grid, CubeBox::FromCorner(9, 9, 1, 3, 3, 3))[4].lid ^= 0x77;
     edit.EraseObject(0, map.objects.at(0));
     ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     const CityMap edited = map;

@@ -72,10 +72,10 @@ protected:
     static constexpr int Y = 10, Z = 2, X0 = 20;
 
     // Places blocks at x = X0, X0 + 1, ... and returns the selection of exactly that row.
-    Selection Row(const std::vector<Block>& blocks) {
+    CubeBox Row(const std::vector<Block>& blocks) {
         for (size_t i = 0; i < blocks.size(); ++i)
             grid->At(X0 + int(i), Y, Z) = blocks[i];
-        return Selection{X0, Y, Z, X0 + int(blocks.size()) - 1, Y, Z};
+        return CubeBox{X0, Y, Z, X0 + int(blocks.size()) - 1, Y, Z};
     }
     Block& At(int i) { return grid->At(X0 + i, Y, Z); }
 
@@ -86,7 +86,7 @@ protected:
 // ---- Refresh ---------------------------------------------------------------------------------
 
 TEST_F(CubeEditMergeTest, AgreeingBlocksShowTheirValuesWithNothingMixed) {
-    const Selection s = Row({Busy(), Busy(), Busy()});
+    const CubeBox s = Row({Busy(), Busy(), Busy()});
     // A block just outside the selection must not take part.
     grid->At(X0 + 3, Y, Z) = Block{};
     merge.Refresh(*grid, s);
@@ -229,9 +229,9 @@ TEST_F(CubeEditMergeTest, WholeBoxIsVisitedAcrossColumnsRowsAndLayers) {
             for (int x = 40; x <= 42; ++x)
                 grid->At(x, y, z) = Busy();
     grid->At(42, 7, 3).SetRemap(1);
-    merge.Refresh(*grid, Selection{40, 5, 1, 42, 7, 3});
+    merge.Refresh(*grid, CubeBox{40, 5, 1, 42, 7, 3});
     EXPECT_EQ(merge.extMixed, 0x08);
-    merge.Refresh(*grid, Selection{40, 5, 1, 42, 7, 2});
+    merge.Refresh(*grid, CubeBox{40, 5, 1, 42, 7, 2});
     EXPECT_EQ(merge.extMixed, 0);
 }
 
@@ -255,7 +255,7 @@ TEST_F(CubeEditMergeTest, ApplyWritesSetPropertiesAndKeepsMixedOnes) {
     b.SetFlat(false);
     b.SetRailway(false);
     b.left = 11, b.right = 12, b.top = 13, b.bottom = 14, b.lid = 15;
-    const Selection s = Row({a, b});
+    const CubeBox s = Row({a, b});
     merge.Refresh(*grid, s);
 
     Controls c = merge.ShownControls();
@@ -323,7 +323,7 @@ TEST_F(CubeEditMergeTest, GreyedBoxOrUnchangedEntryLeavesAPropertyThatWasNotMixe
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Selection s = Row({Busy(), Busy()});
+        const CubeBox s = Row({Busy(), Busy()});
         merge.Refresh(*grid, s);
         Controls controls = merge.ShownControls();
         c.leave(controls);
@@ -351,7 +351,7 @@ TEST_F(CubeEditMergeTest, SlopeTextIsReadLikeADecimalScan) {
         Block a = Busy(), b = Busy();
         a.SetSlope(3);
         b.SetSlope(9);
-        const Selection s = Row({a, b});
+        const CubeBox s = Row({a, b});
         merge.Refresh(*grid, s);
         Controls controls = merge.ShownControls();
         controls.slope = c.text;
@@ -379,7 +379,7 @@ TEST_F(CubeEditMergeTest, FacesFollowThePreviewFlagsInPreviewOrder) {
         SCOPED_TRACE(faces[p].name);
         Block a = Busy(), b = Busy();
         b.left = 21, b.right = 22, b.top = 23, b.bottom = 24, b.lid = 25;
-        const Selection s = Row({a, b});
+        const CubeBox s = Row({a, b});
         merge.Refresh(*grid, s);
         Faces flags{1, 1, 1, 1, 1};
         flags[p] = 0;
@@ -400,7 +400,7 @@ TEST_F(CubeEditMergeTest, UnnamedBlockTypesSurviveApply) {
     six.SetBlockType(6);
     seven.SetBlockType(7);
     for (const Block& b : {six, seven}) {
-        const Selection s = Row({b, b});
+        const CubeBox s = Row({b, b});
         merge.Refresh(*grid, s);
         Controls c = merge.ShownControls();
         c.flat = Check::Clear;
@@ -414,8 +414,8 @@ TEST_F(CubeEditMergeTest, UnnamedBlockTypesSurviveApply) {
 TEST_F(CubeEditMergeTest, EmptySelectionShowsAZeroBlockAndApplyChangesNothing) {
     grid->Fill(Busy());
     const MapGrid before = *grid;
-    for (const Selection& s : {Selection{5, 5, 0, 4, 5, 0}, Selection{5, 5, 3, 5, 5, 2},
-                               Selection{5, 9, 0, 5, 8, 5}, Selection{256, 0, 0, 300, 3, 3}}) {
+    for (const CubeBox& s : {CubeBox{5, 5, 0, 4, 5, 0}, CubeBox{5, 5, 3, 5, 5, 2},
+                             CubeBox{5, 9, 0, 5, 8, 5}, CubeBox{256, 0, 0, 300, 3, 3}}) {
         merge.Refresh(*grid, s);
         EXPECT_EQ(merge.referenceBlock, Block{});
         EXPECT_EQ(merge.typeMixed, 0);
@@ -441,7 +441,7 @@ TEST_F(CubeEditMergeTest, SelectionReachingPastTheGridEditsOnlyTheCubesInside) {
     Block b = Busy();
     grid->At(255, 255, 5) = b;
     grid->At(254, 255, 5) = b;
-    const Selection s{254, 255, 5, 400, 300, 9};
+    const CubeBox s{254, 255, 5, 400, 300, 9};
     merge.Refresh(*grid, s);
     EXPECT_EQ(merge.ShownControls(), BusyControls());
     Controls c = merge.ShownControls();
@@ -464,7 +464,7 @@ TEST_F(CubeEditMergeTest, TheEditChangesWhatWriteWritesAndRevertsExactly) {
                 b.left = uint8_t(x);
                 grid->At(x, y, z) = b;
             }
-    const Selection cases[] = {
+    const CubeBox cases[] = {
         {20, 10, 2, 22, 10, 2},     // a row
         {100, 50, 0, 140, 90, 5},   // a tall box
         {250, 252, 4, 400, 300, 9}, // reaching past the grid
@@ -472,7 +472,7 @@ TEST_F(CubeEditMergeTest, TheEditChangesWhatWriteWritesAndRevertsExactly) {
         {5, 5, 3, 4, 5, 3},         // empty
         {0, 0, 0, 255, 255, 5},     // everything
     };
-    for (const Selection& s : cases) {
+    for (const CubeBox& s : cases) {
         SCOPED_TRACE(::testing::Message() << s.x0 << "," << s.y0 << "," << s.z0 << "-" << s.x1
                                           << "," << s.y1 << "," << s.z1);
         merge.Refresh(*grid, s);
