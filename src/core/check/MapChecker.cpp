@@ -172,9 +172,7 @@ void MapChecker::CheckObjects(const CityMap& map) {
         };
         if (!o.IsCar() && o.type >= objectTypes)
             add(MapProblem::Code::ObjectTypeMissing, o.type, objectTypes);
-        const bool outside = o.x >= MapGrid::Width * UnitsPerCube ||
-                             o.y >= MapGrid::Height * UnitsPerCube ||
-                             o.z >= MapGrid::Layers * UnitsPerCube;
+        const bool outside = IsOutsideMap(o);
         if (outside) {
             MapProblem* p = add(MapProblem::Code::ObjectOutsideMap, 0);
             p->x = o.x, p->y = o.y, p->z = o.z;
@@ -232,6 +230,11 @@ std::vector<MapProblem> MapChecker::List() const {
     for (const std::vector<MapProblem>* segment : Segments())
         all.insert(all.end(), segment->begin(), segment->end());
     return all;
+}
+
+bool MapChecker::IsOutsideMap(const MapObject& object) {
+    return object.x >= MapGrid::Width * UnitsPerCube ||
+           object.y >= MapGrid::Height * UnitsPerCube || object.z >= MapGrid::Layers * UnitsPerCube;
 }
 
 std::string MapChecker::CountText(size_t errors, size_t warnings) {

@@ -3,6 +3,7 @@
 
 #include "core/check/MapProblem.h"
 #include "core/map/CubeBox.h"
+#include "core/map/MapObject.h"
 #include "core/style/StyleSummary.h"
 
 #include <array>
@@ -37,6 +38,8 @@ public:
 
     // "N errors, M warnings", singular for one.
     static std::string CountText(size_t errors, size_t warnings);
+    // Whether object stands outside the map: x or y 16384 or more, or z 384 or more.
+    static bool IsOutsideMap(const MapObject& object);
 
 private:
     static constexpr size_t Severities = 2;
