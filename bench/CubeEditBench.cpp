@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Cube Edit merge and write pass over a whole-grid selection, and the undo and redo of its
-// Apply, each against copying the grid.
+// The Cube Edit merge and its edit over a whole-grid selection, made on the map, and the undo
+// and redo of its Apply, each against copying the grid.
 // Copy and edit alternate in every iteration so that both see the same cache and machine state;
 // each benchmark reports its ratio as a counter.
 
@@ -67,38 +67,32 @@ void BM_RefreshVsCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The write pass with one property set and everything mixed left alone, as after a merge of the
-// whole city.
-void BM_WriteVsCopy(benchmark::State& state) {
-    MapGrid grid = City();
+// The edit of the write pass and its application, with one property set and everything mixed
+// left alone, as after a merge of the whole city. The railway mark goes on and off in turn, so
+// that every edit changes the cubes it names.
+void BM_EditVsCopy(benchmark::State& state) {
+    CityMap map;
+    map.grid = City();
     CubeEditMerge merge;
-    merge.Refresh(grid, WholeGrid);
+    merge.Refresh(map.grid, WholeGrid);
     CubeEditMerge::Controls controls = merge.ShownControls();
-    controls.railway = CubeEditMerge::Check::Checked;
-    merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
-    Compare(state, grid, [&] { merge.Write(grid, WholeGrid); });
-}
-BENCHMARK(BM_WriteVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// What pressing Apply costs in all: the write pass and the two merges that follow it.
-void BM_ApplyAndRefreshesVsCopy(benchmark::State& state) {
-    MapGrid grid = City();
-    CubeEditMerge merge;
-    merge.Refresh(grid, WholeGrid);
-    CubeEditMerge::Controls controls = merge.ShownControls();
-    controls.flat = CubeEditMerge::Check::Clear;
-    Compare(state, grid, [&] {
-        merge.Apply(grid, WholeGrid, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
-        merge.Refresh(grid, WholeGrid);
-        merge.Refresh(grid, WholeGrid);
+    bool railway = false;
+    Compare(state, map.grid, [&] {
+        railway = !railway;
+        controls.railway = railway ? CubeEditMerge::Check::Checked : CubeEditMerge::Check::Clear;
+        merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        MapEdit edit = merge.Edit(map.grid, WholeGrid);
+        edit.Pack();
+        if (!edit.ApplyTo(map))
+            state.SkipWithError("the edit did not fit");
     });
 }
-BENCHMARK(BM_ApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EditVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The same as the Apply button runs it: the write pass as an edit, which the document makes and
-// keeps, and the two merges that follow. The flat mark goes on and off in turn, so that every
-// edit changes the cubes it names.
-void BM_EditApplyAndRefreshesVsCopy(benchmark::State& state) {
+// What pressing Apply costs in all, as the button runs it: the write pass as an edit, which the
+// document makes and keeps, and the two merges that follow. The flat mark goes on and off in
+// turn, so that every edit changes the cubes it names.
+void BM_ApplyAndRefreshesVsCopy(benchmark::State& state) {
     CityMap map;
     map.grid = City();
     CubeEditMerge merge;
@@ -111,6 +105,7 @@ void BM_EditApplyAndRefreshesVsCopy(benchmark::State& state) {
         controls.flat = flat ? CubeEditMerge::Check::Checked : CubeEditMerge::Check::Clear;
         merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
         MapEdit edit = merge.Edit(map.grid, WholeGrid);
+        edit.Pack();
         if (!edit.ApplyTo(map))
             state.SkipWithError("the edit did not fit");
         kept = std::move(edit);
@@ -118,7 +113,7 @@ void BM_EditApplyAndRefreshesVsCopy(benchmark::State& state) {
         merge.Refresh(map.grid, WholeGrid);
     });
 }
-BENCHMARK(BM_EditApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Undo and redo of a whole-grid Cube Edit Apply that changes every cube, as the document keeps
 // it in its history: each iteration takes the step back and makes it again.

@@ -187,7 +187,7 @@ protected:
     std::string Path(const QString& name) const { return File(name).toStdString(); }
     void WriteSample(const QString& name) {
         NullProgress progress;
-        ASSERT_EQ(sample.WriteCompressed(Path(name), fixtureStyle, progress),
+        ASSERT_EQ(sample.WriteCompressed(Path(name), fixtureStyle.CarModelNumbers(), progress),
                   CityMap::SaveOutcome::Saved);
     }
 

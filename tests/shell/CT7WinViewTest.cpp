@@ -572,7 +572,7 @@ TEST_F(ViewFrameTest, OpeningAMapWithAnotherStyleDrawsItsPictures) {
         CZantStyle loaded;
         CollectingMessages styleMessages;
         ASSERT_TRUE(loaded.LoadBytes(styles[i].Build(), styleMessages));
-        ASSERT_TRUE(map.WriteQuick(paths[i], loaded));
+        ASSERT_TRUE(map.WriteQuick(paths[i], loaded.CarModelNumbers()));
     }
     MakeView();
     for (const auto& [path, colour] :

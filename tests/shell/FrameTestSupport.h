@@ -53,7 +53,7 @@ inline QString WriteMapWithStyle(const QString& folder, const QString& name = "c
     CityMap map;
     map.styleNumber = SampleStyle::StyleNumber;
     const QString mapPath = QDir(folder).filePath(name);
-    map.WriteQuick(mapPath.toStdString(), style);
+    map.WriteQuick(mapPath.toStdString(), style.CarModelNumbers());
     return mapPath;
 }
 

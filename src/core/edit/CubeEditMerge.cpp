@@ -244,20 +244,6 @@ uint64_t CubeEditMerge::KeptBits() const {
     return keep;
 }
 
-void CubeEditMerge::Write(MapGrid& grid, const CubeBox& selection) const {
-    const CubeBox box = selection.ClippedToGrid();
-    if (box.IsEmpty())
-        return;
-    const auto [x0, y0, z0, x1, y1, z1] = box;
-    const uint64_t keep = KeptBits();
-    const uint64_t written = referenceBlock.Bits() & ~keep;
-
-    const int width = x1 - x0 + 1;
-    for (int z = z0; z <= z1; ++z)
-        for (int y = y0; y <= y1; ++y)
-            WriteBlocks(std::span<Block>(&grid.At(x0, y, z), size_t(width)), keep, written);
-}
-
 MapEdit CubeEditMerge::Edit(const MapGrid& grid, const CubeBox& selection) const {
     MapEdit edit;
     const CubeBox box = selection.ClippedToGrid();
@@ -284,12 +270,6 @@ void CubeEditMerge::WriteBlocks(std::span<Block> blocks, uint64_t keep, uint64_t
         const uint64_t v = (Load(&block) & keep) | written;
         std::memcpy(static_cast<void*>(&block), &v, sizeof v);
     }
-}
-
-void CubeEditMerge::Apply(MapGrid& grid, const CubeBox& selection, const Controls& controls,
-                          const Block& workingBlock, const FaceFlags& previewFaceMixed) {
-    ReadControls(controls, workingBlock, previewFaceMixed);
-    Write(grid, selection);
 }
 
 std::optional<int> CubeEditMerge::ScanSlope(std::string_view text) {

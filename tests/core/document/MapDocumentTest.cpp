@@ -166,7 +166,7 @@ protected:
     }
     std::string WriteSample(const std::string& name) {
         std::string path = folder.File(name);
-        EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle));
+        EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle.CarModelNumbers()));
         return path;
     }
     // The sample as the document holds it after a successful open.
@@ -1085,7 +1085,7 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
     ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     const CityMap edited = map;
     const std::string copy = folder.File("recovered.t7");
-    ASSERT_TRUE(map.WriteQuick(copy, style));
+    ASSERT_TRUE(map.WriteQuick(copy, style.CarModelNumbers()));
     // As a new run of the editor would start.
     doc.SetModified(false);
     ASSERT_TRUE(doc.NewDocument());
@@ -1112,7 +1112,7 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
 TEST_F(MapDocumentTest, ARecoveredCopyWithoutAStylePathFindsTheStyleBesideTheOriginal) {
     const std::string original = WriteSampleWithStyle("city.cmp");
     const std::string copy = folder.File("elsewhere.t7");
-    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
     ASSERT_EQ(doc.OpenRecovered(copy, original, ""), MapDocument::RecoverResult::Recovered);
     EXPECT_EQ(doc.StylePath(), folder.File("STYLE003.gry"));
     EXPECT_EQ(map, sample);
@@ -1141,7 +1141,7 @@ TEST_F(MapDocumentTest, ATruncatedRecoveryCopyIsRefusedWithTheReadersMessage) {
 
 TEST_F(MapDocumentTest, ARecoveryCopyWhoseStyleIsGoneGivesANewMap) {
     const std::string copy = folder.File("copy.t7");
-    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
     ui.yesNoAnswers = {false};
     EXPECT_EQ(doc.OpenRecovered(copy, folder.File("gone/city.cmp"), folder.File("gone/S.gry")),
               MapDocument::RecoverResult::NoStyle);

@@ -276,7 +276,8 @@ TEST(MapEditGrid, AWholeGridCubeEditHoldsOneCopyOfTheGrid) {
     EXPECT_LE(edit.ByteCost(), MapGrid::ByteSize + 4096) << "one copy and a little bookkeeping";
 
     CityMap expected = map;
-    merge.Write(expected.grid, whole);
+    for (size_t i = 0; i < MapGrid::CubeCount; ++i)
+        expected.grid.Data()[i].SetFlat(true);
     ASSERT_TRUE(edit.ApplyTo(map));
     EXPECT_EQ(map, expected);
     ASSERT_TRUE(edit.RevertOn(map));

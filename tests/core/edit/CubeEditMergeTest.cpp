@@ -79,7 +79,18 @@ protected:
     }
     Block& At(int i) { return grid->At(X0 + i, Y, Z); }
 
-    std::unique_ptr<MapGrid> grid = std::make_unique<MapGrid>();
+    // What the Apply button does: reads the controls, then makes the merge's edit of s on the
+    // map as the document does.
+    void Apply(const CubeBox& s, const Controls& controls, const Block& working,
+               const Faces& flags) {
+        merge.ReadControls(controls, working, flags);
+        MapEdit edit = merge.Edit(map->grid, s);
+        edit.Pack();
+        ASSERT_TRUE(edit.ApplyTo(*map));
+    }
+
+    std::unique_ptr<CityMap> map = std::make_unique<CityMap>();
+    MapGrid* grid = &map->grid;
     CubeEditMerge merge;
 };
 
@@ -270,7 +281,7 @@ TEST_F(CubeEditMergeTest, ApplyWritesSetPropertiesAndKeepsMixedOnes) {
     Faces flags = merge.PreviewFaceMixed();
     flags[size_t(CubeFace::TopSide)] = 0; // a tile chosen for the mixed top face
     working.top = 99;
-    merge.Apply(*grid, s, c, working, flags);
+    Apply(s, c, working, flags);
 
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -329,7 +340,7 @@ TEST_F(CubeEditMergeTest, GreyedBoxOrUnchangedEntryLeavesAPropertyThatWasNotMixe
         c.leave(controls);
         c.changeLater(At(1));
         const Block changed = At(1);
-        merge.Apply(*grid, s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        Apply(s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
         EXPECT_EQ(At(0), Busy());
         EXPECT_EQ(At(1), changed);
     }
@@ -355,7 +366,7 @@ TEST_F(CubeEditMergeTest, SlopeTextIsReadLikeADecimalScan) {
         merge.Refresh(*grid, s);
         Controls controls = merge.ShownControls();
         controls.slope = c.text;
-        merge.Apply(*grid, s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        Apply(s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
         EXPECT_EQ(At(0).Slope(), c.written < 0 ? 3 : c.written);
         EXPECT_EQ(At(1).Slope(), c.written < 0 ? 9 : c.written);
         // Nothing next to the slope bits moves.
@@ -385,7 +396,7 @@ TEST_F(CubeEditMergeTest, FacesFollowThePreviewFlagsInPreviewOrder) {
         flags[p] = 0;
         Block working = merge.PreviewBlock();
         working.left = working.right = working.top = working.bottom = working.lid = 200;
-        merge.Apply(*grid, s, merge.ShownControls(), working, flags);
+        Apply(s, merge.ShownControls(), working, flags);
 
         for (const FaceByte& f : faces) {
             const bool written = f.tile == faces[p].tile;
@@ -404,7 +415,7 @@ TEST_F(CubeEditMergeTest, UnnamedBlockTypesSurviveApply) {
         merge.Refresh(*grid, s);
         Controls c = merge.ShownControls();
         c.flat = Check::Clear;
-        merge.Apply(*grid, s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        Apply(s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
         EXPECT_EQ(At(0).BlockType(), b.BlockType());
         EXPECT_EQ(At(1).BlockType(), b.BlockType());
         EXPECT_FALSE(At(1).IsFlat()) << "the other properties are still written";
@@ -432,7 +443,7 @@ TEST_F(CubeEditMergeTest, EmptySelectionShowsAZeroBlockAndApplyChangesNothing) {
 
         Controls c = BusyControls();
         c.blockType = 6;
-        merge.Apply(*grid, s, c, Busy(), Faces{});
+        Apply(s, c, Busy(), Faces{});
         EXPECT_TRUE(*grid == before);
     }
 }
@@ -446,13 +457,13 @@ TEST_F(CubeEditMergeTest, SelectionReachingPastTheGridEditsOnlyTheCubesInside) {
     EXPECT_EQ(merge.ShownControls(), BusyControls());
     Controls c = merge.ShownControls();
     c.remap = 2;
-    merge.Apply(*grid, s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
+    Apply(s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
     EXPECT_EQ(grid->At(255, 255, 5).Remap(), 1);
     EXPECT_EQ(grid->At(254, 255, 5).Remap(), 1);
     EXPECT_EQ(grid->At(253, 255, 5), Block{});
 }
 
-TEST_F(CubeEditMergeTest, TheEditChangesWhatWriteWritesAndRevertsExactly) {
+TEST_F(CubeEditMergeTest, TheEditChangesOnlyWhatTheControlsSetAndRevertsExactly) {
     // A grid where neighbouring blocks differ, so that every property is mixed somewhere.
     for (int z = 0; z < MapGrid::Layers; ++z)
         for (int y = 0; y < MapGrid::Height; ++y)
@@ -487,19 +498,27 @@ TEST_F(CubeEditMergeTest, TheEditChangesWhatWriteWritesAndRevertsExactly) {
         working.top = 99;
         merge.ReadControls(c, working, flags);
 
-        CityMap map;
-        map.grid = *grid;
-        const CityMap original = map;
-        const MapEdit edit = merge.Edit(map.grid, s);
-        auto written = std::make_unique<MapGrid>(*grid);
-        merge.Write(*written, s);
-        EXPECT_TRUE(map.grid == *grid) << "building the edit writes nothing";
+        const CityMap original = *map;
+        const MapEdit edit = merge.Edit(map->grid, s);
+        EXPECT_TRUE(*map == original) << "building the edit writes nothing";
         EXPECT_EQ(edit.IsEmpty(), s.IsEmpty());
+        // Every other property shows the one value the box holds, or is mixed and left alone.
+        auto written = std::make_unique<MapGrid>(*grid);
+        const CubeBox inside = s.ClippedToGrid();
+        for (int z = inside.z0; z <= inside.z1; ++z)
+            for (int y = inside.y0; y <= inside.y1; ++y)
+                for (int x = inside.x0; x <= inside.x1; ++x) {
+                    Block& b = written->At(x, y, z);
+                    b.type |= Block::DirDown;
+                    b.SetRemap(2);
+                    b.SetSlope(17);
+                    b.top = 99;
+                }
 
-        ASSERT_TRUE(edit.ApplyTo(map));
-        EXPECT_TRUE(map.grid == *written);
-        ASSERT_TRUE(edit.RevertOn(map));
-        EXPECT_TRUE(map == original);
+        ASSERT_TRUE(edit.ApplyTo(*map));
+        EXPECT_TRUE(map->grid == *written);
+        ASSERT_TRUE(edit.RevertOn(*map));
+        EXPECT_TRUE(*map == original);
     }
 }
 
