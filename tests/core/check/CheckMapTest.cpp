@@ -23,6 +23,7 @@ using F = ProblemFixtures;
 
 std::vector<std::string> Lines(const std::vector<MapProblem>& problems) {
     std::vector<std::string> lines;
+    lines.reserve(problems.size());
     for (const MapProblem& p : problems)
         lines.push_back(p.Line());
     return lines;
