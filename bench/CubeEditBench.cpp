@@ -67,51 +67,43 @@ void BM_RefreshVsCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The edit of the write pass and its application, with one property set and everything mixed
-// left alone, as after a merge of the whole city. The railway mark goes on and off in turn, so
-// that every edit changes the cubes it names.
-void BM_EditVsCopy(benchmark::State& state) {
-    CityMap map;
-    map.grid = City();
-    CubeEditMerge merge;
-    merge.Refresh(map.grid, WholeGrid);
-    CubeEditMerge::Controls controls = merge.ShownControls();
-    bool railway = false;
-    Compare(state, map.grid, [&] {
-        railway = !railway;
-        controls.railway = railway ? CubeEditMerge::Check::Checked : CubeEditMerge::Check::Clear;
-        merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
-        MapEdit edit = merge.Edit(map.grid, WholeGrid);
-        edit.Pack();
-        if (!edit.ApplyTo(map))
-            state.SkipWithError("the edit did not fit");
-    });
-}
-BENCHMARK(BM_EditVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// What pressing Apply costs in all, as the button runs it: the write pass as an edit, which the
-// document makes and keeps, and the two merges that follow. The flat mark goes on and off in
-// turn, so that every edit changes the cubes it names.
-void BM_ApplyAndRefreshesVsCopy(benchmark::State& state) {
+// Times the Apply button's edit of the whole city against a copy of the grid: the controls with
+// check turned on and off in turn (so that every edit changes the cubes it names) read into
+// the merge, its edit made on the map as the document makes it and kept, then refreshes merges.
+void ApplyVsCopy(benchmark::State& state, CubeEditMerge::Check CubeEditMerge::Controls::*check,
+                 int refreshes) {
     CityMap map;
     map.grid = City();
     CubeEditMerge merge;
     merge.Refresh(map.grid, WholeGrid);
     CubeEditMerge::Controls controls = merge.ShownControls();
     MapEdit kept;
-    bool flat = false;
+    bool on = false;
     Compare(state, map.grid, [&] {
-        flat = !flat;
-        controls.flat = flat ? CubeEditMerge::Check::Checked : CubeEditMerge::Check::Clear;
+        on = !on;
+        controls.*check = on ? CubeEditMerge::Check::Checked : CubeEditMerge::Check::Clear;
         merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
         MapEdit edit = merge.Edit(map.grid, WholeGrid);
         edit.Pack();
         if (!edit.ApplyTo(map))
             state.SkipWithError("the edit did not fit");
         kept = std::move(edit);
-        merge.Refresh(map.grid, WholeGrid);
-        merge.Refresh(map.grid, WholeGrid);
+        for (int i = 0; i < refreshes; ++i)
+            merge.Refresh(map.grid, WholeGrid);
     });
+}
+
+// The edit of the write pass and its application, with one property set and everything mixed
+// left alone, as after a merge of the whole city.
+void BM_EditVsCopy(benchmark::State& state) {
+    ApplyVsCopy(state, &CubeEditMerge::Controls::railway, 0);
+}
+BENCHMARK(BM_EditVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What pressing Apply costs in all: the edit, which the document makes and keeps, and the two
+// merges that follow.
+void BM_ApplyAndRefreshesVsCopy(benchmark::State& state) {
+    ApplyVsCopy(state, &CubeEditMerge::Controls::flat, 2);
 }
 BENCHMARK(BM_ApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 

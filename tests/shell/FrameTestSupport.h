@@ -7,7 +7,7 @@
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "sample/SampleStyle.h"
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
 
 #include <QDir>
 #include <QSettings>
