@@ -2,47 +2,10 @@
 #include "cli/JsonWriter.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
 
 namespace t7 {
 
 namespace {
-
-// The length of the UTF-8 sequence that starts text at at, or 0 when the bytes there are not one
-// (overlong forms, surrogates and code points past U+10FFFF included).
-size_t Utf8Length(std::string_view text, size_t at) {
-    const auto byte = [&](size_t i) { return uint8_t(text[i]); };
-    const uint8_t lead = byte(at);
-    size_t length;
-    uint32_t code;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07u;
-    } else {
-        return 0;
-    }
-    if (at + length > text.size())
-        return 0;
-    for (size_t i = 1; i < length; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80)
-            return 0;
-        code = code << 6 | (byte(at + i) & 0x3Fu);
-    }
-    const uint32_t least = length == 3 ? 0x800 : 0x10000;
-    if ((length > 2 && code < least) || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF)
-        return 0;
-    return length;
-}
 
 constexpr size_t FlushSize = size_t(1) << 16;
 
@@ -54,10 +17,36 @@ constexpr auto Plain = [] {
     return plain;
 }();
 
-template <class Number> void AppendNumber(Number value, std::string& out) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, size_t(end - digits));
+// The length of the UTF-8 sequence starting text[i], or 0 when none starts there.
+size_t Utf8Length(std::string_view text, size_t i) {
+    const auto byte = [&](size_t k) { return uint8_t(text[k]); };
+    const uint8_t lead = byte(i);
+    size_t length = 0;
+    uint32_t point = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+        point = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        point = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        point = lead & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + length > text.size())
+        return 0;
+    for (size_t k = 1; k < length; ++k) {
+        if ((byte(i + k) & 0xC0) != 0x80)
+            return 0;
+        point = point << 6 | (byte(i + k) & 0x3F);
+    }
+    // No overlong forms, surrogates or points past U+10FFFF.
+    const uint32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < least[length] || (point >= 0xD800 && point <= 0xDFFF) || point > 0x10FFFF)
+        return 0;
+    return length;
 }
 
 } // namespace
@@ -67,96 +56,88 @@ void JsonWriter::Flush() {
     m_text.clear();
 }
 
-void JsonWriter::Written() {
+void JsonWriter::FlushIfLarge() {
     if (m_text.size() >= FlushSize)
         Flush();
 }
 
-void JsonWriter::BeforeValue() {
+void JsonWriter::Closed() {
+    m_empty.pop_back();
+    if (m_empty.empty())
+        Flush();
+    else
+        FlushIfLarge();
+}
+
+void JsonWriter::StartValue() {
     if (m_afterKey) {
         m_afterKey = false;
         return;
     }
-    if (!m_started.empty()) {
-        if (m_started.back())
-            m_text += ", ";
-        m_started.back() = 1;
+    if (!m_empty.empty()) {
+        if (!m_empty.back())
+            m_text += ',';
+        m_empty.back() = false;
     }
 }
 
-void JsonWriter::Open(char bracket) {
-    BeforeValue();
-    m_text += bracket;
-    m_started.push_back(0);
+JsonWriter& JsonWriter::BeginObject() {
+    StartValue();
+    m_text += '{';
+    m_empty.push_back(true);
+    return *this;
 }
 
-void JsonWriter::Close(char bracket) {
-    if (!m_started.empty())
-        m_started.pop_back();
-    m_text += bracket;
-    if (m_started.empty()) {
-        m_text += '\n'; // the document is complete
-        Flush();
-    } else {
-        Written();
-    }
+JsonWriter& JsonWriter::EndObject() {
+    m_text += '}';
+    Closed();
+    return *this;
 }
 
-void JsonWriter::BeginObject() {
-    Open('{');
+JsonWriter& JsonWriter::BeginArray() {
+    StartValue();
+    m_text += '[';
+    m_empty.push_back(true);
+    return *this;
 }
 
-void JsonWriter::EndObject() {
-    Close('}');
+JsonWriter& JsonWriter::EndArray() {
+    m_text += ']';
+    Closed();
+    return *this;
 }
 
-void JsonWriter::BeginArray() {
-    Open('[');
-}
-
-void JsonWriter::EndArray() {
-    Close(']');
-}
-
-void JsonWriter::Key(std::string_view name) {
-    BeforeValue();
+JsonWriter& JsonWriter::Key(std::string_view name) {
+    StartValue();
     AppendQuoted(name, m_text);
-    m_text += ": ";
+    m_text += ':';
     m_afterKey = true;
+    return *this;
 }
 
-void JsonWriter::String(std::string_view text) {
-    BeforeValue();
+JsonWriter& JsonWriter::String(std::string_view text) {
+    StartValue();
     AppendQuoted(text, m_text);
-    Written();
+    FlushIfLarge();
+    return *this;
 }
 
-void JsonWriter::Number(int64_t value) {
-    BeforeValue();
-    AppendNumber(value, m_text);
+JsonWriter& JsonWriter::Number(int64_t value) {
+    StartValue();
+    m_text += std::to_string(value);
+    return *this;
 }
 
-void JsonWriter::Number(uint64_t value) {
-    BeforeValue();
-    AppendNumber(value, m_text);
-}
-
-void JsonWriter::Number(double value) {
-    BeforeValue();
-    if (std::isfinite(value))
-        AppendNumber(value, m_text);
-    else
-        m_text += "null";
-}
-
-void JsonWriter::Bool(bool value) {
-    BeforeValue();
+JsonWriter& JsonWriter::Bool(bool value) {
+    StartValue();
     m_text += value ? "true" : "false";
+    return *this;
 }
 
-void JsonWriter::Null() {
-    BeforeValue();
+JsonWriter& JsonWriter::Null() {
+    StartValue();
     m_text += "null";
+    return *this;
 }
 
 std::string JsonWriter::Quoted(std::string_view text) {
@@ -166,54 +147,43 @@ std::string JsonWriter::Quoted(std::string_view text) {
 }
 
 void JsonWriter::AppendQuoted(std::string_view text, std::string& quoted) {
+    static constexpr char Hex[] = "0123456789abcdef";
     quoted += '"';
     for (size_t i = 0; i < text.size();) {
-        // A run of printable ASCII goes as it is.
+        // A run of plain bytes goes as it is.
         size_t plain = i;
         while (plain < text.size() && Plain[uint8_t(text[plain])])
             ++plain;
         quoted.append(text.substr(i, plain - i));
-        if (plain == text.size())
-            break;
         i = plain;
-        const char c = text[i];
-        const size_t length = Utf8Length(text, i);
-        if (length == 0) {
-            quoted += "\xEF\xBF\xBD"; // U+FFFD for a byte that starts no character
-            ++i;
-            continue;
-        }
-        if (length > 1) {
-            quoted.append(text.substr(i, length));
-            i += length;
+        if (i == text.size())
+            break;
+        const auto c = uint8_t(text[i]);
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += char(c);
+        } else if (c == '\n') {
+            quoted += "\\n";
+        } else if (c == '\t') {
+            quoted += "\\t";
+        } else if (c == '\r') {
+            quoted += "\\r";
+        } else if (c < 0x20) {
+            quoted += "\\u00";
+            quoted += Hex[c >> 4];
+            quoted += Hex[c & 15];
+        } else {
+            const size_t length = Utf8Length(text, i);
+            if (length == 0) {
+                quoted += "\\ufffd";
+                ++i;
+            } else {
+                quoted.append(text.substr(i, length));
+                i += length;
+            }
             continue;
         }
         ++i;
-        switch (c) {
-        case '"':
-            quoted += "\\\"";
-            break;
-        case '\\':
-            quoted += "\\\\";
-            break;
-        case '\n':
-            quoted += "\\n";
-            break;
-        case '\t':
-            quoted += "\\t";
-            break;
-        case '\r':
-            quoted += "\\r";
-            break;
-        default:
-            if (uint8_t(c) < 0x20) {
-                char escape[8];
-                std::snprintf(escape, sizeof escape, "\\u%04x", unsigned(uint8_t(c)));
-                quoted += escape;
-            } else {
-                quoted += c;
-            }
-        }
     }
     quoted += '"';
 }

@@ -9,10 +9,11 @@
 
 namespace t7 {
 
-// Writes one JSON document to a stream value by value, for the commands' machine-readable
-// output: objects and arrays are opened and closed in turn, and the separators and the quoting
-// of strings come by themselves. The text goes to the stream in large pieces, the last when the
-// document is complete.
+// Writes JSON to a stream as a command's output is built, on one line: objects, arrays,
+// strings, whole numbers, booleans and null, with the commas and escapes they need. The caller
+// pairs every Begin with its End and gives each member of an object its Key first. The text
+// reaches the stream in large pieces (a check can print a million problems), the last when the
+// outermost End is written or the writer goes.
 class JsonWriter {
 public:
     explicit JsonWriter(std::ostream& out) : m_out(out) {}
@@ -20,41 +21,32 @@ public:
     JsonWriter(const JsonWriter&) = delete;
     JsonWriter& operator=(const JsonWriter&) = delete;
 
-    void BeginObject();
-    void EndObject();
-    void BeginArray();
-    void EndArray();
-    // The name of the next value of the object being written.
-    void Key(std::string_view name);
+    JsonWriter& BeginObject();
+    JsonWriter& EndObject();
+    JsonWriter& BeginArray();
+    JsonWriter& EndArray();
+    JsonWriter& Key(std::string_view name);
+    JsonWriter& String(std::string_view text);
+    JsonWriter& Number(int64_t value);
+    JsonWriter& Bool(bool value);
+    JsonWriter& Null();
 
-    void String(std::string_view text);
-    void Number(int64_t value);
-    void Number(uint64_t value);
-    void Number(int value) { Number(int64_t(value)); }
-    void Number(unsigned value) { Number(uint64_t(value)); }
-    // The shortest text that reads back as value; null for an infinity or NaN, which JSON lacks.
-    void Number(double value);
-    void Bool(bool value);
-    void Null();
-
-    // text as a JSON string with its quotes. Bytes that are not UTF-8 become U+FFFD.
+    // text as a JSON string, quotes included; bytes that are not UTF-8 become U+FFFD.
     static std::string Quoted(std::string_view text);
-    // The same appended to out.
-    static void AppendQuoted(std::string_view text, std::string& out);
 
 private:
-    // Hands what is written so far to the stream.
+    // Writes the comma a value needs after an earlier one of the same object or array.
+    void StartValue();
+    // Appends text as Quoted gives it.
+    static void AppendQuoted(std::string_view text, std::string& out);
+    // Hands the text held to the stream: once it is large, and when the document is complete.
+    void FlushIfLarge();
     void Flush();
-    // Flushes once the text held is large.
-    void Written();
-    void BeforeValue();
-    void Open(char bracket);
-    void Close(char bracket);
+    void Closed();
 
     std::ostream& m_out;
-    std::string m_text; // not yet on the stream
-    // Per open object or array, whether a value has been written in it yet.
-    std::vector<uint8_t> m_started;
+    std::string m_text;        // written, not yet handed to the stream
+    std::vector<bool> m_empty; // for each open object or array: nothing in it yet
     bool m_afterKey = false;
 };
 
