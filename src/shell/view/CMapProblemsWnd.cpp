@@ -75,7 +75,11 @@ CMapProblemsWnd::CMapProblemsWnd(CT7WinDoc& doc, CT7WinView& view, CommandTable&
     m_placement.Restore();
 }
 
-CMapProblemsWnd::~CMapProblemsWnd() = default;
+CMapProblemsWnd::~CMapProblemsWnd() {
+    // The rows read the problems, which go before the window's children do.
+    m_list->setModel(nullptr);
+    delete m_model;
+}
 
 void CMapProblemsWnd::Follow(const ViewUpdate& change) {
     m_problems.Note(change);
