@@ -3,10 +3,14 @@
 #include "core/document/MapDocument.h"
 #include "core/format/MapFileFormat.h"
 #include "core/map/ProgressSink.h"
+#include "core/style/MessageSink.h"
 #include "fixtures/MapFixtures.h"
 #include "fixtures/StyleFixtures.h"
+#include "sample/SampleCity.h"
+#include "sample/SampleStyle.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
+#include "shell/dialogs/CExportDlg.h"
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CTextureListBox.h"
@@ -74,6 +78,7 @@ public:
     std::deque<std::optional<std::string>> paths; // answers of open and save dialogs, in order
     std::vector<std::string> shown;               // messages, questions and information texts
     std::function<void(CWorkingDialog&)> onFirstStep;
+    std::function<bool(CExportDlg&)> exportDialog; // unset: cancelled
     QStringList progressLines;
     int progressWindows = 0;
 
@@ -101,6 +106,9 @@ public:
     }
     void ShowInformation(int textId) override { shown.push_back(std::to_string(textId)); }
     void RunNewMapDialog(const CZantStyle&, NewMapValues&) override { shown.push_back("new"); }
+    bool RunExportDialog(CExportDlg& dialog) override {
+        return exportDialog && exportDialog(dialog);
+    }
 
     std::unique_ptr<ProgressSink> OpenProgress() override {
         auto real = QtDocumentUi::OpenProgress();
@@ -362,10 +370,11 @@ TEST_F(CT7WinDocTest, SaveAsIntoAFolderWithoutTheStyleCopiesItOnYes) {
 TEST_F(CT7WinDocTest, ADocumentThatGoesTakesItsCommandsBack) {
     const CommandId ids[] = {
         CommandId::FileNew,        CommandId::FileOpen,       CommandId::FileSave,
-        CommandId::FileSaveAs,     CommandId::EditUndo,       CommandId::EditRedo,
-        CommandId::EditCopy,       CommandId::EditPaste,      CommandId::ToolsAutoSlope,
-        CommandId::SelectionUp,    CommandId::SelectionDown,  CommandId::SelectionLeft,
-        CommandId::SelectionRight, CommandId::RaiseSelection, CommandId::LowerSelection};
+        CommandId::FileSaveAs,     CommandId::FileExport,     CommandId::EditUndo,
+        CommandId::EditRedo,       CommandId::EditCopy,       CommandId::EditPaste,
+        CommandId::ToolsAutoSlope, CommandId::SelectionUp,    CommandId::SelectionDown,
+        CommandId::SelectionLeft,  CommandId::SelectionRight, CommandId::RaiseSelection,
+        CommandId::LowerSelection};
     CommandTable kept;
     {
         CT7WinDoc gone(std::make_unique<ScriptedUi>(&frame));
@@ -428,6 +437,38 @@ TEST_F(CT7WinDocTest, CancelInTheProgressWindowKeepsPathModifiedMarkAndDisk) {
     EXPECT_EQ(ui->shown, std::vector<std::string>{"61450"}); // no error message
     EXPECT_EQ(VisibleWorkingDialogs(), 0);
     EXPECT_TRUE(frame.isEnabled());
+}
+
+// An export runs behind the same progress window, which can cancel it before any file is written.
+TEST_F(CT7WinDocTest, ExportShowsTheProgressWindowAndItsCancelWritesNothing) {
+    doc.map = SampleCity::Build();
+    CollectingMessages messages;
+    ASSERT_TRUE(doc.style.LoadBytes(SampleStyle::Build().Build(), messages));
+    ui->SetProgressDelay(0);
+    ui->exportDialog = [](CExportDlg&) { return true; };
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "written");
+        bool frameEnabled = true;
+        int windows = 0;
+        ui->onFirstStep = [&](CWorkingDialog& dialog) {
+            frameEnabled = frame.isEnabled();
+            windows = VisibleWorkingDialogs();
+            if (cancel)
+                QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
+        };
+        ui->progressLines.clear();
+        const QString name = cancel ? "cancelled.glb" : "city.glb";
+        ui->paths = {Path(name)};
+        ASSERT_TRUE(commands.Trigger(CommandId::FileExport));
+        EXPECT_EQ(windows, 1);
+        EXPECT_FALSE(frameEnabled);
+        EXPECT_EQ(ui->progressLines.value(0), "Collecting the faces");
+        EXPECT_EQ(QFile::exists(File(name)), !cancel);
+        EXPECT_EQ(VisibleWorkingDialogs(), 0);
+        EXPECT_TRUE(frame.isEnabled());
+    }
+    EXPECT_TRUE(ui->shown.empty()) << ui->shown.front();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.glb"}, QDir::Files), QStringList{"city.glb"});
 }
 
 // A save of a few milliseconds shows no window and leaves the frame alone.

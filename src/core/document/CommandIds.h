@@ -10,6 +10,7 @@ enum class CommandId {
     FileOpen,
     FileSave,
     FileSaveAs,
+    FileExport,
     FilePrint,
     FilePrintPreview,
     FilePrintSetup,

@@ -188,7 +188,7 @@ void CMainFrame::CreateMenus() {
     };
 
     m_fileMenu = addMenu(nullptr, QStringLiteral("&File"), "FileMenu");
-    add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs});
+    add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs, C::FileExport});
     m_fileMenu->addSeparator();
     add(m_fileMenu, {C::FilePrint, C::FilePrintPreview, C::FilePrintSetup});
     m_fileMenu->addSeparator();

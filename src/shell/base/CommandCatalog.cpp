@@ -35,6 +35,8 @@ constexpr Entry kEntries[] = {
      "Save the active document", "Save", "document-save", "document-save"},
     {C::FileSaveAs, "FileSaveAs", "Save &As...", "Ctrl+Shift+S",
      "Save the active document with a new name", "Save As", "document-save-as", nullptr},
+    {C::FileExport, "FileExport", "&Export...", "",
+     "Export the map or the selection as a 3D model", "Export", "document-export", nullptr},
     {C::FilePrint, "FilePrint", "&Print...", "Ctrl+P",
      "Print the active document", "Print", "document-print", "document-print"},
     {C::FilePrintPreview, "FilePrintPreview", "Print Pre&view", "",

@@ -6,6 +6,7 @@
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
 #include "shell/document/AutoSlopeCommand.h"
+#include "shell/document/ExportCommand.h"
 #include "shell/document/MapClipboard.h"
 
 #include <QSettings>
@@ -91,6 +92,7 @@ CT7WinDoc::~CT7WinDoc() {
     }
     MapClipboard::UnregisterCommands(*m_commands);
     AutoSlopeCommand::UnregisterCommands(*m_commands);
+    ExportCommand::UnregisterCommands(*m_commands);
 }
 
 void CT7WinDoc::SaveRecentFiles() const {
@@ -119,6 +121,7 @@ void CT7WinDoc::RegisterCommands(CommandTable& commands) {
     commands.SetHandler(CommandId::FileOpen, [this] { m_document.FileOpen(); });
     commands.SetHandler(CommandId::FileSave, [this] { m_document.FileSave(); });
     commands.SetHandler(CommandId::FileSaveAs, [this] { m_document.FileSaveAs(); });
+    ExportCommand::RegisterCommands(commands, *this);
 
     // "&Undo Cube Edit" while there is a step to take back, "&Undo" greyed when there is none;
     // likewise Redo.
