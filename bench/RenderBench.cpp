@@ -8,6 +8,7 @@
 
 #include "bench/BenchCities.h"
 #include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "fixtures/ReferenceMapRenderer.h"
@@ -15,7 +16,6 @@
 #include "render/FrameImage.h"
 #include "render/MapCamera.h"
 #include "render/MapPicker.h"
-#include "render/MapRegion.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
 #include "render/UploadTexture.h"
@@ -202,14 +202,14 @@ void BM_Pick(benchmark::State& state, const ViewState& view) {
     Scene* s = ReadyScene(state);
     if (!s)
         return;
-    MapPicker::CubeHit hit;
-    if (!s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2, hit)) {
+    if (!s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2)) {
         state.SkipWithError("nothing under the middle of the view");
         return;
     }
     for (auto _ : state) {
-        const bool found = s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2, hit);
-        benchmark::DoNotOptimize(found);
+        const std::optional<CubeHit> hit =
+            s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2);
+        benchmark::DoNotOptimize(hit);
     }
 }
 

@@ -2,13 +2,13 @@
 #include "render/MapRenderer.h"
 
 #include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 #include "render/CGLContext.h"
 #include "render/ClipVolume.h"
 #include "render/MapCamera.h"
-#include "render/MapRegion.h"
 
 #include <GL/gl.h>
 

@@ -3,8 +3,8 @@
 
 #include "core/edit/ObjectList.h"
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/dialogs/CCarDlg.h"
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/document/CT7WinDoc.h"
@@ -43,10 +43,6 @@ MapObject Record(uint8_t type, uint8_t remap, uint16_t x = 1000) {
     return o;
 }
 
-struct CubeHit {
-    int x, y, z, face;
-};
-
 // A shown view and, beside the one it owns, an editor on a command table of its own whose
 // picking, menu and dialogs the test answers.
 class ObjectEditorTest : public ::testing::Test {
@@ -54,9 +50,6 @@ protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
         ASSERT_TRUE(StyleFixtures::Load(doc.style).empty());
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, viewCommands);
         view->resize(320, 240);
         // In the middle of the screen, so that the drags stay clear of its edges.
@@ -65,23 +58,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         QObject::connect(&doc, &CT7WinDoc::ViewsNeedUpdate, [this] { ++updates; });
 
-        editor = std::make_unique<CObjectEditor>(*view, commands);
+        editor = std::make_unique<CObjectEditor>(doc, view->Viewport(), commands);
         editor->SetPickHooks(
-            [this](QPoint, int& index) {
-                if (objectHit < 0)
-                    return false;
-                index = objectHit;
-                return true;
-            },
-            [this](QPoint, int& x, int& y, int& z, CubeFace& face) {
-                if (!cubeHit)
-                    return false;
-                x = cubeHit->x;
-                y = cubeHit->y;
-                z = cubeHit->z;
-                face = CubeFace(cubeHit->face);
-                return true;
-            });
+            [this](QPoint) { return objectHit < 0 ? std::nullopt : std::optional<int>(objectHit); },
+            [this](QPoint) { return cubeHit; });
         ui->popUpMenu = [this](QMenu& menu, QPoint) {
             menuShown = true;
             menuItems.clear();
@@ -137,8 +117,8 @@ protected:
 
     CommandTable viewCommands;
     CommandTable commands;
-    CT7WinDoc doc;
-    test::FakeWindowUi* ui = nullptr; // owned by doc
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<CT7WinView> view;
     std::unique_ptr<CObjectEditor> editor;
     int updates = 0;
@@ -180,7 +160,7 @@ TEST_P(ObjectMenuGreying, FollowsWhatIsUnderThePointer) {
     doc.map.objects = {Record(0, 0), Record(1, 0)};
     objectHit = c.object ? 1 : -1;
     if (c.face >= 0)
-        cubeHit = CubeHit{7, 8, 2, c.face};
+        cubeHit = CubeHit{7, 8, 2, CubeFace(c.face)};
     RightClick(std::nullopt);
     EXPECT_EQ(menuShown, c.shown);
     EXPECT_EQ(editor->MenuObject(), c.object ? 1 : -1);
@@ -208,11 +188,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ObjectMenuGreying,
                          });
 
 TEST_F(ObjectEditorTest, ANewMenuOnASideKeepsTheLastLidButGreysTheAddItems) {
-    cubeHit = CubeHit{7, 8, 2, 0};
+    cubeHit = CubeHit{7, 8, 2, CubeFace::Lid};
     RightClick(std::nullopt);
     doc.map.objects = {Record(0, 0)};
     objectHit = 0;
-    cubeHit = CubeHit{9, 9, 1, 4};
+    cubeHit = CubeHit{9, 9, 1, CubeFace::RightSide};
     RightClick(CommandId::AddObject);
     EXPECT_TRUE(menuShown);
     EXPECT_FALSE(addEnabled);
@@ -228,7 +208,7 @@ TEST_F(ObjectEditorTest, AddAppendsACarOrAnObjectOnTheLid) {
         doc.map.objects = {Record(0, 0), Record(1, 130)};
         doc.Document().SetModified(false);
         updates = 0;
-        cubeHit = CubeHit{3, 4, 0, 0};
+        cubeHit = CubeHit{3, 4, 0, CubeFace::Lid};
         answer = ObjectFields{1, 300, 400, -1, 5, 359.0, 7, 8};
         RightClick(car ? CommandId::AddCar : CommandId::AddObject);
         EXPECT_EQ(isCarDialog, car);
@@ -249,7 +229,7 @@ TEST_F(ObjectEditorTest, CancelChangesNothing) {
     for (CommandId id : {CommandId::AddObject, CommandId::AddCar, CommandId::ObjectProperties}) {
         doc.map.objects = start;
         objectHit = id == CommandId::ObjectProperties ? 1 : -1;
-        cubeHit = CubeHit{3, 4, 1, 0};
+        cubeHit = CubeHit{3, 4, 1, CubeFace::Lid};
         answer.reset();
         RightClick(id);
         EXPECT_EQ(doc.map.objects, start);
@@ -427,14 +407,13 @@ TEST_F(ObjectEditorTest, TheViewDragsTheObjectUnderThePointerInObjectMode) {
     object.z = 64;
     doc.map.objects = {object};
     view->state.editMode = EditMode::Object;
-    view->update();
+    view->Viewport().ScheduleFrame();
     QTest::qWait(50);
 
     std::optional<QPoint> hit;
     for (int y = 0; y < view->height() && !hit; y += 8)
         for (int x = 0; x < view->width() && !hit; x += 8) {
-            int index = -1;
-            if (view->PickObject(QPoint(x, y), index) && index == 0)
+            if (view->Viewport().PickObject(QPoint(x, y)) == std::optional<int>(0))
                 hit = QPoint(x, y);
         }
     ASSERT_TRUE(hit) << "the object is drawn somewhere in the view";

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/edit/CubeFace.h"
+#include "core/edit/CubeHit.h"
+#include "shell/view/MouseTool.h"
 
 #include <QCursor>
 #include <QObject>
@@ -9,27 +10,30 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QMouseEvent;
 
 namespace t7 {
 
-class CT7WinView;
+class CT7WinDoc;
 class CommandTable;
+class MapViewport;
 
 // The map view's object edit mode: dragging, turning and raising objects and cars with the
-// mouse, and the right-click object menu with its Add, Properties and Delete commands.
-class CObjectEditor : public QObject {
+// mouse, and the right-click object menu with its Add, Properties and Delete commands. It takes
+// every press, move and release the view hands it.
+class CObjectEditor : public QObject, public MouseTool {
     Q_OBJECT
 public:
-    // Registers the four object menu commands in commands; view and commands must outlive it.
-    CObjectEditor(CT7WinView& view, CommandTable& commands);
+    // Registers the four object menu commands in commands; doc, viewport and commands must
+    // outlive it.
+    CObjectEditor(CT7WinDoc& doc, MapViewport& viewport, CommandTable& commands);
     ~CObjectEditor() override;
 
-    // Mouse events of the view while it is in object edit mode (client coordinates).
-    void MousePress(QMouseEvent* event);
-    void MouseMove(QMouseEvent* event);
-    void MouseRelease(QMouseEvent* event);
+    bool MousePress(QMouseEvent* event) override;
+    bool MouseMove(QMouseEvent* event) override;
+    bool MouseRelease(QMouseEvent* event) override;
 
     // The state of a drag: whether one is going on, which record it moves and the last pointer
     // position seen (client coordinates).
@@ -41,8 +45,8 @@ public:
     int MenuObject() const { return m_menuObject; }
     std::array<int, 3> MenuCube() const { return m_menuCube; }
 
-    using PickObjectHook = std::function<bool(QPoint point, int& index)>;
-    using PickCubeHook = std::function<bool(QPoint point, int& x, int& y, int& z, CubeFace& face)>;
+    using PickObjectHook = std::function<std::optional<int>(QPoint point)>;
+    using PickCubeHook = std::function<std::optional<CubeHit>(QPoint point)>;
     // Replace the view's picking; empty hooks restore it.
     void SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCube);
 
@@ -54,13 +58,13 @@ private:
     void AddRecord(bool car);
     void EditRecord();
     void DeleteRecord();
-    // The warning beep and an OK box with text.
-    void Warn(const char* text);
-    bool PickObject(QPoint point, int& index);
-    bool PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face);
+    std::optional<int> PickObject(QPoint point);
+    std::optional<CubeHit> PickCube(QPoint point);
     void EndDrag();
 
-    CT7WinView& m_view;
+    CT7WinDoc& m_doc;
+    MapViewport& m_viewport;
+    QWidget& m_view; // the viewport's host, whose mouse a drag grabs
     CommandTable& m_commands;
 
     bool m_buttonDown = false;

@@ -3,7 +3,9 @@
 
 #include "core/document/DocumentEvents.h"
 #include "core/document/DocumentUi.h"
+#include "core/edit/ClipboardPaste.h"
 #include "core/edit/CubeEditMerge.h"
+#include "core/edit/FaceTextureEdit.h"
 #include "core/edit/FaceTile.h"
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
@@ -160,7 +162,7 @@ protected:
     }
     std::string WriteSample(const std::string& name) {
         std::string path = folder.File(name);
-        EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle));
+        EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle.CarModelNumbers()));
         return path;
     }
     // The sample as the document holds it after a successful open.
@@ -206,7 +208,7 @@ TEST_F(MapDocumentTest, OpenReadsMapAndItsStyleAndBindsCars) {
     // A load replaces the map and reads the style again: the views redo everything.
     EXPECT_TRUE(events.last.style);
     EXPECT_TRUE(events.last.wholeMap);
-    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_EQ(events.last.ChangedBlocks(), CubeBox::WholeGrid());
     EXPECT_TRUE(events.last.objects);
     EXPECT_EQ(ui.waitDepth, 0);
 }
@@ -635,7 +637,7 @@ TEST_F(MapDocumentTest, NewMapFillsWithWhateverTheDialogLeaves) {
     // A new map keeps the style: its images stay uploaded.
     EXPECT_FALSE(events.last.style);
     EXPECT_TRUE(events.last.wholeMap);
-    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_EQ(events.last.ChangedBlocks(), CubeBox::WholeGrid());
     EXPECT_TRUE(events.last.objects);
 }
 
@@ -724,7 +726,7 @@ TEST_P(MapDocumentUndoTest, UndoRestoresTheWholeMapAndRedoMakesTheEditAgain) {
     EXPECT_EQ(ui.log, Log{}) << "edits, undo and redo ask nothing";
 }
 
-const Selection SomeBox{20, 30, 1, 60, 70, 4};
+const CubeBox SomeBox{20, 30, 1, 60, 70, 4};
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, MapDocumentUndoTest,
@@ -742,48 +744,30 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"Paste",
                  [](const CityMap& m) {
                      const auto bytes = ClipboardBlock::Serialise(m.grid, SomeBox);
-                     MapEdit edit;
-                     EXPECT_EQ(ClipboardBlock::PasteEdit(bytes, Selection{150, 160, 0, 150, 160, 0},
-                                                         m.grid, edit),
-                               ClipboardBlock::PasteResult::Pasted);
-                     return edit;
+                     const CubeBox at = CubeBox::Cube(150, 160, 0);
+                     EXPECT_EQ(ClipboardPaste::Check(bytes, at), ClipboardPaste::Result::Pasted);
+                     return ClipboardPaste::Edit(bytes, at, m.grid);
                  }},
         UndoCase{"Texture Change",
                  [](const CityMap& m) {
-                     MapEdit edit;
-                     for (Block& b : edit.ChangeBlocks(m.grid, MapEdit::Box{77, 88, 3, 1, 1, 1}))
-                         *FaceTile::Byte(b, CubeFace::RightSide) ^= 0x81;
-                     return edit;
+                     const Block& b = m.grid.At(77, 88, 3);
+                     return FaceTextureEdit(m.grid, {77, 88, 3, CubeFace::RightSide},
+                                            FaceTile::Tile(b, CubeFace::RightSide) ^ 0x81);
                  }},
         UndoCase{"Add Object",
                  [](const CityMap& m) {
-                     MapEdit edit;
-                     edit.InsertObject(
-                         m.objects.size(),
-                         ObjectList::MakeRecord({2, 300, 400, 10, 1, 90.0, 3, 4}, false));
-                     return edit;
+                     return ObjectList::AddEdit(m.objects, {2, 300, 400, 10, 1, 90.0, 3, 4}, false);
                  }},
         UndoCase{"Add Car",
                  [](const CityMap& m) {
-                     MapEdit edit;
-                     edit.InsertObject(
-                         m.objects.size(),
-                         ObjectList::MakeRecord({1, 500, 600, 0, 2, 45.0, 0, 0}, true));
-                     return edit;
+                     return ObjectList::AddEdit(m.objects, {1, 500, 600, 0, 2, 45.0, 0, 0}, true);
                  }},
         UndoCase{"Delete Object",
-                 [](const CityMap& m) {
-                     MapEdit edit;
-                     edit.EraseObject(3, m.objects.at(3));
-                     return edit;
-                 }},
+                 [](const CityMap& m) { return ObjectList::DeleteEdit(m.objects, 3); }},
         UndoCase{"Object Properties",
                  [](const CityMap& m) {
-                     MapObject written = m.objects.at(5);
-                     ObjectList::WriteBack(written, {7, 1234, 2345, 99, 3, 180.0, 5, 6});
-                     MapEdit edit;
-                     edit.ChangeObject(5, m.objects.at(5), written);
-                     return edit;
+                     return ObjectList::PropertiesEdit(m.objects, 5,
+                                                       {7, 1234, 2345, 99, 3, 180.0, 5, 6});
                  }}),
     [](const auto& testInfo) {
         std::string name = testInfo.param.name;
@@ -795,10 +779,8 @@ TEST_F(MapDocumentTest, AWholeDragIsOneStep) {
     OpenSample();
     const CityMap atPress = map;
     for (int move = 1; move <= 4; ++move) {
-        MapObject moved = map.objects[2];
-        ASSERT_TRUE(ObjectDrag::Apply(moved, 3, move, move == 3, false));
-        MapEdit step;
-        step.ChangeObject(2, map.objects[2], moved);
+        MapEdit step = ObjectDrag::StepEdit(map.objects, 2, 3, move, move == 3, false);
+        ASSERT_FALSE(step.IsEmpty());
         ASSERT_TRUE(doc.ApplyStep(std::move(step), "Move Object"));
         EXPECT_EQ(doc.UndoName(), "Move Object") << "undo can take back a drag in progress";
     }
@@ -825,6 +807,21 @@ TEST_F(MapDocumentTest, AWholeDragIsOneStep) {
     EXPECT_FALSE(doc.IsModified());
 }
 
+TEST_F(MapDocumentTest, AStepThatChangesNothingIsNotMade) {
+    OpenSample();
+    const CityMap atPress = map;
+    const uint64_t generation = doc.Generation();
+    const int views = events.views;
+    // A pointer step back to where the last one left it.
+    ASSERT_TRUE(doc.ApplyStep(ObjectDrag::StepEdit(map.objects, 2, 0, 0, false, false), "Move"));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.Generation(), generation);
+    doc.FinishSteps();
+    EXPECT_EQ(events.views, views) << "no steps were made, so none end";
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_EQ(map, atPress);
+}
+
 TEST_F(MapDocumentTest, ADragBackToItsStartIsNoStepAndLeavesTheMarkAsItWas) {
     OpenSample();
     const CityMap atPress = map;
@@ -847,7 +844,7 @@ TEST_F(MapDocumentTest, TheModifiedMarkFollowsTheStepLastSaved) {
     OpenSample();
     auto lid = [this](int x) {
         MapEdit edit;
-        edit.ChangeBlocks(map.grid, MapEdit::Box{x, 9, 2, 1, 1, 1})[0].lid ^= 0x0F;
+        edit.ChangeBlocks(map.grid, CubeBox::Cube(x, 9, 2))[0].lid ^= 0x0F;
         return edit;
     };
     ASSERT_TRUE(doc.Apply(lid(1), "Texture Change"));
@@ -909,7 +906,7 @@ TEST_F(MapDocumentTest, OpenAndNewForgetTheHistory) {
 TEST_F(MapDocumentTest, AStepTheMapNoLongerFitsIsRefusedAndTheHistoryForgotten) {
     OpenSample();
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, MapEdit::Box{4, 4, 4, 2, 2, 1})[0].lid ^= 1;
+    edit.ChangeBlocks(map.grid, CubeBox::FromCorner(4, 4, 4, 2, 2, 1))[0].lid ^= 1;
     ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     map.grid.At(5, 5, 4).top ^= 1; // written behind the document's back
     const CityMap changed = map;
@@ -961,12 +958,12 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
     OpenSample();
     const std::string original = doc.Path();
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, MapEdit::Box{9, 9, 1, 3, 3, 3})[4].lid ^= 0x77;
+    edit.ChangeBlocks(map.grid, CubeBox::FromCorner(9, 9, 1, 3, 3, 3))[4].lid ^= 0x77;
     edit.EraseObject(0, map.objects.at(0));
     ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     const CityMap edited = map;
     const std::string copy = folder.File("recovered.t7");
-    ASSERT_TRUE(map.WriteQuick(copy, style));
+    ASSERT_TRUE(map.WriteQuick(copy, style.CarModelNumbers()));
     // As a new run of the editor would start.
     doc.SetModified(false);
     ASSERT_TRUE(doc.NewDocument());
@@ -993,7 +990,7 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
 TEST_F(MapDocumentTest, ARecoveredCopyWithoutAStylePathFindsTheStyleBesideTheOriginal) {
     const std::string original = WriteSampleWithStyle("city.cmp");
     const std::string copy = folder.File("elsewhere.t7");
-    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
     ASSERT_EQ(doc.OpenRecovered(copy, original, ""), MapDocument::RecoverResult::Recovered);
     EXPECT_EQ(doc.StylePath(), folder.File("STYLE003.gry"));
     EXPECT_EQ(map, sample);
@@ -1022,7 +1019,7 @@ TEST_F(MapDocumentTest, ATruncatedRecoveryCopyIsRefusedWithTheReadersMessage) {
 
 TEST_F(MapDocumentTest, ARecoveryCopyWhoseStyleIsGoneGivesANewMap) {
     const std::string copy = folder.File("copy.t7");
-    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
     ui.yesNoAnswers = {false};
     EXPECT_EQ(doc.OpenRecovered(copy, folder.File("gone/city.cmp"), folder.File("gone/S.gry")),
               MapDocument::RecoverResult::NoStyle);
