@@ -39,6 +39,9 @@ MapViewport::MapViewport(QWidget& host, CT7WinDoc& doc, const ViewState& state)
     host.setFocusProxy(m_container);
     m_renderer.SetWarningBeep([this] { m_doc.Ui().Beep(); });
     m_picker.SetWarningBeep([this] { m_doc.Ui().Beep(); });
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(0);
+    connect(&m_idle, &QTimer::timeout, this, &MapViewport::IdleStep);
 }
 
 MapViewport::~MapViewport() {
@@ -54,6 +57,7 @@ void MapViewport::ScheduleFrame() {
 
 void MapViewport::StyleChanged() {
     m_renderer.StyleChanged();
+    m_idleDone = false;
 }
 
 std::optional<CubeHit> MapViewport::PickCube(QPoint point) {
@@ -135,6 +139,7 @@ void MapViewport::Initialize() {
     disconnect(m_contextGoing);
     m_contextGoing = connect(m_window->context(), &QOpenGLContext::aboutToBeDestroyed, this,
                              &MapViewport::ReleaseGL, Qt::DirectConnection);
+    m_idleDone = false;
 }
 
 void MapViewport::ReleaseGL() {
@@ -152,8 +157,6 @@ void MapViewport::Resize() {
         return;
     MapCamera::SetViewProjection(m_glContext, m_glContext.ClientWidth(),
                                  m_glContext.ClientHeight());
-    // The framebuffer exists from here on: ready the software renderer before the first paint.
-    m_renderer.WarmUp(m_glContext, m_doc.style);
 }
 
 void MapViewport::Paint() {
@@ -161,6 +164,9 @@ void MapViewport::Paint() {
     shown.selection = m_doc.selection.Get();
     m_renderer.DrawFrame(m_glContext, m_doc.map, m_doc.style, shown);
     emit FrameDrawn();
+    // The first frame comes first: the rest is readied after it.
+    if (!m_idleDone)
+        m_idle.start();
     if (!m_glContext.MakeCurrent())
         return;
     // Every pixel opaque, the empty black around the map too: under a compositor the alpha
@@ -176,6 +182,18 @@ void MapViewport::Paint() {
     }
     if (!m_printing && ShowsNothingToDraw())
         PaintNothingToDraw();
+}
+
+void MapViewport::IdleStep() {
+    // A few images a step, each a fraction of a millisecond: input waiting is handled between.
+    constexpr size_t ImagesPerStep = 16;
+    if (!m_glContext.MakeCurrent())
+        return; // no context yet, or none now: the next frame starts again
+    m_renderer.WarmUp(m_glContext, m_doc.style);
+    if (m_renderer.UploadWaiting(m_glContext, m_doc.style, ImagesPerStep) > 0)
+        m_idle.start();
+    else
+        m_idleDone = true;
 }
 
 void MapViewport::PaintNothingToDraw() {

@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 
 #include <optional>
 
@@ -80,6 +81,9 @@ private:
     void Initialize();
     void Resize();
     void Paint();
+    // One step of what the frames after the first want ready, done while nothing else waits:
+    // the warm-up, then a few of the style's images no frame has drawn yet.
+    void IdleStep();
     // Says why the frame is black, and the way back, over whatever framebuffer is bound.
     void PaintNothingToDraw();
     void ReleaseGL();
@@ -93,6 +97,8 @@ private:
     MapRenderer m_renderer;
     MapPicker m_picker;
     QMetaObject::Connection m_contextGoing;
+    QTimer m_idle;           // the next IdleStep
+    bool m_idleDone = false; // for this context and style
     bool m_printing = false; // drawing the frame for paper: no overlay
 };
 
