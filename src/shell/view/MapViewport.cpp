@@ -21,7 +21,29 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace t7 {
+
+namespace {
+
+// A frame that builds the faces of this many cubes anew (a whole layer of the map, or more) frees
+// the faces of the region before, megabytes the allocator keeps for itself.
+constexpr size_t LargeRebuild = 256 * 256;
+// How long the view must stay without such a frame before that memory goes back to the system:
+// while the camera moves over a large region every frame rebuilds it, and would only fault the
+// pages in again.
+constexpr int HeapReturnDelayMs = 500;
+
+void ReturnFreeHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 MapViewport::MapViewport(QWidget& host, CT7WinDoc& doc, const ViewState& state)
     : m_host(host), m_doc(doc), m_state(state),
@@ -42,6 +64,9 @@ MapViewport::MapViewport(QWidget& host, CT7WinDoc& doc, const ViewState& state)
     m_idle.setSingleShot(true);
     m_idle.setInterval(0);
     connect(&m_idle, &QTimer::timeout, this, &MapViewport::IdleStep);
+    m_heapReturn.setSingleShot(true);
+    m_heapReturn.setInterval(HeapReturnDelayMs);
+    connect(&m_heapReturn, &QTimer::timeout, this, &ReturnFreeHeap);
 }
 
 MapViewport::~MapViewport() {
@@ -163,6 +188,8 @@ void MapViewport::Paint() {
     ViewState shown = m_state;
     shown.selection = m_doc.selection.Get();
     m_renderer.DrawFrame(m_glContext, m_doc.map, m_doc.style, shown);
+    if (m_renderer.LastFrame().rebuiltCubes >= LargeRebuild)
+        m_heapReturn.start();
     emit FrameDrawn();
     // The first frame comes first: the rest is readied after it.
     if (!m_idleDone)

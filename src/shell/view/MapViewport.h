@@ -67,6 +67,9 @@ public:
     // Prints frame on one page of printer.
     static void PrintFrame(QPrinter& printer, const QImage& frame);
 
+    // What the last frame drew: faces, sprites and the cubes whose faces it built anew.
+    const MapRenderer::FrameCounts& LastFrame() const { return m_renderer.LastFrame(); }
+
     // Whether the frame shows its "nothing to draw" line over the black.
     bool ShowsNothingToDraw() const;
     // The host's width over its height.
@@ -98,6 +101,7 @@ private:
     MapPicker m_picker;
     QMetaObject::Connection m_contextGoing;
     QTimer m_idle;           // the next IdleStep
+    QTimer m_heapReturn;     // after the last frame that rebuilt a large region
     bool m_idleDone = false; // for this context and style
     bool m_printing = false; // drawing the frame for paper: no overlay
 };
