@@ -59,7 +59,13 @@ public:
         if (onMessage)
             onMessage();
     }
-    bool AskYesNo(const std::string&) override { return false; }
+    // The yes/no questions asked, and how to answer them (unset: No).
+    std::vector<std::string> yesNoQuestions;
+    std::function<bool(const std::string& text)> answerYesNo;
+    bool AskYesNo(const std::string& text) override {
+        yesNoQuestions.push_back(text);
+        return answerYesNo && answerYesNo(text);
+    }
     Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
     void ShowInformation(int textId) override {
         infos.push_back(textId);

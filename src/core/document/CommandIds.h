@@ -20,9 +20,10 @@ enum class CommandId {
     EditCut,
     EditCopy,
     EditPaste,
-    // Tools (never handled: always greyed)
+    // Tools
     ToolsAutoSlope,
-    ToolsGovernmentBuildings,
+    ToolsGovernmentBuildings, // never handled: always greyed
+    ToolsCheckMap,
     // View: bars and tool windows
     ViewToolbar,
     ViewMiscToolbar,

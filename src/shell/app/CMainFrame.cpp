@@ -216,6 +216,8 @@ void CMainFrame::CreateMenus() {
 
     QMenu* tools = addMenu(nullptr, QStringLiteral("&Tools"), "ToolsMenu");
     add(tools, {C::ToolsAutoSlope, C::ToolsGovernmentBuildings});
+    tools->addSeparator();
+    add(tools, {C::ToolsCheckMap});
 
     QMenu* view = addMenu(nullptr, QStringLiteral("&View"), "ViewMenu");
     add(view, {C::ViewToolbar, C::ViewMiscToolbar, C::ViewStatusBar, C::ViewMiniMap,

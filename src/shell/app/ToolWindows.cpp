@@ -5,6 +5,7 @@
 #include "shell/base/ToolWindowPlacement.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/view/CMapProblemsWnd.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/CT7WinView.h"
@@ -18,18 +19,20 @@ namespace t7 {
 
 namespace {
 
+// The View menu's commands of the first three windows.
 constexpr std::array<CommandId, 3> ToggleCommands{CommandId::ViewMiniMap, CommandId::ViewCubeEditor,
                                                   CommandId::ViewSelector};
-constexpr std::array<const char*, 3> PlacementNames{
-    CMiniMapWnd::PlacementName, CCubeEditDlg::PlacementName, CSelectorDlg::PlacementName};
+constexpr std::array<const char*, 4> PlacementNames{
+    CMiniMapWnd::PlacementName, CCubeEditDlg::PlacementName, CSelectorDlg::PlacementName,
+    CMapProblemsWnd::PlacementName};
 
 } // namespace
 
 ToolWindows::ToolWindows(CT7WinDoc& doc, CT7WinView& view, CommandTable& commands, QWidget& owner)
     : m_doc(doc), m_view(view), m_commands(commands), m_owner(owner) {
-    for (int t = 0; t < ToolCount; ++t) {
+    for (size_t t = 0; t < ToggleCommands.size(); ++t) {
         const auto tool = Tool(t);
-        const CommandId id = ToggleCommands[size_t(t)];
+        const CommandId id = ToggleCommands[t];
         m_commands.SetHandler(id, [this, id, tool] { Toggle(id, tool); });
         m_commands.SetUpdateRule(id, [this, tool] {
             CommandState s;
@@ -37,10 +40,18 @@ ToolWindows::ToolWindows(CT7WinDoc& doc, CT7WinView& view, CommandTable& command
             s.checked = window && window->isVisible();
             return s;
         });
-        // A window that was left open comes back with the main window, as it was.
-        if (ToolWindowPlacement::ShownAtStart(QString::fromLatin1(PlacementNames[size_t(t)])))
-            Make(tool);
     }
+    // Check Map opens the Map Problems window, or brings it to the front.
+    m_commands.SetHandler(CommandId::ToolsCheckMap, [this] {
+        QWidget* problems = Make(ProblemsTool);
+        problems->show();
+        problems->raise();
+        problems->activateWindow();
+    });
+    // A window that was left open comes back with the main window, as it was.
+    for (int t = 0; t < ToolCount; ++t)
+        if (ToolWindowPlacement::ShownAtStart(QString::fromLatin1(PlacementNames[size_t(t)])))
+            Make(Tool(t));
     m_commands.UpdateAll();
 }
 
@@ -50,11 +61,13 @@ ToolWindows::~ToolWindows() {
         m_commands.SetUpdateRule(id, nullptr);
         m_commands.SetHandler(id, nullptr);
     }
+    m_commands.SetHandler(CommandId::ToolsCheckMap, nullptr);
     for (QWidget* window : MadeWindows())
         window->removeEventFilter(this);
     m_miniMap.reset();
     m_cubeEdit.reset();
     m_selector.reset();
+    m_problems.reset();
 }
 
 QWidget* ToolWindows::Made(Tool tool) const {
@@ -64,10 +77,12 @@ QWidget* ToolWindows::Made(Tool tool) const {
     case CubeEditTool:
         return m_cubeEdit.get();
     case SelectorTool:
+        return m_selector.get();
+    case ProblemsTool:
     case ToolCount:
         break;
     }
-    return m_selector.get();
+    return m_problems.get();
 }
 
 QWidget* ToolWindows::Make(Tool tool) {
@@ -81,9 +96,12 @@ QWidget* ToolWindows::Make(Tool tool) {
         m_cubeEdit = std::make_unique<CCubeEditDlg>(m_doc, &m_owner);
         break;
     case SelectorTool:
-    case ToolCount:
         m_selector = std::make_unique<CSelectorDlg>(m_doc.selection, &m_owner);
         connect(m_selector.get(), &CSelectorDlg::JumpRequested, &m_view, &CT7WinView::JumpTo);
+        break;
+    case ProblemsTool:
+    case ToolCount:
+        m_problems = std::make_unique<CMapProblemsWnd>(m_doc, m_view, m_commands, &m_owner);
         break;
     }
     QWidget* window = Made(tool);
@@ -106,8 +124,13 @@ CSelectorDlg* ToolWindows::Selector() {
     return m_selector.get();
 }
 
+CMapProblemsWnd* ToolWindows::Problems() {
+    Make(ProblemsTool);
+    return m_problems.get();
+}
+
 std::vector<QWidget*> ToolWindows::Windows() {
-    return {MiniMap(), CubeEdit(), Selector()};
+    return {MiniMap(), CubeEdit(), Selector(), Problems()};
 }
 
 std::vector<QWidget*> ToolWindows::MadeWindows() const {

@@ -60,6 +60,9 @@ constexpr Entry kEntries[] = {
     {C::ToolsGovernmentBuildings, "ToolsGovernmentBuildings", "Government Buildings...", "",
      "Places hospitals, police stations and fire stations", "Government Buildings", nullptr,
      nullptr},
+    {C::ToolsCheckMap, "ToolsCheckMap", "&Check Map", "",
+     "Lists what the game would draw wrongly or refuse, kept up to date as the map changes",
+     "Check Map", nullptr, nullptr},
 
     {C::ViewToolbar, "ViewToolbar", "&Toolbar", "",
      "Show or hide the toolbar", "Toggle ToolBar", nullptr, nullptr},
