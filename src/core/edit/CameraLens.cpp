@@ -51,6 +51,37 @@ std::array<double, 4> CameraLens::ToClip(Point eye, double aspect) {
             -eye.z};
 }
 
+std::optional<CameraLens::Point> CameraLens::PointerOnPlane(const ViewState& view, double x,
+                                                            double y, double width, double height,
+                                                            double planeZ) {
+    if (!(width > 0.0 && height > 0.0))
+        return std::nullopt;
+    // The pointer's line of sight in eye space: from the eye through the pixel at depth 1.
+    const double t = std::tan(Radians(FieldOfView / 2.0));
+    const double ndcX = 2.0 * x / width - 1.0;
+    const double ndcY = 1.0 - 2.0 * y / height;
+    const Point ahead{ndcX * t * width / height, ndcY * t, -1.0};
+    // Back into the world: undo Shift, the turns in the opposite order, then the distance term.
+    const auto fromEye = [&view](Point p) {
+        p.z -= Shift;
+        for (Turn turn : Turns(view)) {
+            turn.degrees = -turn.degrees;
+            p = Turned(p, turn);
+        }
+        p.z -= view.cameraZ;
+        return p;
+    };
+    const Point eye = fromEye({0.0, 0.0, 0.0});
+    const Point sight = fromEye(ahead);
+    const Point d{sight.x - eye.x, sight.y - eye.y, sight.z - eye.z};
+    if (std::abs(d.z) < 1e-12)
+        return std::nullopt;
+    const double along = (planeZ - eye.z) / d.z;
+    if (!(along > 0.0) || !std::isfinite(along))
+        return std::nullopt;
+    return Point{eye.x + along * d.x, eye.y + along * d.y, planeZ};
+}
+
 double CameraLens::UnitsPerPixel(const ViewState& view, int height, int layer) {
     // Lids of layer z lie at Z = -z; the eye is -Shift - cameraZ above Z = 0.
     const double distance =

@@ -4,6 +4,7 @@
 #include "core/edit/ViewState.h"
 
 #include <array>
+#include <optional>
 
 namespace t7 {
 
@@ -36,6 +37,13 @@ public:
     // The clip coordinates (x, y, z, w) of an eye point under the projection for a client area
     // of the given aspect ratio (width / height; anything not positive and finite counts as 1).
     static std::array<double, 4> ToClip(Point eye, double aspect);
+
+    // The world point of plane Z = planeZ that the view shows at (x, y), in pixels from the
+    // top-left corner of a width x height view (the middle of pixel (i, j) is (i + .5, j + .5)),
+    // found through the lens back from the eye; nothing when the line of sight there does not
+    // meet the plane ahead of the eye.
+    static std::optional<Point> PointerOnPlane(const ViewState& view, double x, double y,
+                                               double width, double height, double planeZ);
 
     // Map units a pixel spans at the lids of layer (held to 0..5, 0 uppermost) in the unturned
     // view, for a client area height pixels high (logical pixels; at least 1). A camera at or

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 namespace t7 {
@@ -117,6 +118,52 @@ TEST(CameraLensMapFacing, GrowsAsTheViewTurnsTowardsLookingStraightDown) {
         last = facing;
     }
     EXPECT_NEAR(last, 1.0, 1e-12);
+}
+
+// Where in a view of width x height pixels (from its top-left corner) a world point is drawn,
+// through the lens the renderer hands OpenGL.
+std::array<double, 2> PixelOf(const ViewState& view, CameraLens::Point world, double width,
+                              double height) {
+    const auto clip = CameraLens::ToClip(CameraLens::ToEye(view, world), width / height);
+    return {(clip[0] / clip[3] + 1.0) / 2.0 * width, (1.0 - clip[1] / clip[3]) / 2.0 * height};
+}
+
+TEST(CameraLensPointerOnPlane, GivesBackThePointDrawnUnderThePointer) {
+    const struct {
+        const char* name;
+        float rotationX, rotationY, rotationZ, cameraZ;
+    } views[] = {
+        {"Unturned", 0, 0, 0, -5},     {"Tilted", 320, 0, 0, -5}, {"TurnedAboutZ", 0, 0, 135, -5},
+        {"AllThree", 300, 20, 75, -8}, {"Near", 340, 0, 30, 4},
+    };
+    const CameraLens::Point worlds[] = {{0, 0, 0}, {1.5, -2.25, 0}, {-3, 1, -3}, {2, 2, 0.25 - 5}};
+    for (const auto& v : views) {
+        ViewState view;
+        view.rotationX = v.rotationX;
+        view.rotationY = v.rotationY;
+        view.rotationZ = v.rotationZ;
+        view.cameraZ = v.cameraZ;
+        for (const CameraLens::Point& world : worlds) {
+            const auto [x, y] = PixelOf(view, world, 320, 240);
+            const auto back = CameraLens::PointerOnPlane(view, x, y, 320, 240, world.z);
+            ASSERT_TRUE(back) << v.name;
+            EXPECT_NEAR(back->x, world.x, 1e-9) << v.name;
+            EXPECT_NEAR(back->y, world.y, 1e-9) << v.name;
+            EXPECT_NEAR(back->z, world.z, 1e-12) << v.name;
+        }
+    }
+}
+
+TEST(CameraLensPointerOnPlane, NothingWhereThePlaneIsNotAheadOfThePointer) {
+    ViewState view;
+    // Looking straight down, a plane above the eye (15 units above the uppermost lids).
+    EXPECT_FALSE(CameraLens::PointerOnPlane(view, 160, 120, 320, 240, 20.0));
+    // Tilted to look along the lids, the top row of pixels runs above the horizon.
+    view.rotationX = 271.0f;
+    EXPECT_FALSE(CameraLens::PointerOnPlane(view, 160, 0, 320, 240, 0.0));
+    EXPECT_TRUE(CameraLens::PointerOnPlane(view, 160, 239, 320, 240, 0.0));
+    // A view without pixels.
+    EXPECT_FALSE(CameraLens::PointerOnPlane(ViewState{}, 0, 0, 0, 0, 0.0));
 }
 
 } // namespace
