@@ -230,7 +230,7 @@ protected:
     std::string Orphan(int64_t pid, const std::string& path, int64_t savedAt, const CityMap& map) {
         std::string id = RecoveryStore::IdFor(pid, 1);
         EXPECT_TRUE(Store().WriteCopy(id, map, doc.style.CarModelNumbers(),
-                                      RecoveryInfo{path, doc.Document().StylePath(), savedAt}));
+                                      RecoveryInfo{path, doc.Document().StylePath(), savedAt, {}}));
         return id;
     }
     CityMap Changed(uint8_t lid) const {
@@ -249,7 +249,7 @@ TEST_F(RecoveryOfferTest, EveryOrphanIsAskedAboutNewestFirstAndTheAnswersFollowe
     const std::string live = RecoveryStore::IdFor(::getpid(), 2);
     ASSERT_TRUE(Store().WriteLock(live, ::getpid()));
     ASSERT_TRUE(Store().WriteCopy(live, Changed(4), doc.style.CarModelNumbers(),
-                                  RecoveryInfo{path, "", 4000}));
+                                  RecoveryInfo{path, "", 4000, {}}));
     const CityMap opened = doc.map;
 
     ui->recover = [](const std::string& text) {

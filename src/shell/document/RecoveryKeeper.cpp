@@ -91,7 +91,7 @@ void RecoveryKeeper::WriteIfDue() {
         return; // next time
     }
     const RecoveryInfo info{document.Path(), document.StylePath(),
-                            QDateTime::currentSecsSinceEpoch()};
+                            QDateTime::currentSecsSinceEpoch(), {}};
     m_writing = document.Generation();
     m_busy = true;
     m_watcher.setFuture(
