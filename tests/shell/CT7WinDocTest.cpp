@@ -15,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -361,6 +362,45 @@ TEST_F(CT7WinDocTest, AQuickCompressedSaveShowsNoProgressWindow) {
     EXPECT_EQ(saved, doc.map);
 }
 
+TEST_F(CT7WinDocTest, BackInTheEditorAMapChangedOnDiskIsOfferedForReload) {
+    ASSERT_TRUE(sample.WriteQuick(Path("city.t7"), fixtureStyle));
+    ASSERT_TRUE(doc.Document().OpenFile(Path("city.t7")));
+    CityMap theirs = sample;
+    theirs.grid.At(9, 9, 4).lid ^= 0x33;
+    ASSERT_TRUE(theirs.WriteQuick(Path("theirs.t7"), fixtureStyle));
+    ASSERT_TRUE(
+        QFile::rename(File("theirs.t7"), File("city.t7")) ||
+        (QFile::remove(File("city.t7")) && QFile::rename(File("theirs.t7"), File("city.t7"))));
+    QSignalSpy views(&doc, &CT7WinDoc::ViewsNeedUpdate);
+
+    // While a dialog waits for the user, the question waits too.
+    {
+        QDialog busy(&frame);
+        busy.setModal(true);
+        busy.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &busy);
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(views.count(), 0);
+        EXPECT_EQ(doc.map, sample);
+    }
+
+    QString asked;
+    OnModal<QMessageBox> answer([&](QMessageBox* box) {
+        asked = box->text();
+        box->findChild<QPushButton*>("reload")->click();
+    });
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(answer.Seen());
+    EXPECT_EQ(asked, File("city.t7") +
+                         " has been changed by another program. Reload it? Your changes here "
+                         "would be lost.");
+    EXPECT_EQ(doc.map, theirs);
+    EXPECT_EQ(views.count(), 1);
+    EXPECT_FALSE(doc.Document().IsModified());
+    ASSERT_TRUE(commands.Trigger(CommandId::EditUndo));
+    EXPECT_EQ(doc.map, sample);
+}
+
 // --- The Qt dialogs themselves ----------------------------------------------------------------
 
 class QtDocumentUiTest : public ::testing::Test {
@@ -553,6 +593,59 @@ TEST_F(QtDocumentUiTest, TheRecoveryQuestionOffersRecoverDiscardAndLater) {
                 QTest::keyClick(box, Qt::Key_Escape);
         });
         EXPECT_EQ(ui.AskRecover("Recover it?"), c.answer) << (c.press ? c.press : "Escape");
+        EXPECT_TRUE(answer.Seen());
+    }
+}
+
+TEST_F(QtDocumentUiTest, TheQuestionsAboutAChangedFileDefaultToWhatKeepsEveryonesWork) {
+    using C = DocumentUi::ChangedFileAnswer;
+    const struct {
+        const char* press; // null: Return, then Escape
+        C answer;
+    } saveCases[] = {{"overwrite", C::Overwrite},
+                     {"saveAs", C::SaveAs},
+                     {"cancel", C::Cancel},
+                     {nullptr, C::Cancel}};
+    for (const auto& c : saveCases) {
+        OnModal<QMessageBox> answer([&](QMessageBox* box) {
+            EXPECT_EQ(box->text(), "It changed. Overwrite it?");
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            QStringList buttons;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            buttons.sort();
+            EXPECT_EQ(buttons, (QStringList{"&Overwrite", "Cancel", "Save &As..."}));
+            EXPECT_EQ(box->defaultButton()->objectName(), "cancel");
+            if (c.press)
+                box->findChild<QPushButton*>(c.press)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.AskOverwriteChanged("It changed. Overwrite it?"), c.answer)
+            << (c.press ? c.press : "Escape");
+        EXPECT_TRUE(answer.Seen());
+    }
+
+    const struct {
+        const char* press; // null: Escape
+        bool reload;
+    } reloadCases[] = {{"reload", true}, {"keepMine", false}, {nullptr, false}};
+    for (const auto& c : reloadCases) {
+        OnModal<QMessageBox> answer([&](QMessageBox* box) {
+            EXPECT_EQ(box->text(), "It changed. Reload it?");
+            QStringList buttons;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            buttons.sort();
+            EXPECT_EQ(buttons, (QStringList{"&Keep Mine", "&Reload"}));
+            EXPECT_EQ(box->defaultButton()->objectName(), "keepMine");
+            if (c.press)
+                box->findChild<QPushButton*>(c.press)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.AskReload("It changed. Reload it?"), c.reload)
+            << (c.press ? c.press : "Escape");
         EXPECT_TRUE(answer.Seen());
     }
 }

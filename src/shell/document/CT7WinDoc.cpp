@@ -7,6 +7,7 @@
 #include "shell/document/PathText.h"
 #include "shell/document/QtDocumentUi.h"
 
+#include <QApplication>
 #include <QSettings>
 
 namespace t7 {
@@ -47,6 +48,18 @@ CT7WinDoc::CT7WinDoc(QObject* parent)
     for (int i = 0; i < MapDocument::RecentFileCount; ++i)
         files.push_back(PathText::FromQt(settings->value(RecentKey(i)).toString()));
     m_document.SetRecentFiles(std::move(files));
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    CheckFileOnDisk();
+            });
+}
+
+void CT7WinDoc::CheckFileOnDisk() {
+    // Not while a dialog or menu waits for the user: the question comes when they are done.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    m_document.CheckFileOnDisk();
 }
 
 CT7WinDoc::~CT7WinDoc() = default;

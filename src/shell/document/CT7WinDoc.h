@@ -23,7 +23,8 @@ class CommandTable;
 class CT7WinDoc : public QObject {
     Q_OBJECT
 public:
-    // Reads the recent-file list from the settings store.
+    // Reads the recent-file list from the settings store, and from then on looks at the map file
+    // each time the application becomes active (see CheckFileOnDisk).
     explicit CT7WinDoc(QObject* parent = nullptr);
     ~CT7WinDoc() override;
 
@@ -46,6 +47,8 @@ public:
     // to edit the map.
     MapDocument& Document() { return m_document; }
     const MapDocument& Document() const { return m_document; }
+    // MapDocument::CheckFileOnDisk, unless a modal window or a menu is open.
+    void CheckFileOnDisk();
 
 signals:
     // The map or the style changed, as update tells: every view should redraw from them.

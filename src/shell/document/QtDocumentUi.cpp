@@ -226,6 +226,41 @@ DocumentUi::Answer QtDocumentUi::AskYesNoCancel(const std::string& text) {
     }
 }
 
+DocumentUi::ChangedFileAnswer QtDocumentUi::AskOverwriteChanged(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text), QMessageBox::NoButton, Owner());
+    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    overwrite->setObjectName(QStringLiteral("overwrite"));
+    saveAs->setObjectName(QStringLiteral("saveAs"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    // Nothing is overwritten by a key pressed without reading the box.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedFileAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
+}
+
+bool QtDocumentUi::AskReload(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text), QMessageBox::NoButton, Owner());
+    QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(QStringLiteral("&Keep Mine"), QMessageBox::RejectRole);
+    reload->setObjectName(QStringLiteral("reload"));
+    keep->setObjectName(QStringLiteral("keepMine"));
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == reload;
+}
+
 WindowUi::RecoverAnswer QtDocumentUi::AskRecover(const std::string& text) {
     ModalScope modal(*this);
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),

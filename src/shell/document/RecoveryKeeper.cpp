@@ -90,8 +90,8 @@ void RecoveryKeeper::WriteIfDue() {
     } catch (const std::bad_alloc&) {
         return; // next time
     }
-    const RecoveryInfo info{document.Path(), document.StylePath(),
-                            QDateTime::currentSecsSinceEpoch(), {}};
+    const RecoveryInfo info{
+        document.Path(), document.StylePath(), QDateTime::currentSecsSinceEpoch(), {}};
     m_writing = document.Generation();
     m_busy = true;
     m_watcher.setFuture(
@@ -160,8 +160,8 @@ void RecoveryKeeper::OfferOrphans() {
         MapDocument& document = m_doc.Document();
         if (!document.SaveModified())
             return;
-        switch (
-            document.OpenRecovered(orphan.copyPath, orphan.info.mapPath, orphan.info.stylePath)) {
+        switch (document.OpenRecovered(orphan.copyPath, orphan.info.mapPath, orphan.info.stylePath,
+                                       orphan.info.mapFile)) {
         case MapDocument::RecoverResult::Recovered:
             // The copy is this editor's now, and holds the map as it is.
             if (!IsWriting() && m_store.Adopt(orphan.id, m_id, orphan.info))

@@ -573,6 +573,10 @@ public:
     void ShowMessage(const std::string&, Icon) override {}
     bool AskYesNo(const std::string&) override { return false; }
     Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+    ChangedFileAnswer AskOverwriteChanged(const std::string&) override {
+        return ChangedFileAnswer::Cancel;
+    }
+    bool AskReload(const std::string&) override { return false; }
     void ShowInformation(int) override {}
     void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
     std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
