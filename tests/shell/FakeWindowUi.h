@@ -6,6 +6,7 @@
 
 #include <QPoint>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -25,6 +26,9 @@ public:
         bool beep = false; // the beep came since the message before
     };
     std::vector<Message> messages;
+    // The answers of Yes/No questions and of open dialogs, in turn (unset: No, cancelled).
+    std::function<bool(const std::string& text)> yesNo;
+    std::deque<std::string> openPaths;
     std::vector<int> infos;
     int beeps = 0;
     // Called after a message or an information text has been kept.
@@ -50,7 +54,11 @@ public:
 
     std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
                                            const std::string&) override {
-        return std::nullopt;
+        if (openPaths.empty())
+            return std::nullopt;
+        std::string path = openPaths.front();
+        openPaths.pop_front();
+        return path;
     }
     std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
         return std::nullopt;
@@ -65,7 +73,7 @@ public:
         if (onMessage)
             onMessage();
     }
-    bool AskYesNo(const std::string&) override { return false; }
+    bool AskYesNo(const std::string& text) override { return yesNo && yesNo(text); }
     Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
     ChangedFileAnswer AskOverwriteChanged(const std::string& text) override {
         overwriteQuestions.push_back(text);

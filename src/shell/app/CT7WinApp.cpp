@@ -127,8 +127,13 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     RegisterCommands();
     m_commands->UpdateAll();
     m_recovery = std::make_unique<RecoveryKeeper>(*m_doc, RecoveryKeeper::DefaultFolder());
+    connect(m_recovery.get(), &RecoveryKeeper::ProblemChanged, m_frame.get(),
+            &CMainFrame::SetStandingMessage);
 
-    const bool opened = m_openPath.isEmpty() ? m_doc->Document().FileNew() : OpenCommandLineMap();
+    // The recovery question comes before the command line's map is opened: the copy may hold
+    // that very map's changes, and its file may be gone. A recovered copy is the map then.
+    const bool opened = m_recovery->OfferOrphans() ||
+                        (m_openPath.isEmpty() ? m_doc->Document().FileNew() : OpenCommandLineMap());
     if (!opened) {
         m_exitCode = 1;
         return false;
@@ -182,13 +187,7 @@ int CT7WinApp::ExitInstance(int code) {
 int CT7WinApp::Run() {
     if (!InitInstance(QCoreApplication::arguments()))
         return ExitInstance(ExitCode());
-    OfferRecovery();
     return ExitInstance(QApplication::exec());
-}
-
-void CT7WinApp::OfferRecovery() {
-    if (m_recovery)
-        m_recovery->OfferOrphans();
 }
 
 void CT7WinApp::ShowInformation(int textId) {

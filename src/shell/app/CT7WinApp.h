@@ -39,19 +39,18 @@ public:
     // before the QApplication is made.
     static void SetDefaultSurfaceFormat();
 
-    // Start-up with the program's arguments (the first is the program name). Returns true when
-    // the editor runs; false when it ends at once with ExitCode(): 0 after --help or --version,
-    // 1 when the display offers no OpenGL or the map to open could not be opened, 2 for a usage
+    // Start-up with the program's arguments (the first is the program name): offers back the
+    // recovery copies of editors that did not shut down properly, then, unless one was
+    // recovered, opens the map the arguments name (or makes a new map). Returns true when the
+    // editor runs; false when it ends at once with ExitCode(): 0 after --help or --version, 1
+    // when the display offers no OpenGL or the map to open could not be opened, 2 for a usage
     // error.
     bool InitInstance(const QStringList& arguments);
     int ExitCode() const { return m_exitCode; }
     // Deletes the frame (with its view), the recovery copy and the document, then writes
     // "ZantPath" back if start-up read it; returns code. Also due after a failed InitInstance.
     int ExitInstance(int code);
-    // Offers back the recovery copies of editors that did not shut down properly (after a
-    // successful InitInstance; Run does it before the event loop starts).
-    void OfferRecovery();
-    // InitInstance, OfferRecovery, the event loop and ExitInstance; the program's exit status.
+    // InitInstance, the event loop and ExitInstance; the program's exit status.
     int Run();
 
     // Offers information text textId (61449..61454) over the main window, through the
