@@ -36,6 +36,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <thread>
@@ -294,6 +295,27 @@ TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
               (QStringList{File("city.cmp"), File("b.t7"), File("d.t7"), File("c.t7")}));
 }
 
+TEST_F(CT7WinDocTest, ARecentFileWhoseNameIsNotValidTextKeepsItsBytes) {
+    const std::string bad = dir.filePath("bad").toStdString() + "\xff\xfename.t7";
+    const std::string good = Path("good.t7");
+    for (const std::string& path : {bad, good})
+        ASSERT_TRUE(sample.WriteQuick(path, fixtureStyle));
+    ASSERT_TRUE(doc.Document().OpenFile(good));
+    ASSERT_TRUE(doc.Document().OpenFile(bad));
+
+    CT7WinDoc later;
+    later.SetUi(std::make_unique<ScriptedUi>(&frame));
+    EXPECT_EQ(later.Document().RecentFiles(), (std::vector<std::string>{bad, good}));
+    later.map = CityMap{};
+    ASSERT_TRUE(later.Document().OpenRecentFile(0));
+    EXPECT_EQ(later.Document().Path(), bad);
+    EXPECT_EQ(later.map, sample);
+    // A path that is text stays text in the settings.
+    QSettings settings("Tarnwell", "T7Win");
+    EXPECT_EQ(settings.value("Recent File List/File2").toString(), File("good.t7"));
+    std::remove(bad.c_str());
+}
+
 TEST_F(CT7WinDocTest, CompressedSaveShowsTheProgressWindowOverADisabledFrame) {
     WriteSample("city.cmp");
     ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
@@ -471,11 +493,38 @@ TEST_F(QtDocumentUiTest, SaveDialogStartsAtThePathConfirmsOverwriteAndAddsNoSuff
     EXPECT_EQ(chosen, dir.filePath("other").toStdString());
 }
 
+TEST_F(QtDocumentUiTest, AFileWhoseNameIsNotValidTextIsChosenByItsBytes) {
+    // Shown with stand-ins for the two bytes that are no text. (Qt's own dialog cannot enter a
+    // folder of such a name; the system's dialogs can, and what they hand back is looked up the
+    // same way, name by name.)
+    const std::string file = dir.filePath("bad").toStdString() + "\xff\xfename.cmp";
+    std::FILE* made = std::fopen(file.c_str(), "w");
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+    const QString shown = PathText::ToQt(file);
+    ASSERT_NE(PathText::FromQt(shown), file) << "the shown text has lost the bytes";
+
+    for (const bool save : {false, true}) {
+        SCOPED_TRACE(save ? "save" : "open");
+        OnModal<QFileDialog> answer([&](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), QFileInfo(shown).fileName());
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        const auto chosen = save ? ui.AskSavePath(MapDocument::MapFilter, file)
+                                 : ui.AskOpenPath(MapDocument::MapFilter, "", file);
+        EXPECT_TRUE(answer.Seen());
+        EXPECT_EQ(chosen, file);
+    }
+    std::remove(file.c_str()); // which the temporary folder, going by text, cannot
+}
+
 TEST_F(QtDocumentUiTest, StyleDialogOffersTheFailedPathAndTheGrySuffix) {
     const QString failed = dir.filePath("STYLE003.gry");
     OnModal<QFileDialog> answer([&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
         EXPECT_EQ(dialog->nameFilters(), (QStringList{"Style Files (*.gry)", "All Files (*)"}));
         EXPECT_EQ(dialog->defaultSuffix(), "GRY");
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");

@@ -625,7 +625,7 @@ TEST(RecoveryAfterAKill, TheNextEditorRecoversTheEditIntoTheOriginalFile) {
     EXPECT_EQ(files("*.lock").size(), 1) << "left behind";
 
     RecoverEveryCopy answers;
-    ASSERT_TRUE(app->InitInstance({"t7win", "--no-splash"}));
+    ASSERT_TRUE(app->InitInstance(QStringList{"t7win", "--no-splash"}));
     ASSERT_EQ(answers.shown.size(), 1);
     EXPECT_TRUE(answers.shown[0].startsWith(
         "T7Win was not shut down properly. Recover the unsaved changes to " + mapPath + " from "))

@@ -441,7 +441,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         return;
     event->acceptProposedAction();
     activateWindow();
-    m_doc.Document().OpenFile(PathText::FromQt(urls.first().toLocalFile()));
+    m_doc.Document().OpenFile(PathText::FromUrl(urls.first()));
     m_commands.UpdateAll();
 }
 

@@ -47,7 +47,7 @@ void Print(FILE* stream, const QString& text) {
 
 } // namespace
 
-CT7WinApp::CT7WinApp(int& argc, char** argv) {
+CT7WinApp::CT7WinApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {
     if (!QCoreApplication::instance()) {
         SetDefaultSurfaceFormat();
         m_ownApplication = std::make_unique<QApplication>(argc, argv);
@@ -89,7 +89,7 @@ void CT7WinApp::SetDefaultSurfaceFormat() {
     QSurfaceFormat::setDefaultFormat(format);
 }
 
-bool CT7WinApp::ParseCommandLine(const QStringList& arguments) {
+bool CT7WinApp::ParseCommandLine(const std::vector<std::string>& arguments) {
     const CommandLine line = CommandLine::Parse(arguments);
     if (!line.Starts()) {
         line.PrintOutput();
@@ -102,6 +102,13 @@ bool CT7WinApp::ParseCommandLine(const QStringList& arguments) {
 }
 
 bool CT7WinApp::InitInstance(const QStringList& arguments) {
+    std::vector<std::string> words;
+    for (const QString& word : arguments)
+        words.push_back(PathText::FromQt(word));
+    return InitInstance(words);
+}
+
+bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
     m_exitCode = 0;
     if (!ParseCommandLine(arguments))
         return false;
@@ -133,7 +140,7 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     // The recovery question comes before the command line's map is opened: the copy may hold
     // that very map's changes, and its file may be gone. A recovered copy is the map then.
     const bool opened = m_recovery->OfferOrphans() ||
-                        (m_openPath.isEmpty() ? m_doc->Document().FileNew() : OpenCommandLineMap());
+                        (m_openPath.empty() ? m_doc->Document().FileNew() : OpenCommandLineMap());
     if (!opened) {
         m_exitCode = 1;
         return false;
@@ -155,10 +162,10 @@ bool CT7WinApp::OpenCommandLineMap() {
     DocumentUi& boxes = logic.Ui();
     EchoingDocumentUi echo(boxes, std::cerr, "t7win: ");
     logic.SetUi(echo);
-    const bool opened = logic.OpenFile(PathText::FromQt(m_openPath));
+    const bool opened = logic.OpenFile(m_openPath);
     logic.SetUi(boxes);
     if (!opened && !echo.Echoed())
-        std::cerr << "t7win: cannot open " << m_openPath.toLocal8Bit().constData() << '\n';
+        std::cerr << "t7win: cannot open " << m_openPath << '\n';
     return opened;
 }
 
@@ -185,7 +192,8 @@ int CT7WinApp::ExitInstance(int code) {
 }
 
 int CT7WinApp::Run() {
-    if (!InitInstance(QCoreApplication::arguments()))
+    // The words Qt has left in argv, as bytes: a map's name need not be valid text.
+    if (!InitInstance(CommandLine::FromArgv(m_argc, m_argv)))
         return ExitInstance(ExitCode());
     return ExitInstance(QApplication::exec());
 }

@@ -2,6 +2,7 @@
 #include "shell/app/CommandLine.h"
 
 #include "core/document/Version.h"
+#include "shell/document/PathText.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -31,6 +32,17 @@ constexpr const char* Help =
 } // namespace
 
 CommandLine CommandLine::Parse(const QStringList& arguments) {
+    std::vector<std::string> words;
+    words.reserve(size_t(arguments.size()));
+    for (const QString& word : arguments)
+        words.push_back(PathText::FromQt(word));
+    return Parse(words);
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& words) {
+    QStringList arguments;
+    for (const std::string& word : words)
+        arguments << PathText::ToQt(word);
     CommandLine line;
     auto end = [&](int code, const QString& text) {
         line.m_starts = false;
@@ -62,15 +74,22 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return end(2, QStringLiteral("t7win: give at most one map file\n") + hint);
-    line.m_openPath = files.isEmpty() ? QString() : files.first();
+    // The parser sees the words as text, in which a name that is not valid text loses its
+    // bytes: the map is the word it came from. The last such word, as options take no values and
+    // an option's name can be a map's only after "--".
+    for (size_t i = words.size(); !files.isEmpty() && i-- > 1;)
+        if (arguments[qsizetype(i)] == files.first()) {
+            line.m_openPath = words[i];
+            break;
+        }
     line.m_showSplash = !parser.isSet(noSplash);
     return line;
 }
 
-QStringList CommandLine::FromArgv(int argc, char** argv) {
-    QStringList words;
+std::vector<std::string> CommandLine::FromArgv(int argc, char** argv) {
+    std::vector<std::string> words;
     for (int i = 0; i < argc; ++i)
-        words << QString::fromLocal8Bit(argv[i]);
+        words.emplace_back(argv[i]);
     return words;
 }
 

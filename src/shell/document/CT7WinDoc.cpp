@@ -46,7 +46,7 @@ CT7WinDoc::CT7WinDoc(QObject* parent)
     std::vector<std::string> files;
     files.reserve(MapDocument::RecentFileCount);
     for (int i = 0; i < MapDocument::RecentFileCount; ++i)
-        files.push_back(PathText::FromQt(settings->value(RecentKey(i)).toString()));
+        files.push_back(PathText::FromSetting(settings->value(RecentKey(i))));
     m_document.SetRecentFiles(std::move(files));
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
@@ -70,7 +70,7 @@ void CT7WinDoc::SaveRecentFiles() const {
     const auto& files = m_document.RecentFiles();
     for (int i = 0; i < MapDocument::RecentFileCount; ++i) {
         if (size_t(i) < files.size())
-            settings->setValue(RecentKey(i), PathText::ToQt(files[size_t(i)]));
+            settings->setValue(RecentKey(i), PathText::ToSetting(files[size_t(i)]));
         else
             settings->remove(RecentKey(i));
     }

@@ -41,7 +41,7 @@ std::optional<std::string> Chosen(QFileDialog& dialog) {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return std::nullopt;
-    return PathText::FromQt(files.first());
+    return PathText::FromShown(files.first());
 }
 
 // The progress window of one save, made only once the save has lasted delayMs (until then the
@@ -159,7 +159,9 @@ std::optional<std::string> QtDocumentUi::AskOpenPath(const std::string& filter,
     ModalScope modal(*this);
     QFileDialog dialog(Owner(), QStringLiteral("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Not ExistingFile: the dialog would look for a name that is not valid text by the stand-ins
+    // it shows, find nothing and refuse it. A name of no file fails in the open instead.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(DialogFilters(filter));
     dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
     StartAt(dialog, initialPath);
