@@ -102,10 +102,7 @@ bool CT7WinApp::ParseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 bool CT7WinApp::InitInstance(const QStringList& arguments) {
-    std::vector<std::string> words;
-    for (const QString& word : arguments)
-        words.push_back(PathText::FromQt(word));
-    return InitInstance(words);
+    return InitInstance(CommandLine::FromText(arguments));
 }
 
 bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {

@@ -7,6 +7,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace t7 {
@@ -32,11 +33,15 @@ constexpr const char* Help =
 } // namespace
 
 CommandLine CommandLine::Parse(const QStringList& arguments) {
-    std::vector<std::string> words;
-    words.reserve(size_t(arguments.size()));
-    for (const QString& word : arguments)
-        words.push_back(PathText::FromQt(word));
-    return Parse(words);
+    return Parse(FromText(arguments));
+}
+
+std::vector<std::string> CommandLine::FromText(const QStringList& words) {
+    std::vector<std::string> bytes;
+    bytes.reserve(size_t(words.size()));
+    for (const QString& word : words)
+        bytes.push_back(PathText::FromQt(word));
+    return bytes;
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& words) {
@@ -88,6 +93,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& words) {
 
 std::vector<std::string> CommandLine::FromArgv(int argc, char** argv) {
     std::vector<std::string> words;
+    words.reserve(size_t(std::max(argc, 0)));
     for (int i = 0; i < argc; ++i)
         words.emplace_back(argv[i]);
     return words;

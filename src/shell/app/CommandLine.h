@@ -20,6 +20,8 @@ public:
     static CommandLine Parse(const QStringList& arguments);
     // The words of argv, byte for byte.
     static std::vector<std::string> FromArgv(int argc, char** argv);
+    // The bytes of words that are text.
+    static std::vector<std::string> FromText(const QStringList& words);
 
     // False when the program ends at once with ExitCode(): 0 after --help or --version, 2 for a
     // usage error.
