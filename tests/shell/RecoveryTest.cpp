@@ -11,8 +11,8 @@
 #include "core/format/FileIdentity.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
+#include "shell/base/PathText.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -69,9 +69,6 @@ class RecoveryKeeperTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ResetSettings();
-        auto fake = std::make_unique<test::ScriptedDocumentUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         mapPath = test::WriteMapWithStyle(dir.path());
         ASSERT_TRUE(doc.Document().OpenFile(PathText::FromQt(mapPath)));
         keeper = std::make_unique<RecoveryKeeper>(doc, folder);
@@ -87,7 +84,7 @@ protected:
     // A change of the lid of cube (x, 7, 2).
     void Edit(int x) {
         MapEdit edit;
-        edit.ChangeBlocks(doc.map.grid, MapEdit::Box{x, 7, 2, 1, 1, 1})[0].lid ^= 0x21;
+        edit.ChangeBlocks(doc.map.grid, CubeBox::Cube(x, 7, 2))[0].lid ^= 0x21;
         ASSERT_TRUE(doc.Document().Apply(std::move(edit), "Texture Change"));
     }
     void Write() {
@@ -108,8 +105,8 @@ protected:
     QTemporaryDir dir;
     QString folder = dir.filePath("recovery");
     QString mapPath;
-    CT7WinDoc doc;
-    test::ScriptedDocumentUi* ui = nullptr; // owned by doc
+    test::ScriptedDocumentUi* ui = new test::ScriptedDocumentUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<RecoveryKeeper> keeper;
     std::unique_ptr<QSignalSpy> written;
 };
@@ -295,10 +292,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(RecoveryKeeperTest, AnotherEditorWithTheSameMapOpenIsToldSoAndOpensItAnyway) {
-    CT7WinDoc other;
     auto fake = std::make_unique<test::ScriptedDocumentUi>();
     test::ScriptedDocumentUi& otherUi = *fake;
-    other.SetUi(std::move(fake));
+    CT7WinDoc other(std::move(fake));
     QTest::qWait(2); // another start time, so another id, though in the same process
     RecoveryKeeper otherKeeper(other, folder);
     ASSERT_NE(otherKeeper.Id(), keeper->Id());
@@ -726,7 +722,7 @@ TEST_F(RecoveryAtStartUp, AFolderThatCannotTakeCopiesStandsInTheStatusBarUntilOn
     EXPECT_EQ(bar->currentMessage(), "Ready");
 
     MapEdit edit;
-    edit.ChangeBlocks(doc.map.grid, MapEdit::Box{1, 1, 1, 1, 1, 1})[0].lid = 5;
+    edit.ChangeBlocks(doc.map.grid, CubeBox::Cube(1, 1, 1))[0].lid = 5;
     ASSERT_TRUE(doc.Document().Apply(std::move(edit), "Texture Change"));
     RecoveryKeeper& keeper = *app->Recovery();
     keeper.WriteIfDue();

@@ -2,7 +2,7 @@
 #include "shell/app/CommandLine.h"
 
 #include "core/document/Version.h"
-#include "shell/document/PathText.h"
+#include "shell/base/PathText.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

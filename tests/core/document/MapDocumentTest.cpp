@@ -174,7 +174,7 @@ protected:
     }
     std::string WriteSample(const std::string& name) {
         std::string path = folder.File(name);
-        EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle));
+        EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle.CarModelNumbers()));
         return path;
     }
     // The sample as the document holds it after a successful open.
@@ -220,7 +220,7 @@ TEST_F(MapDocumentTest, OpenReadsMapAndItsStyleAndBindsCars) {
     // A load replaces the map and reads the style again: the views redo everything.
     EXPECT_TRUE(events.last.style);
     EXPECT_TRUE(events.last.wholeMap);
-    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_EQ(events.last.ChangedBlocks(), CubeBox::WholeGrid());
     EXPECT_TRUE(events.last.objects);
     EXPECT_EQ(ui.waitDepth, 0);
 }
@@ -649,7 +649,7 @@ TEST_F(MapDocumentTest, NewMapFillsWithWhateverTheDialogLeaves) {
     // A new map keeps the style: its images stay uploaded.
     EXPECT_FALSE(events.last.style);
     EXPECT_TRUE(events.last.wholeMap);
-    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_EQ(events.last.ChangedBlocks(), CubeBox::WholeGrid());
     EXPECT_TRUE(events.last.objects);
 }
 
@@ -738,7 +738,7 @@ TEST_P(MapDocumentUndoTest, UndoRestoresTheWholeMapAndRedoMakesTheEditAgain) {
     EXPECT_EQ(ui.log, Log{}) << "edits, undo and redo ask nothing";
 }
 
-const Selection SomeBox{20, 30, 1, 60, 70, 4};
+const CubeBox SomeBox{20, 30, 1, 60, 70, 4};
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, MapDocumentUndoTest,
@@ -756,7 +756,7 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"Paste",
                  [](const CityMap& m) {
                      const auto bytes = ClipboardBlock::Serialise(m.grid, SomeBox);
-                     const Selection at{150, 160, 0, 150, 160, 0};
+                     const CubeBox at = CubeBox::Cube(150, 160, 0);
                      EXPECT_EQ(ClipboardPaste::Check(bytes, at), ClipboardPaste::Result::Pasted);
                      return ClipboardPaste::Edit(bytes, at, m.grid);
                  }},
@@ -856,7 +856,7 @@ TEST_F(MapDocumentTest, TheModifiedMarkFollowsTheStepLastSaved) {
     OpenSample();
     auto lid = [this](int x) {
         MapEdit edit;
-        edit.ChangeBlocks(map.grid, MapEdit::Box{x, 9, 2, 1, 1, 1})[0].lid ^= 0x0F;
+        edit.ChangeBlocks(map.grid, CubeBox::Cube(x, 9, 2))[0].lid ^= 0x0F;
         return edit;
     };
     ASSERT_TRUE(doc.Apply(lid(1), "Texture Change"));
@@ -918,7 +918,7 @@ TEST_F(MapDocumentTest, OpenAndNewForgetTheHistory) {
 TEST_F(MapDocumentTest, AStepTheMapNoLongerFitsIsRefusedAndTheHistoryForgotten) {
     OpenSample();
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, MapEdit::Box{4, 4, 4, 2, 2, 1})[0].lid ^= 1;
+    edit.ChangeBlocks(map.grid, CubeBox::FromCorner(4, 4, 4, 2, 2, 1))[0].lid ^= 1;
     ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     map.grid.At(5, 5, 4).top ^= 1; // written behind the document's back
     const CityMap changed = map;
@@ -970,12 +970,12 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
     OpenSample();
     const std::string original = doc.Path();
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, MapEdit::Box{9, 9, 1, 3, 3, 3})[4].lid ^= 0x77;
+    edit.ChangeBlocks(map.grid, CubeBox::FromCorner(9, 9, 1, 3, 3, 3))[4].lid ^= 0x77;
     edit.EraseObject(0, map.objects.at(0));
     ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     const CityMap edited = map;
     const std::string copy = folder.File("recovered.t7");
-    ASSERT_TRUE(map.WriteQuick(copy, style));
+    ASSERT_TRUE(map.WriteQuick(copy, style.CarModelNumbers()));
     // As a new run of the editor would start.
     doc.SetModified(false);
     ASSERT_TRUE(doc.NewDocument());
@@ -1002,7 +1002,7 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
 TEST_F(MapDocumentTest, ARecoveredCopyWithoutAStylePathFindsTheStyleBesideTheOriginal) {
     const std::string original = WriteSampleWithStyle("city.cmp");
     const std::string copy = folder.File("elsewhere.t7");
-    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
     ASSERT_EQ(doc.OpenRecovered(copy, original, "", std::nullopt),
               MapDocument::RecoverResult::Recovered);
     EXPECT_EQ(doc.StylePath(), folder.File("STYLE003.gry"));
@@ -1033,7 +1033,7 @@ TEST_F(MapDocumentTest, ATruncatedRecoveryCopyIsRefusedWithTheReadersMessage) {
 
 TEST_F(MapDocumentTest, ARecoveryCopyWhoseStyleIsGoneGivesANewMap) {
     const std::string copy = folder.File("copy.t7");
-    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
     ui.yesNoAnswers = {false};
     EXPECT_EQ(doc.OpenRecovered(copy, folder.File("gone/city.cmp"), folder.File("gone/S.gry"),
                                 std::nullopt),
@@ -1057,7 +1057,7 @@ protected:
     // Replaces the file at path as most programs save: a new file renamed over it.
     void TheyWrite(const std::string& path, const CityMap& written) {
         const std::string temporary = folder.File("their-temporary");
-        ASSERT_TRUE(written.WriteQuick(temporary, fixtureStyle));
+        ASSERT_TRUE(written.WriteQuick(temporary, fixtureStyle.CarModelNumbers()));
         std::filesystem::rename(temporary, path);
     }
     // The map in the file at path, with its cars bound to the fixture style.
@@ -1074,7 +1074,7 @@ protected:
     }
     void EditACube() {
         MapEdit edit;
-        edit.ChangeBlocks(map.grid, MapEdit::Box{3, 4, 5, 1, 1, 1})[0].lid ^= 0x11;
+        edit.ChangeBlocks(map.grid, CubeBox::Cube(3, 4, 5))[0].lid ^= 0x11;
         ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     }
 
@@ -1265,7 +1265,7 @@ TEST_F(ChangedOnDiskTest, ARecoveredMapAsksBeforeOverwritingAnOriginalChangedSin
     EXPECT_EQ(identity, FileIdentity::Of(original));
     EditACube();
     const std::string copy = folder.File("copy.t7");
-    ASSERT_TRUE(map.WriteQuick(copy, style));
+    ASSERT_TRUE(map.WriteQuick(copy, style.CarModelNumbers()));
     const CityMap edited = map;
     doc.SetModified(false);
     ASSERT_TRUE(doc.NewDocument());
