@@ -530,18 +530,33 @@ TEST_F(QtDocumentUiTest, AFileWhoseNameIsNotValidTextIsChosenByItsBytes) {
     const QString shown = PathText::ToQt(file);
     ASSERT_NE(PathText::FromQt(shown), file) << "the shown text has lost the bytes";
 
-    for (const bool save : {false, true}) {
-        SCOPED_TRACE(save ? "save" : "open");
+    // A save over it asks first, as the dialog would for a name it could see.
+    const struct {
+        bool save;
+        QMessageBox::StandardButton replace; // NoButton: no question
+    } cases[] = {{false, QMessageBox::NoButton}, {true, QMessageBox::Yes}, {true, QMessageBox::No}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save ? "save" : "open");
         OnModal<QFileDialog> answer([&](QFileDialog* dialog) {
             auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
             ASSERT_NE(name, nullptr);
             EXPECT_EQ(name->text(), QFileInfo(shown).fileName());
             QTest::keyClick(name, Qt::Key_Return);
         });
-        const auto chosen = save ? ui.AskSavePath(MapDocument::MapFilter, file)
-                                 : ui.AskOpenPath(MapDocument::MapFilter, "", file);
+        QString asked;
+        OnModal<QMessageBox> replace([&](QMessageBox* box) {
+            asked = box->text();
+            box->button(c.replace)->click();
+        });
+        const auto chosen = c.save ? ui.AskSavePath(MapDocument::MapFilter, file)
+                                   : ui.AskOpenPath(MapDocument::MapFilter, "", file);
         EXPECT_TRUE(answer.Seen());
-        EXPECT_EQ(chosen, file);
+        EXPECT_EQ(replace.Seen(), c.replace != QMessageBox::NoButton);
+        if (c.replace != QMessageBox::NoButton) {
+            EXPECT_EQ(asked,
+                      QFileInfo(shown).fileName() + " already exists.\nDo you want to replace it?");
+        }
+        EXPECT_EQ(chosen, c.replace == QMessageBox::No ? std::nullopt : std::optional(file));
     }
     std::remove(file.c_str()); // which the temporary folder, going by text, cannot
 }

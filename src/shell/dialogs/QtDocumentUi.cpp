@@ -22,6 +22,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <filesystem>
+#include <system_error>
+
 namespace t7 {
 namespace {
 
@@ -177,7 +180,19 @@ std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
     dialog.setNameFilters(DialogFilters(filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     StartAt(dialog, initialPath);
-    return Chosen(dialog);
+    const auto chosen = Chosen(dialog);
+    // The dialog asks before a replace by the name it shows; a name found through its stand-ins
+    // is a file it did not see, so the question is asked here.
+    std::error_code error;
+    if (!chosen || *chosen == PathText::FromQt(dialog.selectedFiles().first()) ||
+        !std::filesystem::exists(*chosen, error))
+        return chosen;
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(BoxTitle),
+                    QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                        .arg(QFileInfo(PathText::ToQt(*chosen)).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, Owner());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? chosen : std::nullopt;
 }
 
 void QtDocumentUi::Beep() {
