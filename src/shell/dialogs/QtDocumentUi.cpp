@@ -180,7 +180,7 @@ std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
     dialog.setNameFilters(DialogFilters(filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     StartAt(dialog, initialPath);
-    const auto chosen = Chosen(dialog);
+    auto chosen = Chosen(dialog);
     // The dialog asks before a replace by the name it shows; a name found through its stand-ins
     // is a file it did not see, so the question is asked here.
     std::error_code error;
