@@ -256,13 +256,14 @@ bool MapDocument::OpenFile(const std::string& given) {
         return false;
     FileWorkScope work(m_fileWork);
     const std::string path = AbsolutePath(given);
-    // Taken before the read: a change while it reads is then seen as a change later.
-    const auto identity = FileIdentity::Of(path);
+    // Its bytes are read for their hash only once they have made a map: a huge file that is no
+    // map costs no more than before.
+    const auto before = FileIdentity::StatOf(path);
     const bool ok = OpenDocument(path);
     if (ok) {
         SetPath(path);
         SetModified(false);
-        SetFileOnDisk(identity);
+        SetFileOnDisk(FileIdentity::AfterRead(path, before));
     }
     // A failed open has made a new map, which the views must show as well.
     UpdateAllViews();
@@ -349,7 +350,7 @@ bool MapDocument::Reload() {
     FileWorkScope work(m_fileWork);
     WaitScope wait(*m_ui);
     const std::string path = m_path;
-    const auto identity = FileIdentity::Of(path);
+    const auto before = FileIdentity::StatOf(path);
     std::string reason;
     std::unique_ptr<CityMap> next;
     try {
@@ -367,7 +368,7 @@ bool MapDocument::Reload() {
         const bool ok = OpenDocument(path);
         if (ok) {
             SetModified(false);
-            SetFileOnDisk(identity);
+            SetFileOnDisk(FileIdentity::AfterRead(path, before));
         }
         UpdateAllViews();
         return ok;
@@ -378,7 +379,7 @@ bool MapDocument::Reload() {
     if (!edit.IsEmpty() && !Apply(std::move(edit), ReloadStepName))
         return false;
     SetModified(false);
-    SetFileOnDisk(identity);
+    SetFileOnDisk(FileIdentity::AfterRead(path, before));
     if (unbound)
         m_ui->ShowMessage(CityMap::UnboundCarsMessage(unbound), DocumentUi::Icon::Information);
     return true;

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <vector>
 
 #include <sys/stat.h>
@@ -29,14 +30,50 @@ template <class T> bool ParseNumber(std::string_view text, T& value) {
 
 } // namespace
 
-uint64_t FileIdentity::Hash(std::span<const uint8_t> bytes, uint64_t seed) {
-    // 64-bit FNV-1a: cheap, and any accidental change of the bytes changes it.
-    uint64_t hash = seed;
-    for (uint8_t byte : bytes) {
-        hash ^= byte;
-        hash *= 1099511628211ull;
+void FileIdentity::Hasher::Mix(uint64_t word) {
+    m_state = (m_state ^ word) * 0x9E3779B97F4A7C15ull;
+    m_state ^= m_state >> 32;
+}
+
+void FileIdentity::Hasher::Add(std::span<const uint8_t> bytes) {
+    m_length += bytes.size();
+    size_t at = 0;
+    while (at < bytes.size() && m_pendingCount > 0) {
+        m_pending[m_pendingCount++] = bytes[at++];
+        if (m_pendingCount == sizeof m_pending) {
+            uint64_t word = 0;
+            std::memcpy(&word, m_pending, sizeof word);
+            Mix(word);
+            m_pendingCount = 0;
+        }
     }
-    return hash;
+    // Eight bytes at a time, in the machine's order: the value is this machine's.
+    for (; bytes.size() - at >= sizeof(uint64_t); at += sizeof(uint64_t)) {
+        uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, sizeof word);
+        Mix(word);
+    }
+    while (at < bytes.size())
+        m_pending[m_pendingCount++] = bytes[at++];
+}
+
+uint64_t FileIdentity::Hasher::Value() const {
+    uint64_t tail = 0;
+    std::memcpy(&tail, m_pending, m_pendingCount);
+    uint64_t h = (m_state ^ tail) * 0x9E3779B97F4A7C15ull ^ m_length;
+    // The finish of MurmurHash3: every bit of the state reaches every bit of the value.
+    h ^= h >> 33;
+    h *= 0xFF51AFD7ED558CCDull;
+    h ^= h >> 33;
+    h *= 0xC4CEB9FE1A85EC53ull;
+    h ^= h >> 33;
+    return h;
+}
+
+uint64_t FileIdentity::Hash(std::span<const uint8_t> bytes) {
+    Hasher hasher;
+    hasher.Add(bytes);
+    return hasher.Value();
 }
 
 std::optional<FileIdentity> FileIdentity::Of(const std::string& path, std::string* reason) {
@@ -48,15 +85,16 @@ std::optional<FileIdentity> FileIdentity::Of(const std::string& path, std::strin
     identity.modifiedNs = file.ModifiedNs();
     identity.device = file.Device();
     identity.inode = file.Inode();
-    identity.hash = HashStart;
+    Hasher hasher;
     std::vector<uint8_t> chunk;
     for (uint64_t at = 0; at < identity.size; at += ChunkBytes) {
         if (!file.Read(at, ChunkBytes, chunk, reason))
             return std::nullopt;
-        identity.hash = Hash(chunk, identity.hash);
+        hasher.Add(chunk);
         if (chunk.size() < ChunkBytes)
             break; // the file has shrunk since it was opened: the hash is of what is there
     }
+    identity.hash = hasher.Value();
     return identity;
 }
 
@@ -65,20 +103,50 @@ bool FileIdentity::SameStat(const FileIdentity& other) const {
            inode == other.inode;
 }
 
-FileIdentity::Change FileIdentity::Compare(const std::string& path,
-                                           std::optional<FileIdentity>* now) const {
-    if (now)
-        now->reset();
+namespace {
+
+// The stat of path into seen; false with errno set when there is none, or for a file that is not
+// a regular one (errno then 0).
+bool Stat(const std::string& path, FileIdentity& seen) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? Change::Gone : Change::Changed;
-    if (!S_ISREG(info.st_mode))
-        return Change::Changed;
-    FileIdentity seen;
+        return false;
+    if (!S_ISREG(info.st_mode)) {
+        errno = 0;
+        return false;
+    }
     seen.size = uint64_t(info.st_size);
     seen.modifiedNs = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     seen.device = uint64_t(info.st_dev);
     seen.inode = uint64_t(info.st_ino);
+    seen.hash = 0;
+    return true;
+}
+
+} // namespace
+
+std::optional<FileIdentity> FileIdentity::StatOf(const std::string& path) {
+    FileIdentity seen;
+    if (!Stat(path, seen))
+        return std::nullopt;
+    return seen;
+}
+
+std::optional<FileIdentity> FileIdentity::AfterRead(const std::string& path,
+                                                    const std::optional<FileIdentity>& before) {
+    const auto now = Of(path);
+    if (now && before && !now->SameStat(*before))
+        return before;
+    return now;
+}
+
+FileIdentity::Change FileIdentity::Compare(const std::string& path,
+                                           std::optional<FileIdentity>* now) const {
+    if (now)
+        now->reset();
+    FileIdentity seen;
+    if (!Stat(path, seen))
+        return errno == ENOENT || errno == ENOTDIR ? Change::Gone : Change::Changed;
     if (SameStat(seen)) {
         seen.hash = hash;
         if (now)

@@ -32,10 +32,31 @@ public:
     // The identity of the regular file at path now (read whole, through RegularFile); nothing,
     // with reason, when it cannot be read.
     static std::optional<FileIdentity> Of(const std::string& path, std::string* reason = nullptr);
-    // The hash of no bytes.
-    static constexpr uint64_t HashStart = 14695981039346656037ull;
-    // The hash of the bytes so far (whose hash is seed) followed by bytes.
-    static uint64_t Hash(std::span<const uint8_t> bytes, uint64_t seed = HashStart);
+    // The size, time, device and inode of the regular file at path now, with hash 0, without
+    // reading it; nothing when there is none.
+    static std::optional<FileIdentity> StatOf(const std::string& path);
+    // The identity of what a read of path that began when the file was before (StatOf) read:
+    // Of(path) when the file is still the one it was, else before itself, whose hash no later
+    // look matches (but by a chance of one in 2^64), so that the change is seen.
+    static std::optional<FileIdentity> AfterRead(const std::string& path,
+                                                 const std::optional<FileIdentity>& before);
+    // The hash of a file's bytes, fed in pieces of any size; any accidental change of the bytes
+    // changes it. Not for telling bytes apart that someone made to look alike.
+    class Hasher {
+    public:
+        void Add(std::span<const uint8_t> bytes);
+        uint64_t Value() const;
+
+    private:
+        void Mix(uint64_t word);
+
+        uint64_t m_state = 0x243F6A8885A308D3ull;
+        uint64_t m_length = 0;
+        uint8_t m_pending[8] = {};
+        size_t m_pendingCount = 0;
+    };
+    // The Hasher's value for bytes.
+    static uint64_t Hash(std::span<const uint8_t> bytes);
 
     // What became of the file this identity describes, looked at through path. The bytes are
     // read and hashed only when the size, time, device or inode differ. now (when given)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -44,11 +45,26 @@ TEST(FileIdentity, IsTheFilesStatAndTheHashOfEveryByte) {
     EXPECT_EQ(identity->inode, uint64_t(info.st_ino));
     EXPECT_EQ(identity->device, uint64_t(info.st_dev));
     EXPECT_EQ(identity->hash, FileIdentity::Hash(bytes));
+    // Fed in pieces of any size, the same hash.
     const std::span<const uint8_t> all(bytes);
-    EXPECT_EQ(FileIdentity::Hash(all.subspan(10), FileIdentity::Hash(all.first(10))),
-              identity->hash);
-    bytes[bytes.size() / 2] ^= 1;
-    EXPECT_NE(FileIdentity::Hash(bytes), identity->hash);
+    for (size_t piece : {size_t(1), size_t(3), size_t(8), size_t(13), size_t(4096 + 5)}) {
+        FileIdentity::Hasher hasher;
+        for (size_t at = 0; at < all.size(); at += piece)
+            hasher.Add(all.subspan(at, std::min(piece, all.size() - at)));
+        EXPECT_EQ(hasher.Value(), identity->hash) << piece;
+    }
+    // One bit anywhere, a byte more or less: another hash.
+    for (size_t at : {size_t(0), bytes.size() / 2, bytes.size() - 1}) {
+        bytes[at] ^= 1;
+        EXPECT_NE(FileIdentity::Hash(bytes), identity->hash) << at;
+        bytes[at] ^= 1;
+    }
+    EXPECT_NE(FileIdentity::Hash(all.first(all.size() - 1)), identity->hash);
+    std::vector<uint8_t> longer = bytes;
+    longer.push_back(0);
+    EXPECT_NE(FileIdentity::Hash(longer), identity->hash);
+    EXPECT_NE(FileIdentity::Hash(std::vector<uint8_t>(8, 0)),
+              FileIdentity::Hash(std::vector<uint8_t>(9, 0)));
 
     std::string reason;
     EXPECT_FALSE(FileIdentity::Of(folder.File("missing.cmp"), &reason));
@@ -141,6 +157,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  FileIdentity::Change::Changed}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(FileIdentity, AFileChangedWhileItWasReadIsSeenAsChangedLater) {
+    TempFolder folder;
+    const std::string path = folder.File("city.cmp");
+    TempFolder::Write(path, Bytes("first"));
+    const auto before = FileIdentity::StatOf(path);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->hash, 0u);
+    // Nothing happened during the read: what is there is what was read.
+    EXPECT_EQ(FileIdentity::AfterRead(path, before), FileIdentity::Of(path));
+
+    // Another program replaced it during the read.
+    const std::string other = folder.File("other");
+    TempFolder::Write(other, Bytes("second"));
+    std::filesystem::rename(other, path);
+    const auto read = FileIdentity::AfterRead(path, before);
+    EXPECT_EQ(read, before);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Compare(path), FileIdentity::Change::Changed);
+
+    EXPECT_FALSE(FileIdentity::StatOf(folder.File("missing")));
+    EXPECT_FALSE(FileIdentity::StatOf(folder.File(""))) << "a folder";
+}
 
 TEST(FileIdentity, FormatsAsFiveNumbersAndReadsOnlyThat) {
     const FileIdentity cases[] = {
