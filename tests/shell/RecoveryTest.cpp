@@ -467,7 +467,7 @@ TEST_F(RecoveryOfferTest, ACopyWithoutInfoIsRecoveredAsAMapNeverSaved) {
     doc.Document().FileNew();
     // No style path is known: the user is asked for one.
     ui->recover = [](const std::string&) { return Answer::Recover; };
-    ui->yesNo = [](const std::string&) { return true; };
+    ui->answerYesNo = [](const std::string&) { return true; };
     ui->openPaths = {doc.Document().StylePath()};
 
     keeper->OfferOrphans();

@@ -188,7 +188,7 @@ void CMainFrame::CreateMenus() {
     };
 
     m_fileMenu = addMenu(nullptr, QStringLiteral("&File"), "FileMenu");
-    add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs});
+    add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs, C::FileExport});
     m_fileMenu->addSeparator();
     add(m_fileMenu, {C::FilePrint, C::FilePrintPreview, C::FilePrintSetup});
     m_fileMenu->addSeparator();
@@ -216,6 +216,8 @@ void CMainFrame::CreateMenus() {
 
     QMenu* tools = addMenu(nullptr, QStringLiteral("&Tools"), "ToolsMenu");
     add(tools, {C::ToolsAutoSlope, C::ToolsGovernmentBuildings});
+    tools->addSeparator();
+    add(tools, {C::ToolsCheckMap});
 
     QMenu* view = addMenu(nullptr, QStringLiteral("&View"), "ViewMenu");
     add(view, {C::ViewToolbar, C::ViewMiscToolbar, C::ViewStatusBar, C::ViewMiniMap,
