@@ -352,6 +352,34 @@ TEST_F(CT7WinDocTest, TheStyleEachMapHadIsKeptInTheSettingsWhateverElseTheyHold)
               "1 " + File("styles/STYLE003.gry"));
 }
 
+TEST_F(CT7WinDocTest, AStyleWhosePathIsNotValidTextIsRememberedByItsBytes) {
+    const std::string styles = dir.filePath("styles").toStdString() + "\xff";
+    ASSERT_EQ(::mkdir(styles.c_str(), 0700), 0);
+    const std::string style = styles + "/STYLE003.gry";
+    ASSERT_EQ(std::rename(Path("STYLE003.gry").c_str(), style.c_str()), 0);
+    WriteSample("city.cmp");
+    const std::string badMap = dir.filePath("bad").toStdString() + "\xfe.t7";
+    // The style is asked for once, and the choice kept for both maps.
+    ui->paths = {style, badMap};
+    ui->yesNo = {true, false}; // another style: yes; copy it beside the new map: no
+    ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
+    ASSERT_EQ(doc.Document().StylePath(), style);
+    ASSERT_TRUE(doc.Document().FileSaveAs()); // to the map whose name is not text
+
+    CT7WinDoc later(std::make_unique<ScriptedUi>(&frame));
+    auto* laterUi = static_cast<ScriptedUi*>(&later.Ui());
+    ASSERT_TRUE(later.Document().OpenFile(Path("city.cmp")));
+    EXPECT_TRUE(laterUi->shown.empty()) << "no question: " << laterUi->shown.front();
+    EXPECT_EQ(later.Document().StylePath(), style);
+    QSettings settings("Tarnwell", "T7Win");
+    settings.beginGroup("MapStyles");
+    EXPECT_EQ(settings.allKeys(), QStringList{File("city.cmp").mid(1)})
+        << "no key of stand-ins for the map whose name is not text";
+    std::remove(badMap.c_str());
+    std::remove(style.c_str());
+    ::rmdir(styles.c_str());
+}
+
 TEST_F(CT7WinDocTest, SaveAsIntoAFolderWithoutTheStyleCopiesItOnYes) {
     WriteSample("city.cmp");
     ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));

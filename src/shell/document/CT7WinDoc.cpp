@@ -76,7 +76,7 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
     std::vector<MapStyleMemory::Entry> styles;
     for (const QString& key : settings->allKeys())
         styles.emplace_back(PathText::FromQt(QLatin1Char('/') + key),
-                            PathText::FromQt(settings->value(key).toString()));
+                            PathText::FromSetting(settings->value(key)));
     m_document.SetMapStyles(MapStyleMemory::FromEntries(styles));
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
@@ -125,8 +125,12 @@ void CT7WinDoc::SaveMapStyles() const {
     const auto settings = AppSettings::Open();
     settings->beginGroup(QString::fromLatin1(MapStylesSection));
     settings->remove(QString());
-    for (const auto& [key, value] : m_document.MapStyles().Entries())
-        settings->setValue(PathText::ToQt(key), PathText::ToQt(value));
+    for (const auto& [key, value] : m_document.MapStyles().Entries()) {
+        // A key is text: a map whose name is not would be kept under its stand-ins, which
+        // another map's name may share.
+        if (PathText::FromQt(PathText::ToQt(key)) == key)
+            settings->setValue(PathText::ToQt(key), PathText::ToSetting(value));
+    }
 }
 
 void CT7WinDoc::RegisterCommands(CommandTable& commands) {
