@@ -325,6 +325,22 @@ TEST_F(RecoveryKeeperTest, ACleanExitLeavesNothingBehind) {
     EXPECT_EQ(FilesIn(folder), std::set<std::string>{});
 }
 
+TEST_F(RecoveryKeeperTest, AnEditorThatEndsBeforeTheUserCouldSaveLeavesItsCopy) {
+    Edit(3);
+    Write();
+    const CityMap edited = doc.map;
+    const std::string id = keeper->Id();
+    keeper->LeaveCopy();
+    written.reset();
+    keeper.reset();
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{id + ".info", id + ".t7"}));
+    const auto orphans = RecoveryStore(PathText::FromQt(folder)).FindOrphans([](int64_t) {
+        return true; // even this editor's own process: the lock is gone
+    });
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_TRUE(ReadBack(orphans[0].copyPath, doc.style) == edited);
+}
+
 TEST_F(RecoveryKeeperTest, TheIntervalSettingIsReadAsUntrustedText) {
     const struct {
         const char* text; // null: no entry

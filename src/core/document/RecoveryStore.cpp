@@ -191,6 +191,10 @@ void RecoveryStore::RemoveCopy(const std::string& id) const {
 
 void RecoveryStore::RemoveAll(const std::string& id) const {
     RemoveCopy(id);
+    Release(id);
+}
+
+void RecoveryStore::Release(const std::string& id) const {
     Remove(LockPath(id));
     Remove(OpenMapPath(id));
 }
@@ -201,8 +205,7 @@ void RecoveryStore::SetAside(const std::string& id) const {
         if (fs::exists(fs::symlink_status(path, ignored)))
             fs::rename(path, path + RefusedSuffix, ignored);
     }
-    Remove(LockPath(id));
-    Remove(OpenMapPath(id));
+    Release(id);
 }
 
 bool RecoveryStore::Adopt(const std::string& from, const std::string& to,

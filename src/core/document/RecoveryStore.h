@@ -83,6 +83,8 @@ public:
     // no error.
     void RemoveCopy(const std::string& id) const;
     void RemoveAll(const std::string& id) const;
+    // Removes the lock and open map of id and leaves its copy, for a later search to offer.
+    void Release(const std::string& id) const;
     // Keeps the copy and info of id aside under their names with RefusedSuffix, where no later
     // search finds them, and removes its lock and open map.
     void SetAside(const std::string& id) const;

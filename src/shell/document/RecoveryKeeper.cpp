@@ -84,7 +84,11 @@ RecoveryKeeper::~RecoveryKeeper() {
     m_timer.stop();
     m_watcher.disconnect(this);
     m_watcher.waitForFinished();
-    if (m_active)
+    if (!m_active)
+        return;
+    if (m_leaveCopy)
+        m_store.Release(m_id);
+    else
         m_store.RemoveAll(m_id);
 }
 

@@ -36,8 +36,12 @@ public:
     // empty folder keeps no copies; a lock that cannot be written is tried again with each copy.
     // doc must outlive it.
     RecoveryKeeper(CT7WinDoc& doc, const QString& folder, QObject* parent = nullptr);
-    // A clean exit: waits for a copy being written, then removes this editor's copy and lock.
+    // A clean exit: waits for a copy being written, then removes this editor's copy and lock
+    // (only the lock after LeaveCopy).
     ~RecoveryKeeper() override;
+    // For an editor that ends before the user could save: its copy is left, with its info, to
+    // be offered at the next start.
+    void LeaveCopy() { m_leaveCopy = true; }
 
     bool IsActive() const { return m_active; }
     const RecoveryStore& Store() const { return m_store; }
@@ -99,6 +103,7 @@ private:
     QString m_problem;
     // The message box about copies that fail has been shown since the last copy written.
     bool m_toldOfFailure = false;
+    bool m_leaveCopy = false;
 };
 
 } // namespace t7
