@@ -9,6 +9,7 @@
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 #include "fixtures/MapFixtures.h"
+#include "fixtures/QuietDocumentUi.h"
 
 #include <gtest/gtest.h>
 
@@ -559,27 +560,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Through the document -------------------------------------------------------------------
 
-// Answers nothing and shows nothing: these edits ask no questions.
-class QuietUi final : public DocumentUi {
-public:
-    std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
-                                           const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-    void ShowMessage(const std::string&, Icon) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-    void ShowInformation(int) override {}
-    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
-    std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
-    void BeginWait() override {}
-    void EndWait() override {}
-};
-
 struct CountingEvents final : DocumentEvents {
     int modified = 0, views = 0;
     ViewUpdate last;
@@ -607,7 +587,7 @@ protected:
 
     CityMap map = Sample();
     CZantStyle style;
-    QuietUi ui;
+    QuietDocumentUi ui;
     CountingEvents events;
     MapDocument doc{map, style, ui, &events};
 };
