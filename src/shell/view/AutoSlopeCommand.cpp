@@ -11,8 +11,8 @@
 #include "shell/document/WindowUi.h"
 #include "shell/view/CT7WinView.h"
 
-#include <algorithm>
 #include <new>
+#include <optional>
 
 namespace t7 {
 
@@ -42,18 +42,13 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
 
     // The dialog ran its own event loop, in which the map may have changed: slope it as it is.
     try {
-        std::vector<Block> after;
-        if (!AutoSlope::Compute(doc.map.grid, box, dialog.Direction(), dialog.Kind(), after)) {
+        std::optional<MapEdit> edit =
+            AutoSlope::Edit(doc.map.grid, box, dialog.Direction(), dialog.Kind());
+        if (!edit) {
             ui.ShowMessage(NothingToSlope, DocumentUi::Icon::Information);
             return false;
         }
-        MapEdit edit;
-        const std::span<Block> blocks = edit.ChangeBlocks(
-            doc.map.grid, MapEdit::Box::Between(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1));
-        if (blocks.size() != after.size())
-            return false;
-        std::copy(after.begin(), after.end(), blocks.begin());
-        return doc.Document().Apply(std::move(edit), "Auto Slope");
+        return doc.Document().Apply(std::move(*edit), "Auto Slope");
     } catch (const std::bad_alloc&) {
         ui.Beep();
         ui.ShowMessage("There is not enough memory to slope the selection.",
