@@ -2,26 +2,21 @@
 #include "cli/MapCommands.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
-#include "cli/TerminalProgress.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
-#include "core/style/MessageSink.h"
-#include "core/style/StyleReader.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <optional>
-#include <span>
-#include <utility>
 #include <vector>
 
 namespace t7 {
@@ -60,90 +55,6 @@ constexpr const char* SampleHelp =
     "Writes the demonstration city DIR/city.cmp and its style DIR/STYLE001.gry, creating\n"
     "DIR when needed. The same bytes every time.\n";
 
-// Passes the style loader's messages on as lines naming the style.
-class StreamMessages final : public MessageSink {
-public:
-    StreamMessages(const CommandReport& report, std::string source)
-        : m_report(report), m_source(std::move(source)) {}
-    void Message(const std::string& text) override { m_report.Note(m_source + ": " + text); }
-
-private:
-    const CommandReport& m_report;
-    std::string m_source;
-};
-
-// Reads the map at path ("-": standard input) into map, keeping the file's bytes when asked.
-// Nothing on success; on failure, reports why and gives the exit status.
-std::optional<int> ReadMap(const std::string& path, const CommandIo& io,
-                           const CommandReport& report, CityMap& map,
-                           std::vector<uint8_t>* keptBytes = nullptr) {
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(path, io.in, bytes, reason) || !MapReader::Parse(bytes, map, &reason))
-        return report.Fail(MapInput::DisplayName(path) + ": " + reason);
-    if (keptBytes)
-        keptBytes->swap(bytes);
-    return std::nullopt;
-}
-
-bool LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
-               const CommandReport& report) {
-    StreamMessages messages(report, MapInput::DisplayName(path));
-    if (!MapInput::IsStream(path))
-        return style.Load(path, messages);
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
-        messages.Message(reason);
-        return false;
-    }
-    return style.LoadBytes(bytes, messages);
-}
-
-// The model numbers of the car records of the style at path ("-": standard input), which is all
-// a save needs of a style; its warnings about those records are reported.
-bool LoadCarModels(std::vector<uint8_t>& models, const std::string& path, const CommandIo& io,
-                   const CommandReport& report) {
-    StreamMessages messages(report, MapInput::DisplayName(path));
-    if (!MapInput::IsStream(path))
-        return CZantStyle::LoadCarModelNumbers(path, models, messages);
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
-        messages.Message(reason);
-        return false;
-    }
-    models = StyleReader::CarModelNumbers(bytes, messages);
-    return true;
-}
-
-// Saves map at path as the editor's Save does, with the style's car model numbers carModels:
-// quick format for a ".t7" name, compressed for any other.
-int Save(const CityMap& map, std::span<const uint8_t> carModels, const std::string& path,
-         const CommandIo& io, const CommandReport& report) {
-    std::string reason;
-    if (IsQuickFormatName(path)) {
-        if (!map.WriteQuick(path, carModels, &reason))
-            return report.Fail("cannot save " + path + ": " + reason);
-        return CommandReport::Success;
-    }
-    std::unique_ptr<ProgressSink> progress;
-    if (io.progress != TerminalProgress::Line::None)
-        progress = std::make_unique<TerminalProgress>(io.err, 256, io.progress);
-    else
-        progress = std::make_unique<NullProgress>();
-    const CityMap::SaveOutcome outcome = map.WriteCompressed(path, carModels, *progress, &reason);
-    progress.reset(); // ends the progress line before any message
-    switch (outcome) {
-    case CityMap::SaveOutcome::Saved:
-        return CommandReport::Success;
-    case CityMap::SaveOutcome::Cancelled:
-        return report.Fail("the save of " + path + " was cancelled");
-    default:
-        return report.Fail("cannot save " + path + ": " + reason);
-    }
-}
-
 } // namespace
 
 int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io) {
@@ -161,7 +72,7 @@ int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io) {
     const std::string& path = words.Operands()[0];
     CityMap map;
     std::vector<uint8_t> bytes;
-    if (const auto failed = ReadMap(path, io, report, map, &bytes))
+    if (const auto failed = CommandMapFiles::ReadMap(path, io, report, map, &bytes))
         return *failed;
 
     size_t cars = 0;
@@ -211,15 +122,11 @@ int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io)
         return report.Usage("IN and STYLE cannot both be standard input");
 
     CityMap map;
-    if (const auto failed = ReadMap(in, io, report, map))
-        return *failed;
-    const std::string style = stylePath ? *stylePath : StylePathFor(in, map.styleNumber);
     std::vector<uint8_t> models;
-    if (!LoadCarModels(models, style, io, report))
-        return report.Fail("cannot read the style file " + MapInput::DisplayName(style));
-    if (const size_t unbound = map.BindCars(models))
-        report.Note("warning: " + CityMap::UnboundCarsMessage(unbound));
-    return Save(map, models, outPath, io, report);
+    if (const auto failed =
+            CommandMapFiles::ReadMapWithStyle(in, stylePath, io, report, map, models))
+        return *failed;
+    return CommandMapFiles::Save(map, models, outPath, io, report);
 }
 
 int RunSampleCommand(const std::vector<std::string>& args, const CommandIo& io) {
@@ -250,9 +157,9 @@ int RunSampleCommand(const std::vector<std::string>& args, const CommandIo& io) 
         return report.Fail("cannot write " + stylePath + ": " + reason);
     // The map is saved through the style as loaded from disk, as the editor would save it.
     CZantStyle style;
-    if (!LoadStyle(style, stylePath, io, report))
+    if (!CommandMapFiles::LoadStyle(style, stylePath, io, report))
         return report.Fail("cannot read the style file " + stylePath);
-    return Save(SampleCity::Build(), style.CarModelNumbers(), mapPath, io, report);
+    return CommandMapFiles::Save(SampleCity::Build(), style.CarModelNumbers(), mapPath, io, report);
 }
 
 } // namespace t7

@@ -4,6 +4,7 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
+#include "cli/OptionValues.h"
 #include "core/edit/ViewState.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
@@ -16,8 +17,6 @@
 #include "render/OffscreenGLContext.h"
 #include "render/PngWriter.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace t7 {
@@ -68,56 +67,6 @@ struct RenderOptions {
     ViewState view;
 };
 
-// Splits text at sep; every piece must be non-empty.
-std::optional<std::vector<std::string>> Split(const std::string& text, char sep, size_t count) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (parts.back().empty())
-            return std::nullopt;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    if (count != 0 && parts.size() != count)
-        return std::nullopt;
-    return parts;
-}
-
-template <typename T> std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (!text.empty() && text[0] == '+')
-        ++first;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || first == last)
-        return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value))
-            return std::nullopt;
-    }
-    return value;
-}
-
-template <typename T>
-std::optional<std::vector<T>> ParseList(const std::string& text, char sep, size_t count) {
-    const auto parts = Split(text, sep, count);
-    if (!parts)
-        return std::nullopt;
-    std::vector<T> values;
-    for (const std::string& part : *parts) {
-        const auto v = ParseNumber<T>(part);
-        if (!v)
-            return std::nullopt;
-        values.push_back(*v);
-    }
-    return values;
-}
-
 // Fills options from the option words; on false problem says what is wrong.
 bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptions& options,
                  std::string& problem) {
@@ -134,7 +83,7 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             }
             options.stylePath = value;
         } else if (word == "--size") {
-            const auto v = ParseList<int>(value, 'x', 2);
+            const auto v = OptionValues::List<int>(value, 'x', 2);
             if (!v || (*v)[0] < 1 || (*v)[1] < 1 || (*v)[0] > MaxFrameSide ||
                 (*v)[1] > MaxFrameSide) {
                 problem = bad + " (WxH, each 1.." + std::to_string(MaxFrameSide) + ")";
@@ -143,7 +92,7 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             options.width = (*v)[0];
             options.height = (*v)[1];
         } else if (word == "--camera") {
-            const auto v = ParseList<float>(value, ',', 2);
+            const auto v = OptionValues::List<float>(value, ',', 2);
             if (!v) {
                 problem = bad + " (X,Y)";
                 return false;
@@ -151,14 +100,14 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             options.view.cameraX = (*v)[0];
             options.view.cameraY = (*v)[1];
         } else if (word == "--distance") {
-            const auto v = ParseNumber<float>(value);
+            const auto v = OptionValues::Number<float>(value);
             if (!v) {
                 problem = bad;
                 return false;
             }
             options.view.cameraZ = *v;
         } else if (word == "--rotate") {
-            const auto v = ParseList<float>(value, ',', 3);
+            const auto v = OptionValues::List<float>(value, ',', 3);
             if (!v) {
                 problem = bad + " (RX,RY,RZ)";
                 return false;
@@ -167,14 +116,14 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             options.view.rotationY = (*v)[1];
             options.view.rotationZ = (*v)[2];
         } else if (word == "--cubes") {
-            const auto v = ParseNumber<int>(value);
+            const auto v = OptionValues::Number<int>(value);
             if (!v || *v < 2 || *v > 256) {
                 problem = bad + " (2..256)";
                 return false;
             }
             options.view.columnsDrawn = options.view.rowsDrawn = *v;
         } else if (word == "--hide") {
-            const auto v = ParseList<int>(value, ',', 0);
+            const auto v = OptionValues::List<int>(value, ',', 0);
             if (!v) {
                 problem = bad + " (layers 0..5, comma separated)";
                 return false;
@@ -187,7 +136,7 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
                 options.view.layerHidden[size_t(layer)] = true;
             }
         } else if (word == "--selection") {
-            const auto v = ParseList<int32_t>(value, ',', 6);
+            const auto v = OptionValues::List<int32_t>(value, ',', 6);
             if (!v) {
                 problem = bad + " (X0,Y0,Z0,X1,Y1,Z1)";
                 return false;

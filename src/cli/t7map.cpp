@@ -5,6 +5,7 @@
 #include "cli/CommandIo.h"
 #include "cli/MapCommands.h"
 #include "cli/RenderCommand.h"
+#include "cli/ReplaceTilesCommand.h"
 #include "cli/TerminalProgress.h"
 #include "core/document/Version.h"
 
@@ -35,6 +36,11 @@ constexpr const char* Help =
     "                                  --no-objects  --selection X0,Y0,Z0,X1,Y1,Z1\n"
     "  sample DIR                      write the demonstration city DIR/city.cmp and its\n"
     "                                  style DIR/STYLE001.gry\n"
+    "  replace-tiles IN OUT --from A --to B [options]\n"
+    "                                  replace tile A by tile B on the lids, sides or both\n"
+    "                                  of the map IN or of a box of it, and save OUT as\n"
+    "                                  convert does: --faces lids|sides|both\n"
+    "                                  --box X0,Y0,Z0,X1,Y1,Z1  --style STYLE\n"
     "\n"
     "  --help                          show this help\n"
     "  --version                       show the version and the licence\n"
@@ -71,6 +77,8 @@ int Run(std::vector<std::string> words, const t7::CommandIo& io, std::string& co
         return t7::RunSampleCommand(rest, io);
     if (command == "render")
         return t7::RunRenderCommand(rest, io);
+    if (command == "replace-tiles")
+        return t7::RunReplaceTilesCommand(rest, io);
     io.err << "t7map: " << command << ": no such command\n" << Hint;
     command.clear();
     return 2;
