@@ -2,8 +2,9 @@
 #include "core/edit/BuildUp.h"
 
 #include "core/edit/ColumnSurface.h"
-#include "core/edit/CubeChanges.h"
 #include "core/map/MapGrid.h"
+
+#include <utility>
 
 namespace t7 {
 
@@ -12,7 +13,7 @@ std::optional<BuildUp::Result> BuildUp::Run(const MapGrid& grid, const CubeBox& 
     const CubeBox box = selection.ClippedToGrid();
     if (box.IsEmpty())
         return std::nullopt;
-    CubeChanges changes(grid);
+    MapEdit edit;
     bool any = false;
     for (int y = box.y0; y <= box.y1; ++y)
         for (int x = box.x0; x <= box.x1; ++x) {
@@ -23,12 +24,12 @@ std::optional<BuildUp::Result> BuildUp::Run(const MapGrid& grid, const CubeBox& 
             for (uint8_t* tile : {&copy.left, &copy.right, &copy.top, &copy.bottom})
                 if (*tile == 0)
                     *tile = sideTile;
-            changes.Set(x, y, *top - 1, copy);
+            edit.ChangeCube(grid, x, y, *top - 1, copy);
             any = true;
         }
     if (!any)
         return std::nullopt;
-    Result result{changes.Edit(), selection};
+    Result result{std::move(edit), selection};
     if (selection.z0 > 0) {
         --result.selection.z0;
         --result.selection.z1;

@@ -2,7 +2,6 @@
 #include "core/edit/DigDown.h"
 
 #include "core/edit/ColumnSurface.h"
-#include "core/edit/CubeChanges.h"
 #include "core/map/MapGrid.h"
 
 namespace t7 {
@@ -11,17 +10,17 @@ std::optional<MapEdit> DigDown::Run(const MapGrid& grid, const CubeBox& selectio
     const CubeBox box = selection.ClippedToGrid();
     if (box.IsEmpty())
         return std::nullopt;
-    CubeChanges changes(grid);
+    MapEdit edit;
     bool any = false;
     for (int y = box.y0; y <= box.y1; ++y)
         for (int x = box.x0; x <= box.x1; ++x)
             if (const std::optional<int> top = ColumnSurface::Top(grid, x, y, box.z0, box.z1)) {
-                changes.Set(x, y, *top, Block{});
+                edit.ChangeCube(grid, x, y, *top, Block{});
                 any = true;
             }
     if (!any)
         return std::nullopt;
-    return changes.Edit();
+    return edit;
 }
 
 } // namespace t7

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/PaintFaces.h"
 
-#include "core/edit/CubeChanges.h"
 #include "core/edit/FaceTile.h"
 
 #include <algorithm>
@@ -21,7 +20,7 @@ MapEdit PaintFaces::Face(const MapGrid& grid, const MapFace& face, const TileBru
         return edit;
     Block after = grid.At(face.x, face.y, face.z);
     brush.PaintOnto(after, face.face);
-    edit.ChangeRun(grid, face.x, face.y, face.z, std::span<const Block>(&after, 1));
+    edit.ChangeCube(grid, face.x, face.y, face.z, after);
     return edit;
 }
 
@@ -31,8 +30,8 @@ MapEdit PaintFaces::LidLine(const MapGrid& grid, const MapFace& from, const MapF
         !MapGrid::Contains(from.x, from.y, from.z) || !MapGrid::Contains(to.x, to.y, to.z))
         return {};
     // The cubes a line between the two cube centres passes through, one per step along its
-    // longer axis (an 8-connected line).
-    CubeChanges changes(grid);
+    // longer axis (an 8-connected line), each once.
+    MapEdit edit;
     const int dx = std::abs(to.x - from.x), dy = std::abs(to.y - from.y);
     const int sx = to.x >= from.x ? 1 : -1, sy = to.y >= from.y ? 1 : -1;
     int x = from.x, y = from.y, error = dx - dy;
@@ -41,7 +40,7 @@ MapEdit PaintFaces::LidLine(const MapGrid& grid, const MapFace& from, const MapF
         if (CanPaint(grid, lid, hidden)) {
             Block after = grid.At(x, y, from.z);
             brush.PaintOnto(after, CubeFace::Lid);
-            changes.Set(x, y, from.z, after);
+            edit.ChangeCube(grid, x, y, from.z, after);
         }
         if (x == to.x && y == to.y)
             break;
@@ -55,7 +54,7 @@ MapEdit PaintFaces::LidLine(const MapGrid& grid, const MapFace& from, const MapF
             y += sy;
         }
     }
-    return changes.Edit();
+    return edit;
 }
 
 } // namespace t7

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/TileReplace.h"
 
-#include "core/edit/CubeChanges.h"
 #include "core/map/MapGrid.h"
 
-#include <algorithm>
-#include <array>
+#include <bit>
+#include <cstring>
 
 namespace t7 {
 
@@ -15,42 +14,35 @@ TileReplace::Result TileReplace::Run(const MapGrid& grid, uint8_t from, uint8_t 
     const CubeBox cut = box.ClippedToGrid();
     if (from == 0 || from == to || cut.IsEmpty())
         return result;
-    const bool lids = faces != TileFaces::Sides, sides = faces != TileFaces::Lids;
-    const size_t width = size_t(cut.Nx());
-    std::array<Block, MapGrid::Width> row{};
+    // Each matching byte's bit 7 shifted down to bit 0, times this, turns from into to.
+    const uint64_t swap = uint64_t(from ^ to);
     for (int z = cut.z0; z <= cut.z1; ++z)
         for (int y = cut.y0; y <= cut.y1; ++y) {
-            const Block* source = &grid.At(cut.x0, y, z);
-            bool copied = false;
-            for (size_t i = 0; i < width; ++i) {
-                if (!TileSearch::Uses(source[i], from, faces))
-                    continue;
-                if (!copied) {
-                    std::copy_n(source, width, row.begin());
-                    copied = true;
-                }
-                Block& block = row[i];
-                size_t changed = 0;
-                auto replace = [&](uint8_t& tile) {
-                    if (tile == from) {
-                        tile = to;
-                        ++changed;
-                    }
-                };
-                if (lids)
-                    replace(block.lid);
-                if (sides) {
-                    replace(block.left);
-                    replace(block.right);
-                    replace(block.top);
-                    replace(block.bottom);
-                }
-                result.faces += changed;
+            const Block* row = &grid.At(0, y, z);
+            const auto replace = [&](int x) {
+                const uint64_t matches = TileSearch::Matches(row[x], from, faces);
+                if (matches == 0)
+                    return;
+                const uint64_t bits = row[x].Bits() ^ ((matches >> 7) * swap);
+                Block after;
+                std::memcpy(static_cast<void*>(&after), &bits, sizeof bits);
+                result.edit.ChangeCube(grid, x, y, z, after);
+                result.faces += size_t(std::popcount(matches));
                 ++result.cubes;
+            };
+            // Four cubes at a time, which cubes without the tile pass with one quick test.
+            int x = cut.x0;
+            for (; x + 3 <= cut.x1; x += 4) {
+                if ((TileSearch::AnyMatch(row[x], from, faces) |
+                     TileSearch::AnyMatch(row[x + 1], from, faces) |
+                     TileSearch::AnyMatch(row[x + 2], from, faces) |
+                     TileSearch::AnyMatch(row[x + 3], from, faces)) == 0) [[likely]]
+                    continue;
+                for (int i = 0; i < 4; ++i)
+                    replace(x + i);
             }
-            if (copied)
-                CubeChanges::AddRow(result.edit, grid, cut.x0, y, z,
-                                    std::span<const Block>(row.data(), width));
+            for (; x <= cut.x1; ++x)
+                replace(x);
         }
     return result;
 }

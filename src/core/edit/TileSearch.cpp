@@ -7,15 +7,6 @@
 
 namespace t7 {
 
-bool TileSearch::Uses(const Block& block, uint8_t tile, TileFaces faces) {
-    if (tile == 0)
-        return false;
-    const bool lid = faces != TileFaces::Sides && block.lid == tile;
-    const bool side = faces != TileFaces::Lids && (block.left == tile || block.right == tile ||
-                                                   block.top == tile || block.bottom == tile);
-    return lid || side;
-}
-
 std::optional<CubeBox> TileSearch::FindNext(const MapGrid& grid, uint8_t tile, TileFaces faces,
                                             const CubeBox& scope, int afterX, int afterY,
                                             int afterZ) {
