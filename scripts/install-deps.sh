@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages T7Win needs to build, test and run, skipping those present.
 # With --fuzz, also the clang toolchain and its sanitizer runtime that the fuzz targets need; with
-# --checks, the formatter and the static checker that continuous integration runs.
+# --checks, the formatter, the static checker and the Debian package tools that continuous
+# integration runs; with --package, the tools that build the Debian package.
 set -euo pipefail
 
 packages=(
@@ -21,9 +22,10 @@ packages=(
 for arg in "$@"; do
     case "$arg" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    --checks) packages+=(clang-format-14 clang-tidy-14 git) ;;
+    --checks) packages+=(clang-format-14 clang-tidy-14 git debhelper dpkg-dev lintian) ;;
+    --package) packages+=(debhelper dpkg-dev) ;;
     *)
-        echo "usage: $0 [--fuzz] [--checks]" >&2
+        echo "usage: $0 [--fuzz] [--checks] [--package]" >&2
         exit 2
         ;;
     esac

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // t7map: batch work on city maps without a window: information, conversion between the two
-// map formats, offscreen drawing of the map view, and the bundled sample city.
+// map formats, offscreen drawing of the map view, thumbnails, and the bundled sample city.
 
 #include "cli/CommandIo.h"
 #include "cli/MapCommands.h"
 #include "cli/RenderCommand.h"
 #include "cli/ReplaceTilesCommand.h"
 #include "cli/TerminalProgress.h"
+#include "cli/ThumbnailCommand.h"
 #include "core/document/Version.h"
 
 #include <cstdlib>
@@ -34,6 +35,9 @@ constexpr const char* Help =
     "                                  --style STYLE  --size WxH  --camera X,Y  --distance Z\n"
     "                                  --rotate RX,RY,RZ  --cubes N  --hide LAYERS\n"
     "                                  --no-objects  --selection X0,Y0,Z0,X1,Y1,Z1\n"
+    "                                  --compression 0-9\n"
+    "  thumbnail MAP PNG [--size N]    draw the whole map from above as the Mini Map\n"
+    "                                  shows it, N x N pixels (256), with no display\n"
     "  sample DIR                      write the demonstration city DIR/city.cmp and its\n"
     "                                  style DIR/STYLE001.gry\n"
     "  replace-tiles IN OUT --from A --to B [options]\n"
@@ -46,7 +50,7 @@ constexpr const char* Help =
     "  --version                       show the version and the licence\n"
     "\n"
     "'t7map COMMAND --help' shows a command's own help. '--' ends the options; '-' is\n"
-    "standard input where a map or style is read and standard output for render's PNG.\n"
+    "standard input where a map or style is read and standard output for a PNG.\n"
     "\n"
     "Exit status: 0 success, 1 failure (with a one-line message), 2 usage error.\n";
 
@@ -79,6 +83,8 @@ int Run(std::vector<std::string> words, const t7::CommandIo& io, std::string& co
         return t7::RunRenderCommand(rest, io);
     if (command == "replace-tiles")
         return t7::RunReplaceTilesCommand(rest, io);
+    if (command == "thumbnail")
+        return t7::RunThumbnailCommand(rest, io);
     io.err << "t7map: " << command << ": no such command\n" << Hint;
     command.clear();
     return 2;

@@ -480,8 +480,8 @@ TEST_F(T7MapToolTest, HelpAndVersion) {
     EXPECT_EQ(tool.Out().substr(0, tool.Out().find('\n') + 1), "t7map 0.95 (Beta)\n");
     EXPECT_NE(tool.Out().find("License GPL-3.0-or-later"), std::string::npos) << tool.Out();
     EXPECT_EQ(tool.Run({"--help"}), 0);
-    for (const char* command :
-         {"info MAP", "convert IN OUT", "render MAP PNG", "sample DIR", "replace-tiles IN OUT"})
+    for (const char* command : {"info MAP", "convert IN OUT", "render MAP PNG", "thumbnail MAP PNG",
+                                "sample DIR", "replace-tiles IN OUT"})
         EXPECT_NE(tool.Out().find(command), std::string::npos) << command;
     EXPECT_EQ(tool.Err(), "");
 }

@@ -17,22 +17,39 @@ namespace {
 constexpr int Side = MapGrid::Width;
 static_assert(MapGrid::Width == MapGrid::Height);
 
-// Draws columns [x0, x1] of rows [y0, y1], all inside the map, into image (Side x Side, 24 bits).
-void DrawColumns(const CityMap& map, const CZantStyle& style, CDibImage24& image, int x0, int y0,
-                 int x1, int y1) {
-    uint8_t* bits = image.Bits();
-    if (bits == nullptr)
-        return;
+// Blue, green and red bytes for every lid tile number a block can hold.
+using LidColourTable = std::array<std::array<uint8_t, 3>, 256>;
 
-    // Blue, green, red bytes for every lid tile number a block can hold; 0 (no lid) and tiles
-    // past the style's table stay black.
-    std::array<std::array<uint8_t, 3>, 256> colours{};
+// The style's lid colours; 0 (no lid) and tiles past the style's table stay black.
+LidColourTable StyleColours(const CZantStyle& style) {
+    LidColourTable colours{};
     const size_t known = std::min(
         {size_t(std::max(style.lidTileCount, 0)), style.lidColours.size(), colours.size()});
     for (size_t tile = 1; tile < known; ++tile) {
         const uint32_t c = style.lidColours[tile];
         colours[tile] = {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c)};
     }
+    return colours;
+}
+
+const LidColourTable& FallbackColours() {
+    static const LidColourTable colours = [] {
+        LidColourTable table{};
+        for (size_t tile = 0; tile < table.size(); ++tile) {
+            const uint32_t rgb = FallbackLidColour(uint8_t(tile));
+            table[tile] = {uint8_t(rgb), uint8_t(rgb >> 8), uint8_t(rgb >> 16)};
+        }
+        return table;
+    }();
+    return colours;
+}
+
+// Draws columns [x0, x1] of rows [y0, y1], all inside the map, into image (Side x Side, 24 bits).
+void DrawColumns(const CityMap& map, const LidColourTable& colours, CDibImage24& image, int x0,
+                 int y0, int x1, int y1) {
+    uint8_t* bits = image.Bits();
+    if (bits == nullptr)
+        return;
 
     // The first non-zero lid of every column of a row, found layer by layer so that each layer's
     // row is read in memory order.
@@ -67,7 +84,7 @@ bool Fits(const CDibImage24& image) {
 void BuildMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& image) {
     if (!Fits(image))
         image.Create(Side, Side);
-    DrawColumns(map, style, image, 0, 0, Side - 1, Side - 1);
+    DrawColumns(map, StyleColours(style), image, 0, 0, Side - 1, Side - 1);
 }
 
 void UpdateMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& image, int x0, int y0,
@@ -81,7 +98,47 @@ void UpdateMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& ima
     x1 = std::min(x1, Side - 1);
     y1 = std::min(y1, Side - 1);
     if (x0 <= x1 && y0 <= y1)
-        DrawColumns(map, style, image, x0, y0, x1, y1);
+        DrawColumns(map, StyleColours(style), image, x0, y0, x1, y1);
+}
+
+void BuildMiniMapWithoutStyle(const CityMap& map, CDibImage24& image) {
+    if (!Fits(image))
+        image.Create(Side, Side);
+    DrawColumns(map, FallbackColours(), image, 0, 0, Side - 1, Side - 1);
+}
+
+uint32_t FallbackLidColour(uint8_t tile) {
+    if (tile == 0)
+        return 0;
+    // Hues a golden angle apart, at a fixed saturation and value: earthy, never black, and
+    // tiles next to each other in number look unlike.
+    constexpr int Value = 190, Chroma = 80;
+    const int hue = (int(tile) * 1375 / 10) % 360;
+    const int sector = hue / 60;
+    const int rise = Chroma * (hue % 60) / 60;
+    const int low = Value - Chroma;
+    int r = 0, g = 0, b = 0;
+    switch (sector) {
+    case 0:
+        r = Value, g = low + rise, b = low;
+        break;
+    case 1:
+        r = Value - rise, g = Value, b = low;
+        break;
+    case 2:
+        r = low, g = Value, b = low + rise;
+        break;
+    case 3:
+        r = low, g = Value - rise, b = Value;
+        break;
+    case 4:
+        r = low + rise, g = low, b = Value;
+        break;
+    default:
+        r = Value, g = low, b = Value - rise;
+        break;
+    }
+    return uint32_t(r) << 16 | uint32_t(g) << 8 | uint32_t(b);
 }
 
 } // namespace t7

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
+
 namespace t7 {
 
 class CDibImage24;
@@ -17,5 +19,12 @@ void BuildMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& imag
 // 256 x 256 at 24 bits is built whole instead.
 void UpdateMiniMap(const CityMap& map, const CZantStyle& style, CDibImage24& image, int x0, int y0,
                    int x1, int y1);
+
+// Draws the picture by the same rule for a map whose style could not be read: every lid tile
+// number above 0 takes its FallbackLidColour, so the layout of the city still shows.
+void BuildMiniMapWithoutStyle(const CityMap& map, CDibImage24& image);
+// The flat colour of lid tile number tile when no style is at hand, as red * 2^16 + green * 2^8
+// + blue: black for 0 (no lid), else a muted colour whose hue turns far from its neighbours'.
+uint32_t FallbackLidColour(uint8_t tile);
 
 } // namespace t7

@@ -8,12 +8,12 @@
 
 namespace t7 {
 
-bool PaintFaces::CanPaint(const MapGrid& grid, const MapFace& face, const HiddenLayers& hidden) {
+bool PaintFaces::CanPaint(const MapGrid& grid, const CubeHit& face, const HiddenLayers& hidden) {
     return MapGrid::Contains(face.x, face.y, face.z) && !hidden[size_t(face.z)] &&
            FaceTile::Shows(grid.At(face.x, face.y, face.z), face.face);
 }
 
-MapEdit PaintFaces::Face(const MapGrid& grid, const MapFace& face, const TileBrush& brush,
+MapEdit PaintFaces::Face(const MapGrid& grid, const CubeHit& face, const TileBrush& brush,
                          const HiddenLayers& hidden) {
     MapEdit edit;
     if (!CanPaint(grid, face, hidden))
@@ -24,7 +24,7 @@ MapEdit PaintFaces::Face(const MapGrid& grid, const MapFace& face, const TileBru
     return edit;
 }
 
-MapEdit PaintFaces::LidLine(const MapGrid& grid, const MapFace& from, const MapFace& to,
+MapEdit PaintFaces::LidLine(const MapGrid& grid, const CubeHit& from, const CubeHit& to,
                             const TileBrush& brush, const HiddenLayers& hidden) {
     if (from.face != CubeFace::Lid || to.face != CubeFace::Lid || from.z != to.z ||
         !MapGrid::Contains(from.x, from.y, from.z) || !MapGrid::Contains(to.x, to.y, to.z))
@@ -36,7 +36,7 @@ MapEdit PaintFaces::LidLine(const MapGrid& grid, const MapFace& from, const MapF
     const int sx = to.x >= from.x ? 1 : -1, sy = to.y >= from.y ? 1 : -1;
     int x = from.x, y = from.y, error = dx - dy;
     while (true) {
-        const MapFace lid{x, y, from.z, CubeFace::Lid};
+        const CubeHit lid{x, y, from.z, CubeFace::Lid};
         if (CanPaint(grid, lid, hidden)) {
             Block after = grid.At(x, y, from.z);
             brush.PaintOnto(after, CubeFace::Lid);

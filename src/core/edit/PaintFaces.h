@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/document/MapEdit.h"
-#include "core/edit/MapFace.h"
+#include "core/edit/CubeHit.h"
 #include "core/edit/TileBrush.h"
 #include "core/map/MapGrid.h"
 
@@ -19,15 +19,15 @@ public:
 
     // Whether face can be painted: its cube lies in the grid, its layer is shown and the face
     // is drawn (FaceTile::Shows), so that a face nobody sees never changes.
-    static bool CanPaint(const MapGrid& grid, const MapFace& face, const HiddenLayers& hidden);
+    static bool CanPaint(const MapGrid& grid, const CubeHit& face, const HiddenLayers& hidden);
 
     // The edit painting face with brush; empty when it cannot be painted or already looks so.
-    static MapEdit Face(const MapGrid& grid, const MapFace& face, const TileBrush& brush,
+    static MapEdit Face(const MapGrid& grid, const CubeHit& face, const TileBrush& brush,
                         const HiddenLayers& hidden);
 
     // The edit painting every lid that can be painted on the straight line of cubes from the lid
     // from to the lid to, both included, in their layer; empty unless both are lids of one layer.
-    static MapEdit LidLine(const MapGrid& grid, const MapFace& from, const MapFace& to,
+    static MapEdit LidLine(const MapGrid& grid, const CubeHit& from, const CubeHit& to,
                            const TileBrush& brush, const HiddenLayers& hidden);
 };
 

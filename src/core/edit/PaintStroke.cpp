@@ -7,7 +7,7 @@ bool PaintStroke::Takes(CubeFace face) const {
     return face == m_face;
 }
 
-MapEdit PaintStroke::Paint(const MapGrid& grid, const MapFace& face, const TileBrush& brush,
+MapEdit PaintStroke::Paint(const MapGrid& grid, const CubeHit& face, const TileBrush& brush,
                            const PaintFaces::HiddenLayers& hidden) {
     if (!Takes(face.face) || !PaintFaces::CanPaint(grid, face, hidden))
         return {};

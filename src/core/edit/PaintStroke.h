@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/document/MapEdit.h"
-#include "core/edit/MapFace.h"
+#include "core/edit/CubeHit.h"
 #include "core/edit/PaintFaces.h"
 #include "core/edit/TileBrush.h"
 
@@ -25,7 +25,7 @@ public:
 
     // The edit painting face with brush when the stroke takes it, it can be painted and the
     // stroke has not painted it yet; empty otherwise. The face counts as painted from then on.
-    MapEdit Paint(const MapGrid& grid, const MapFace& face, const TileBrush& brush,
+    MapEdit Paint(const MapGrid& grid, const CubeHit& face, const TileBrush& brush,
                   const PaintFaces::HiddenLayers& hidden);
 
     // How many faces the stroke has painted.

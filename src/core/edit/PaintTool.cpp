@@ -6,7 +6,7 @@
 
 namespace t7 {
 
-MapEdit PaintTool::Press(const MapGrid& grid, const std::optional<MapFace>& face, bool line,
+MapEdit PaintTool::Press(const MapGrid& grid, const std::optional<CubeHit>& face, bool line,
                          const TileBrush& brush, const PaintFaces::HiddenLayers& hidden) {
     Release();
     if (line && face && face->face == CubeFace::Lid && m_lastLid && m_lastLid->z == face->z &&
@@ -21,7 +21,7 @@ MapEdit PaintTool::Press(const MapGrid& grid, const std::optional<MapFace>& face
     return Move(grid, *face, brush, hidden);
 }
 
-MapEdit PaintTool::Move(const MapGrid& grid, const MapFace& face, const TileBrush& brush,
+MapEdit PaintTool::Move(const MapGrid& grid, const CubeHit& face, const TileBrush& brush,
                         const PaintFaces::HiddenLayers& hidden) {
     if (!m_pressed)
         return {};
@@ -42,7 +42,7 @@ void PaintTool::Release() {
     m_stroke.reset();
 }
 
-std::optional<std::string> PaintTool::Pick(const MapGrid& grid, const MapFace& face,
+std::optional<std::string> PaintTool::Pick(const MapGrid& grid, const CubeHit& face,
                                            const PaintFaces::HiddenLayers& hidden,
                                            TileBrush& brush) {
     if (!PaintFaces::CanPaint(grid, face, hidden) ||

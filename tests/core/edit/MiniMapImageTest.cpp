@@ -12,6 +12,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,40 @@ TEST_F(MiniMapImageTest, RedrawingTheEditedColumnsMatchesAWholeRebuild) {
     UpdateMiniMap(map, style, small, 0, 0, 0, 0);
     EXPECT_EQ(small.Width(), Side) << "another size is built whole";
     EXPECT_EQ(PixelRgb(small, 200, 200), PixelRgb(whole, 200, 200));
+}
+
+// Without a style the same columns are drawn, each lid tile in a flat colour of its own: never
+// black where a lid is, black where none is, and tiles next in number clearly apart.
+TEST_F(MiniMapImageTest, WithoutAStyleLidsTakeTheFallbackColours) {
+    auto rgb = [](uint32_t value) {
+        return std::array<uint8_t, 3>{uint8_t(value >> 16), uint8_t(value >> 8), uint8_t(value)};
+    };
+    map.grid.At(5, 6, 2) = Lid(3);
+    map.grid.At(5, 6, 5) = Lid(4); // under the roof: not seen
+    map.grid.At(7, 6, 0) = NoLid();
+    map.grid.At(7, 6, 4) = Lid(255);
+    map.grid.At(9, 6, 1) = NoLid();
+    image.Create(3, 5);
+    BuildMiniMapWithoutStyle(map, image);
+    ASSERT_EQ(image.Width(), Side);
+    EXPECT_EQ(PixelRgb(image, 5, 6), rgb(FallbackLidColour(3)));
+    EXPECT_EQ(PixelRgb(image, 7, 6), rgb(FallbackLidColour(255)));
+    EXPECT_EQ(PixelRgb(image, 9, 6), Black);
+    EXPECT_EQ(PixelRgb(image, 6, 5), Black);
+
+    EXPECT_EQ(FallbackLidColour(0), 0u);
+    for (int tile = 1; tile < 256; ++tile) {
+        SCOPED_TRACE(tile);
+        const auto c = rgb(FallbackLidColour(uint8_t(tile)));
+        EXPECT_GT(std::max({c[0], c[1], c[2]}), 150) << "too dark to tell from no lid";
+        if (tile == 1)
+            continue;
+        const auto before = rgb(FallbackLidColour(uint8_t(tile - 1)));
+        int distance = 0;
+        for (size_t i = 0; i < 3; ++i)
+            distance += std::abs(int(c[i]) - int(before[i]));
+        EXPECT_GT(distance, 60) << "alike the colour of tile " << tile - 1;
+    }
 }
 
 } // namespace

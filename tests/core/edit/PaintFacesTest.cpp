@@ -39,7 +39,7 @@ TEST(PaintFacesTest, AFaceIsPaintedOnlyWhenItIsDrawnInAShownLayer) {
 
     struct Case {
         const char* name;
-        MapFace face;
+        CubeHit face;
         PaintFaces::HiddenLayers hidden;
         bool changes;
     };
@@ -96,7 +96,7 @@ protected:
 };
 
 TEST_F(LidLineTest, TheRunBetweenTwoLidsPaintsEveryLidOnIt) {
-    const MapFace from{12, 40, 4, CubeFace::Lid}, to{19, 40, 4, CubeFace::Lid};
+    const CubeHit from{12, 40, 4, CubeFace::Lid}, to{19, 40, 4, CubeFace::Lid};
     const MapGrid expected = Painted({{12, 40}, {13, 40}, {14, 40}, {17, 40}, {18, 40}, {19, 40}});
     // Either way round; air and the cube without a lid are passed over.
     for (const auto& [a, b] : {std::pair{from, to}, std::pair{to, from}}) {
@@ -121,7 +121,7 @@ TEST_F(LidLineTest, ADiagonalRunHoldsMemoryForItsCubesNotItsBox) {
 TEST_F(LidLineTest, OnlyTwoLidsOfOneLayerMakeARun) {
     struct Case {
         const char* name;
-        MapFace from, to;
+        CubeHit from, to;
         PaintFaces::HiddenLayers hidden;
     };
     PaintFaces::HiddenLayers fourHidden{};

@@ -15,7 +15,7 @@ namespace {
 constexpr PaintFaces::HiddenLayers AllShown{};
 const TileBrush Brush{77, 2, 66, true};
 
-MapFace Lid(int x, int y, int z = 4) {
+CubeHit Lid(int x, int y, int z = 4) {
     return {x, y, z, CubeFace::Lid};
 }
 
@@ -54,7 +54,7 @@ TEST_F(PaintToolTest, ADragPaintsTheFacesOfItsFirstKindUntilRelease) {
 TEST_F(PaintToolTest, ShiftPaintsTheRunOfLidsFromTheLastLidPainted) {
     struct Case {
         const char* name;
-        MapFace clicked;
+        CubeHit clicked;
         std::vector<int> painted; // columns of row 5 painted after the first click at 2
     };
     const Case cases[] = {

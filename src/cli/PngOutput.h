@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "cli/CommandIo.h"
+
+#include <string>
+
+namespace t7 {
+
+class CommandReport;
+class FrameImage;
+
+// Writes frame as a PNG to the file at path, replaced only once the whole file is written, or
+// to io.out for the path "-", at zlib level 0-9. Returns the exit status: 0, or 1 after reporting
+// what failed.
+int WritePngOutput(const FrameImage& frame, const std::string& path, int level, const CommandIo& io,
+                   const CommandReport& report);
+
+} // namespace t7
