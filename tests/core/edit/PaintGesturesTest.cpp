@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/edit/PaintTool.h"
+#include "core/edit/PaintGestures.h"
 
 #include "fixtures/EditFixtures.h"
 
@@ -20,7 +20,7 @@ CubeHit Lid(int x, int y, int z = 4) {
 }
 
 // A road of 30 lids along row 5 of layer 4, and a wall of sides at (40, 5, 3).
-class PaintToolTest : public ::testing::Test {
+class PaintGesturesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (int x = 0; x < 30; ++x)
@@ -32,10 +32,10 @@ protected:
     bool Painted(int x, int y = 5, int z = 4) const { return map->grid.At(x, y, z).lid == 77; }
 
     std::unique_ptr<CityMap> map = std::make_unique<CityMap>();
-    PaintTool tool;
+    PaintGestures tool;
 };
 
-TEST_F(PaintToolTest, ADragPaintsTheFacesOfItsFirstKindUntilRelease) {
+TEST_F(PaintGesturesTest, ADragPaintsTheFacesOfItsFirstKindUntilRelease) {
     // Pressed over nothing, the stroke takes the kind of the first face it meets.
     Make(tool.Press(map->grid, std::nullopt, false, Brush, AllShown));
     EXPECT_TRUE(tool.Stroking());
@@ -51,7 +51,7 @@ TEST_F(PaintToolTest, ADragPaintsTheFacesOfItsFirstKindUntilRelease) {
     EXPECT_EQ(tool.LastLid(), Lid(4, 5));
 }
 
-TEST_F(PaintToolTest, ShiftPaintsTheRunOfLidsFromTheLastLidPainted) {
+TEST_F(PaintGesturesTest, ShiftPaintsTheRunOfLidsFromTheLastLidPainted) {
     struct Case {
         const char* name;
         CubeHit clicked;
@@ -67,7 +67,7 @@ TEST_F(PaintToolTest, ShiftPaintsTheRunOfLidsFromTheLastLidPainted) {
         SCOPED_TRACE(c.name);
         map = std::make_unique<CityMap>();
         SetUp();
-        tool = PaintTool();
+        tool = PaintGestures();
         Make(tool.Press(map->grid, Lid(2, 5), false, Brush, AllShown));
         tool.Release();
         Make(tool.Press(map->grid, c.clicked, true, Brush, AllShown));
@@ -78,7 +78,7 @@ TEST_F(PaintToolTest, ShiftPaintsTheRunOfLidsFromTheLastLidPainted) {
                 << x;
     }
     // Shift with nothing painted yet is a plain click.
-    PaintTool fresh;
+    PaintGestures fresh;
     map = std::make_unique<CityMap>();
     SetUp();
     Make(fresh.Press(map->grid, Lid(7, 5), true, Brush, AllShown));
@@ -86,21 +86,22 @@ TEST_F(PaintToolTest, ShiftPaintsTheRunOfLidsFromTheLastLidPainted) {
     EXPECT_FALSE(Painted(6));
 }
 
-TEST_F(PaintToolTest, TheEyedropperTakesADrawnFacesTileAndSaysWhich) {
+TEST_F(PaintGesturesTest, TheEyedropperTakesADrawnFacesTileAndSaysWhich) {
     Block lid = EveryFieldBlock(20); // lid 24, top 22
     lid.SetLidRotation(3);
     map->grid.At(50, 50, 2) = lid;
     PaintFaces::HiddenLayers twoHidden{};
     twoHidden[2] = true;
     TileBrush brush;
-    EXPECT_EQ(PaintTool::Pick(map->grid, Lid(50, 50, 2), AllShown, brush), "Picked lid tile 24");
+    EXPECT_EQ(PaintGestures::Pick(map->grid, Lid(50, 50, 2), AllShown, brush),
+              "Picked lid tile 24");
     EXPECT_EQ(brush, (TileBrush{24, 3, 1, false}));
-    EXPECT_EQ(PaintTool::Pick(map->grid, {50, 50, 2, CubeFace::TopSide}, AllShown, brush),
+    EXPECT_EQ(PaintGestures::Pick(map->grid, {50, 50, 2, CubeFace::TopSide}, AllShown, brush),
               "Picked side tile 22");
     EXPECT_EQ(brush, (TileBrush{24, 3, 22, true}));
     const TileBrush before = brush;
-    EXPECT_EQ(PaintTool::Pick(map->grid, Lid(51, 50, 2), AllShown, brush), std::nullopt);
-    EXPECT_EQ(PaintTool::Pick(map->grid, Lid(50, 50, 2), twoHidden, brush), std::nullopt);
+    EXPECT_EQ(PaintGestures::Pick(map->grid, Lid(51, 50, 2), AllShown, brush), std::nullopt);
+    EXPECT_EQ(PaintGestures::Pick(map->grid, Lid(50, 50, 2), twoHidden, brush), std::nullopt);
     EXPECT_EQ(brush, before);
 }
 

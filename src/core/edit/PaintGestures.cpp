@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/edit/PaintTool.h"
+#include "core/edit/PaintGestures.h"
 
 #include "core/edit/FaceTile.h"
 #include "core/map/MapGrid.h"
 
 namespace t7 {
 
-MapEdit PaintTool::Press(const MapGrid& grid, const std::optional<CubeHit>& face, bool line,
-                         const TileBrush& brush, const PaintFaces::HiddenLayers& hidden) {
+MapEdit PaintGestures::Press(const MapGrid& grid, const std::optional<CubeHit>& face, bool line,
+                             const TileBrush& brush, const PaintFaces::HiddenLayers& hidden) {
     Release();
     if (line && face && face->face == CubeFace::Lid && m_lastLid && m_lastLid->z == face->z &&
         PaintFaces::CanPaint(grid, *face, hidden)) {
@@ -21,8 +21,8 @@ MapEdit PaintTool::Press(const MapGrid& grid, const std::optional<CubeHit>& face
     return Move(grid, *face, brush, hidden);
 }
 
-MapEdit PaintTool::Move(const MapGrid& grid, const CubeHit& face, const TileBrush& brush,
-                        const PaintFaces::HiddenLayers& hidden) {
+MapEdit PaintGestures::Move(const MapGrid& grid, const CubeHit& face, const TileBrush& brush,
+                            const PaintFaces::HiddenLayers& hidden) {
     if (!m_pressed)
         return {};
     if (!m_stroke) {
@@ -37,14 +37,14 @@ MapEdit PaintTool::Move(const MapGrid& grid, const CubeHit& face, const TileBrus
     return m_stroke->Paint(grid, face, brush, hidden);
 }
 
-void PaintTool::Release() {
+void PaintGestures::Release() {
     m_pressed = false;
     m_stroke.reset();
 }
 
-std::optional<std::string> PaintTool::Pick(const MapGrid& grid, const CubeHit& face,
-                                           const PaintFaces::HiddenLayers& hidden,
-                                           TileBrush& brush) {
+std::optional<std::string> PaintGestures::Pick(const MapGrid& grid, const CubeHit& face,
+                                               const PaintFaces::HiddenLayers& hidden,
+                                               TileBrush& brush) {
     if (!PaintFaces::CanPaint(grid, face, hidden) ||
         !brush.PickFrom(grid.At(face.x, face.y, face.z), face.face))
         return std::nullopt;

@@ -19,7 +19,7 @@ class MapGrid;
 // paints the straight run of lids from the lid painted last, and a right click takes a face's
 // tile as the current one (the eyedropper). The edits it returns are made in turn as one undo
 // step, "Paint".
-class PaintTool {
+class PaintGestures {
 public:
     static constexpr const char* StepName = "Paint";
 
