@@ -3,8 +3,6 @@
 
 #include "core/edit/TileBrush.h"
 
-#include <string>
-
 namespace t7 {
 
 // What the Tiles window holds: the brush the paint tools use, which of the style's two sets of
@@ -35,9 +33,6 @@ public:
     // A style with lids lid tiles and sides side tiles was loaded: a current tile past them
     // becomes the last one of its kind.
     void SetTileCounts(int lids, int sides);
-
-    // The name of tile number tile, as its tooltip says it: "Tile N".
-    static std::string TileName(int tile) { return "Tile " + std::to_string(tile); }
 
 private:
     TileBrush m_brush;

@@ -60,7 +60,6 @@ TEST(TilePaletteTest, TurnsAndThePickedBrush) {
     palette.Take({9, 2, 7, false}, Kind::Sides);
     EXPECT_EQ(palette.Brush(), (TileBrush{9, 2, 7, false}));
     EXPECT_EQ(palette.Shown(), Kind::Sides);
-    EXPECT_EQ(TilePalette::TileName(12), "Tile 12");
 }
 
 } // namespace
