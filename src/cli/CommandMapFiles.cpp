@@ -48,15 +48,7 @@ std::optional<int> CommandMapFiles::ReadMap(const std::string& path, const Comma
 bool CommandMapFiles::LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
                                 const CommandReport& report) {
     StreamMessages messages(report, MapInput::DisplayName(path));
-    if (!MapInput::IsStream(path))
-        return style.Load(path, messages);
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
-        messages.Message(reason);
-        return false;
-    }
-    return style.LoadBytes(bytes, messages);
+    return MapInput::LoadStyle(path, io.in, style, messages);
 }
 
 bool CommandMapFiles::LoadCarModels(std::vector<uint8_t>& models, const std::string& path,

@@ -4,6 +4,7 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
+#include "cli/JsonWriter.h"
 #include "cli/MapInput.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapReader.h"
@@ -24,7 +25,7 @@ namespace t7 {
 namespace {
 
 constexpr const char* InfoHelp =
-    "Usage: t7map info MAP\n"
+    "Usage: t7map info MAP [--json]\n"
     "Prints what the map MAP holds as \"key: value\" lines:\n"
     "  format                compressed or quick\n"
     "  style                 the number of the style the map is drawn with\n"
@@ -34,6 +35,10 @@ constexpr const char* InfoHelp =
     "  pass-through-records  records of the section kept unchanged\n"
     "  distinct-blocks       distinct 8-byte blocks in the grid\n"
     "  distinct-columns      column records a compressed save of the map stores\n"
+    "\n"
+    "  --json  print the same as one JSON object with these keys, the format a string\n"
+    "          and every other value a number\n"
+    "\n"
     "MAP may be - for standard input.\n";
 
 constexpr const char* ConvertHelp =
@@ -58,15 +63,16 @@ constexpr const char* SampleHelp =
 } // namespace
 
 int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io) {
-    const CommandReport report(io.err, "info", "info MAP");
+    const CommandReport report(io.err, "info", "info MAP [--json]");
     CommandArguments words;
     std::string problem;
-    if (!words.Parse(args, {}, problem))
+    if (!words.Parse(args, {{"--json", false}}, problem))
         return report.Usage(problem);
     if (words.HelpAsked()) {
         io.out << InfoHelp;
         return CommandReport::Success;
     }
+    const bool json = !words.Options().empty();
     if (words.Operands().size() != 1)
         return report.Usage("needs one map file");
     const std::string& path = words.Operands()[0];
@@ -82,14 +88,28 @@ int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io) {
     CompressedLayout layout;
     layout.Build(map.grid, quiet);
 
-    io.out << "format: " << (MapReader::IsQuickFile(bytes) ? "quick" : "compressed") << '\n'
-           << "style: " << map.styleNumber << '\n'
-           << "objects: " << map.objects.size() << '\n'
-           << "cars: " << cars << '\n'
-           << "pass-through-bytes: " << map.passThroughData.size() << '\n'
-           << "pass-through-records: " << map.passThroughRecords.size() << '\n'
-           << "distinct-blocks: " << layout.Blocks().size() << '\n'
-           << "distinct-columns: " << layout.ColumnRecordCount() << '\n';
+    const char* format = MapReader::IsQuickFile(bytes) ? "quick" : "compressed";
+    const std::pair<const char*, int64_t> counts[] = {
+        {"style", map.styleNumber},
+        {"objects", int64_t(map.objects.size())},
+        {"cars", int64_t(cars)},
+        {"pass-through-bytes", int64_t(map.passThroughData.size())},
+        {"pass-through-records", int64_t(map.passThroughRecords.size())},
+        {"distinct-blocks", int64_t(layout.Blocks().size())},
+        {"distinct-columns", int64_t(layout.ColumnRecordCount())},
+    };
+    if (json) {
+        JsonWriter out(io.out);
+        out.BeginObject().Key("format").String(format);
+        for (const auto& [key, value] : counts)
+            out.Key(key).Number(value);
+        out.EndObject();
+        io.out << '\n';
+    } else {
+        io.out << "format: " << format << '\n';
+        for (const auto& [key, value] : counts)
+            io.out << key << ": " << value << '\n';
+    }
     return CommandReport::Success;
 }
 

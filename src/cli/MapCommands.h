@@ -11,7 +11,8 @@ namespace t7 {
 // The map commands of t7map. Each takes the words after its own name and returns the exit
 // status: 0 success (or help shown on io.out), 1 failure (one line on io.err), 2 usage error.
 
-// "info MAP": key: value lines describing the map on io.out.
+// "info MAP [--json]": key: value lines describing the map on io.out, or with --json one JSON
+// object of the same keys.
 int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io);
 
 // "convert IN OUT [--style STYLE]": reads IN with its style and saves OUT as the editor's Save

@@ -4,7 +4,6 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
-#include "cli/OptionValues.h"
 #include "cli/PngOutput.h"
 #include "core/edit/ViewState.h"
 #include "core/format/MapReader.h"
@@ -87,7 +86,7 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             }
             options.stylePath = value;
         } else if (word == "--size") {
-            const auto v = OptionValues::List<int>(value, 'x', 2);
+            const auto v = CommandArguments::ParseList<int>(value, 'x', 2);
             if (!v || (*v)[0] < 1 || (*v)[1] < 1 || (*v)[0] > MaxFrameSide ||
                 (*v)[1] > MaxFrameSide) {
                 problem = bad + " (WxH, each 1.." + std::to_string(MaxFrameSide) + ")";
@@ -96,7 +95,7 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             options.width = (*v)[0];
             options.height = (*v)[1];
         } else if (word == "--camera") {
-            const auto v = OptionValues::List<float>(value, ',', 2);
+            const auto v = CommandArguments::ParseList<float>(value, ',', 2);
             if (!v) {
                 problem = bad + " (X,Y)";
                 return false;
@@ -104,14 +103,14 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             options.view.cameraX = (*v)[0];
             options.view.cameraY = (*v)[1];
         } else if (word == "--distance") {
-            const auto v = OptionValues::Number<float>(value);
+            const auto v = CommandArguments::ParseNumber<float>(value);
             if (!v) {
                 problem = bad;
                 return false;
             }
             options.view.cameraZ = *v;
         } else if (word == "--rotate") {
-            const auto v = OptionValues::List<float>(value, ',', 3);
+            const auto v = CommandArguments::ParseList<float>(value, ',', 3);
             if (!v) {
                 problem = bad + " (RX,RY,RZ)";
                 return false;
@@ -120,14 +119,14 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             options.view.rotationY = (*v)[1];
             options.view.rotationZ = (*v)[2];
         } else if (word == "--cubes") {
-            const auto v = OptionValues::Number<int>(value);
+            const auto v = CommandArguments::ParseNumber<int>(value);
             if (!v || *v < 2 || *v > 256) {
                 problem = bad + " (2..256)";
                 return false;
             }
             options.view.columnsDrawn = options.view.rowsDrawn = *v;
         } else if (word == "--hide") {
-            const auto v = OptionValues::List<int>(value, ',', 0);
+            const auto v = CommandArguments::ParseList<int>(value, ',', 0);
             if (!v) {
                 problem = bad + " (layers 0..5, comma separated)";
                 return false;
@@ -140,14 +139,14 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
                 options.view.layerHidden[size_t(layer)] = true;
             }
         } else if (word == "--selection") {
-            const auto v = OptionValues::List<int32_t>(value, ',', 6);
+            const auto v = CommandArguments::ParseList<int32_t>(value, ',', 6);
             if (!v) {
                 problem = bad + " (X0,Y0,Z0,X1,Y1,Z1)";
                 return false;
             }
             options.view.selection = {(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]};
         } else if (word == "--compression") {
-            const auto v = OptionValues::Number<int>(value);
+            const auto v = CommandArguments::ParseNumber<int>(value);
             if (!v || *v < PngWriter::StoredLevel || *v > PngWriter::SmallestLevel) {
                 problem = bad + " (0..9)";
                 return false;
@@ -193,14 +192,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
         options.stylePath ? *options.stylePath : StylePathFor(options.mapPath, map.styleNumber);
     CZantStyle style;
     CollectingMessages messages;
-    bool loaded = false;
-    if (MapInput::IsStream(stylePath)) {
-        loaded = MapInput::ReadBytes(stylePath, io.in, bytes, reason) &&
-                 style.LoadBytes(bytes, messages);
-    } else {
-        loaded = style.Load(stylePath, messages);
-    }
-    if (!loaded)
+    if (!MapInput::LoadStyle(stylePath, io.in, style, messages))
         return report.Fail("cannot open style file " + MapInput::DisplayName(stylePath));
     for (const std::string& message : messages.messages)
         report.Note("warning: style " + MapInput::DisplayName(stylePath) + ": " + message);

@@ -5,7 +5,6 @@
 #include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
-#include "cli/OptionValues.h"
 #include "core/edit/TileReplace.h"
 #include "core/map/CityMap.h"
 #include "core/map/CubeBox.h"
@@ -60,7 +59,7 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, ReplaceOpti
             std::optional<uint8_t>& tile = word == "--from" ? options.from : options.to;
             if (!once(tile.has_value()))
                 return false;
-            const auto v = OptionValues::Number<int>(value);
+            const auto v = CommandArguments::ParseNumber<int>(value);
             if (!v || *v < 1 || *v > 255) {
                 problem = bad + " (a tile number, 1..255)";
                 return false;
@@ -84,7 +83,7 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, ReplaceOpti
             if (!once(boxGiven))
                 return false;
             boxGiven = true;
-            const auto v = OptionValues::List<int32_t>(value, ',', 6);
+            const auto v = CommandArguments::ParseList<int32_t>(value, ',', 6);
             const CubeBox box =
                 v ? CubeBox{(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]} : CubeBox{};
             if (!box.InsideGrid()) {

@@ -18,6 +18,11 @@ struct FaceVertex {
 // The four vertices of one face or sprite, in emission order.
 using FaceQuad = std::array<FaceVertex, 4>;
 
+// The two triangles OpenGL cuts an emitted quad into, as vertex numbers in the quad's winding.
+// On a side whose top corners drop by different amounts the cut decides how the texture runs,
+// so whatever redraws these quads as triangles cuts them the same way.
+constexpr std::array<std::array<int, 3>, 2> QuadTriangles = {{{0, 1, 3}, {1, 2, 3}}};
+
 // The slope table and the lid, side and sprite quads that drawing, picking and the cube preview
 // share, so that all three produce identical geometry.
 class CCubeGeometry {

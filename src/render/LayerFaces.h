@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/edit/Selection.h"
 #include "core/map/Block.h"
+#include "core/map/CubeBox.h"
 #include "render/CCubeGeometry.h"
 #include "render/ClipVolume.h"
 
@@ -36,7 +36,7 @@ public:
     class View {
     public:
         View(const LayerFaces& faces, const MapRegion& region, const ClipVolume& clip,
-             const std::optional<ClipVolume::Eye>& eye, const Selection& selection);
+             const std::optional<ClipVolume::Eye>& eye, const CubeBox& selection);
 
     private:
         friend class LayerFaces;
@@ -71,6 +71,9 @@ public:
     int Layer() const { return m_z; }
     const std::vector<Batch>& Batches() const { return m_batches; }
     const std::vector<FaceVertex>& Vertices() const { return m_vertices; }
+    // Whether face (its vertices are Vertices()[4 * face ...]) is a side of a flat block, which
+    // the view draws from both sides with see-through texels.
+    bool IsFlatSide(uint32_t face) const { return m_pass == Pass::Sides && m_faces[face].flat; }
 
     // Replaces runs with the runs of batch's faces that can show in view, in drawing order.
     // Faces that lie in blocks wholly outside the view volume are left out, and so are side

@@ -14,11 +14,13 @@
 #include "sample/SampleStyle.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 
 namespace t7 {
 namespace {
@@ -90,12 +92,13 @@ protected:
     void WriteCompressed(const std::string& path) {
         NullProgress progress;
         std::string reason;
-        ASSERT_EQ(map.WriteCompressed(path, style, progress, &reason), CityMap::SaveOutcome::Saved)
+        ASSERT_EQ(map.WriteCompressed(path, style.CarModelNumbers(), progress, &reason),
+                  CityMap::SaveOutcome::Saved)
             << reason;
     }
     void WriteQuick(const std::string& path) {
         std::string reason;
-        ASSERT_TRUE(map.WriteQuick(path, style, &reason)) << reason;
+        ASSERT_TRUE(map.WriteQuick(path, style.CarModelNumbers(), &reason)) << reason;
     }
     static CityMap Read(const std::string& path) {
         CityMap read;
@@ -143,6 +146,35 @@ TEST_F(T7MapToolTest, InfoReportsEveryKeyOfAMap) {
         EXPECT_EQ(tool.Run({"info", c.file}), 0) << tool.Err();
         EXPECT_EQ(tool.Out(), c.expected);
         EXPECT_EQ(tool.Err(), "");
+    }
+}
+
+TEST_F(T7MapToolTest, InfoJsonHoldsTheTextFormsFacts) {
+    WriteCompressed(tool.Path("known.cmp"));
+    WriteQuick(tool.Path("known.t7"));
+    for (const char* file : {"known.cmp", "known.t7"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(tool.Run({"info", file}), 0) << tool.Err();
+        const std::string text = tool.Out();
+        ASSERT_EQ(tool.Run({"info", "--json", file}), 0) << tool.Err();
+        EXPECT_EQ(tool.Err(), "");
+        const std::string out = tool.Out();
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line";
+        const nlohmann::json facts = nlohmann::json::parse(out);
+        ASSERT_TRUE(facts.is_object());
+        size_t keys = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line); ++keys) {
+            const size_t colon = line.find(": ");
+            const std::string key = line.substr(0, colon), value = line.substr(colon + 2);
+            ASSERT_TRUE(facts.contains(key)) << key;
+            if (key == "format")
+                EXPECT_EQ(facts[key], value);
+            else
+                EXPECT_EQ(facts[key], std::stoll(value)) << key;
+        }
+        EXPECT_EQ(facts.size(), keys) << "no other key";
+        EXPECT_EQ(facts["format"], std::string(file) == "known.t7" ? "quick" : "compressed");
     }
 }
 
@@ -480,8 +512,9 @@ TEST_F(T7MapToolTest, HelpAndVersion) {
     EXPECT_EQ(tool.Out().substr(0, tool.Out().find('\n') + 1), "t7map 0.95 (Beta)\n");
     EXPECT_NE(tool.Out().find("License GPL-3.0-or-later"), std::string::npos) << tool.Out();
     EXPECT_EQ(tool.Run({"--help"}), 0);
-    for (const char* command : {"info MAP", "convert IN OUT", "render MAP PNG", "thumbnail MAP PNG",
-                                "sample DIR", "replace-tiles IN OUT"})
+    for (const char* command :
+         {"info MAP [--json]", "diff A B [--json]", "convert IN OUT", "render MAP PNG",
+          "thumbnail MAP PNG", "export MAP OUT", "sample DIR", "replace-tiles IN OUT"})
         EXPECT_NE(tool.Out().find(command), std::string::npos) << command;
     EXPECT_EQ(tool.Err(), "");
 }
@@ -501,7 +534,7 @@ TEST_F(T7MapToolTest, EveryCommandFollowsTheSharedConventions) {
          {"info", "--help"},
          "",
          0,
-         "Usage: t7map info MAP\n"},
+         "Usage: t7map info MAP [--json]\n"},
         {"-h does too", {"convert", "-h"}, "", 0, "Usage: t7map convert IN OUT"},
         {"help wins over other words",
          {"render", "x", "--bogus", "--help"},

@@ -184,8 +184,7 @@ std::optional<MapEdit> AutoSlope::Edit(const MapGrid& grid, const Selection& sel
     const int width = box.x1 - box.x0 + 1;
     const int depth = box.y1 - box.y0 + 1;
     MapEdit edit;
-    const std::span<Block> blocks = edit.ChangeBlocks(
-        grid, MapEdit::Box::Between(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1));
+    const std::span<Block> blocks = edit.ChangeBlocks(grid, box);
     const auto at = [&](int x, int y, int z) -> Block& {
         return blocks[(size_t(z - box.z0) * size_t(depth) + size_t(y - box.y0)) * size_t(width) +
                       size_t(x - box.x0)];

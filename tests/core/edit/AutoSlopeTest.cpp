@@ -182,7 +182,7 @@ TEST(AutoSlope, ARampOverAirIsBuiltOnTheGroundBelow) {
     // The ground itself is not touched.
     const std::optional<MapEdit> edit = AutoSlope::Edit(*grid, box, D::East, K::EightCubes);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->BlockBounds(), (MapEdit::Box{10, 20, 4, 8, 1, 1}));
+    EXPECT_EQ(edit->BlockBounds(), (CubeBox{10, 20, 4, 17, 20, 4}));
 }
 
 TEST(AutoSlope, TheRampTextNamesTheLayersItRunsBetween) {
@@ -210,7 +210,7 @@ TEST(AutoSlope, ABoxReachingPastTheMapIsCutToIt) {
     const Selection box = Box(250, -3, 4, 260, 1, 9);
     const std::optional<MapEdit> edit = AutoSlope::Edit(*grid, box, D::South, K::TwoCubes);
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->BlockBounds(), (MapEdit::Box{250, 0, 4, 6, 2, 2}));
+    EXPECT_EQ(edit->BlockBounds(), (CubeBox{250, 0, 4, 255, 1, 5}));
 }
 
 TEST(AutoSlope, DefaultKindComesFromTheLengthAlongTheDirection) {

@@ -65,7 +65,7 @@ TEST(PaintFacesTest, AFaceIsPaintedOnlyWhenItIsDrawnInAShownLayer) {
         MapGrid expected = *grid;
         Brush.PaintOnto(expected.At(c.face.x, c.face.y, c.face.z), c.face.face);
         EXPECT_TRUE(After(*grid, edit)->grid == expected);
-        EXPECT_EQ(edit.BlockBounds(), (MapEdit::Box{c.face.x, c.face.y, c.face.z, 1, 1, 1}));
+        EXPECT_EQ(edit.BlockBounds(), CubeBox::Cube(c.face.x, c.face.y, c.face.z));
     }
 }
 

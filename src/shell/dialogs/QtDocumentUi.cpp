@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/dialogs/QtDocumentUi.h"
+
+#include "shell/base/PathText.h"
+#include "shell/dialogs/CAutoSlopeDlg.h"
+#include "shell/dialogs/CInfoDlg.h"
+#include "shell/dialogs/CNewMapDlg.h"
+#include "shell/dialogs/CTextureDlg.h"
+#include "shell/dialogs/CWorkingDialog.h"
+#include "shell/dialogs/ObjectDlgBase.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+
+namespace t7 {
+namespace {
+
+constexpr const char* BoxTitle = "T7Win";
+
+void StartAt(QFileDialog& dialog, const std::string& initialPath) {
+    if (initialPath.empty())
+        return;
+    const QFileInfo info(PathText::ToQt(initialPath));
+    dialog.setDirectory(info.absolutePath());
+    dialog.selectFile(info.fileName());
+}
+
+std::optional<std::string> Chosen(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty())
+        return std::nullopt;
+    return PathText::FromQt(files.first());
+}
+
+// The progress window of one save, made only once the save has lasted delayMs (until then the
+// steps are counted and the message kept, and nobody can cancel); closes it and re-enables its
+// owner when destroyed.
+class WorkingWindow final : public ProgressSink {
+public:
+    WorkingWindow(std::function<QWidget*()> owner, int64_t delayMs)
+        : m_owner(std::move(owner)), m_delayMs(delayMs) {
+        m_started.start();
+    }
+    ~WorkingWindow() override {
+        if (m_dialog)
+            m_dialog->Destroy();
+    }
+
+    // Opens the window when it is due; false when it could not be made.
+    bool Open() {
+        if (m_dialog || m_failed || m_started.elapsed() < m_delayMs)
+            return !m_failed;
+        auto dialog = std::make_unique<CWorkingDialog>();
+        if (!dialog->Create(m_owner())) {
+            m_failed = true;
+            return false;
+        }
+        dialog->SetMessageLine(m_message);
+        dialog->SetPosition(m_steps);
+        m_dialog = std::move(dialog);
+        return true;
+    }
+
+    void SetMessageLine(const std::string& text) override {
+        m_message = text;
+        if (m_dialog)
+            m_dialog->SetMessageLine(text);
+    }
+    int Advance() override {
+        Open();
+        const int before = m_steps++;
+        return m_dialog ? m_dialog->Advance() : before;
+    }
+    bool PollCancel() override {
+        Open();
+        return m_dialog && m_dialog->PollCancel();
+    }
+
+private:
+    std::function<QWidget*()> m_owner;
+    int64_t m_delayMs;
+    QElapsedTimer m_started;
+    std::unique_ptr<CWorkingDialog> m_dialog;
+    bool m_failed = false;
+    std::string m_message;
+    int m_steps = 0;
+};
+
+} // namespace
+
+// Takes the wait cursor away while a modal window waits for the user, and gives it back after.
+class QtDocumentUi::ModalScope {
+public:
+    explicit ModalScope(QtDocumentUi& ui) : m_ui(ui) {
+        if (m_ui.m_cursorShown) {
+            QGuiApplication::restoreOverrideCursor();
+            m_ui.m_cursorShown = false;
+        }
+    }
+    ~ModalScope() {
+        if (m_ui.m_waitDepth > 0 && !m_ui.m_cursorShown) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            m_ui.m_cursorShown = true;
+        }
+    }
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
+
+private:
+    QtDocumentUi& m_ui;
+};
+
+QtDocumentUi::QtDocumentUi(std::function<QWidget*()> owner) : m_owner(std::move(owner)) {}
+
+QtDocumentUi::~QtDocumentUi() {
+    if (m_cursorShown)
+        QGuiApplication::restoreOverrideCursor();
+}
+
+QWidget* QtDocumentUi::Owner() const {
+    return m_owner ? m_owner() : nullptr;
+}
+
+QStringList QtDocumentUi::DialogFilters(const std::string& pairs) {
+    const QStringList fields = QString::fromStdString(pairs).split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < fields.size() && !fields[i].isEmpty(); i += 2) {
+        QString name = fields[i];
+        const qsizetype paren = name.indexOf(QLatin1Char('('));
+        if (paren >= 0)
+            name.truncate(paren);
+        QStringList patterns = fields[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (QString& pattern : patterns) {
+            pattern = pattern.trimmed();
+            if (pattern == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        filters << name.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    return filters;
+}
+
+std::optional<std::string> QtDocumentUi::AskOpenPath(const std::string& filter,
+                                                     const std::string& defaultSuffix,
+                                                     const std::string& initialPath) {
+    ModalScope modal(*this);
+    QFileDialog dialog(Owner(), QStringLiteral("Open"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(DialogFilters(filter));
+    dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
+    StartAt(dialog, initialPath);
+    return Chosen(dialog);
+}
+
+std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
+                                                     const std::string& initialPath) {
+    ModalScope modal(*this);
+    QFileDialog dialog(Owner(), QStringLiteral("Save As"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(DialogFilters(filter));
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    StartAt(dialog, initialPath);
+    return Chosen(dialog);
+}
+
+void QtDocumentUi::Beep() {
+    QApplication::beep();
+}
+
+void QtDocumentUi::ShowMessage(const std::string& text, Icon icon) {
+    ModalScope modal(*this);
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QString::fromLatin1(BoxTitle), QString::fromStdString(text), QMessageBox::Ok,
+                    Owner());
+    box.exec();
+}
+
+void QtDocumentUi::ShowDetailedMessage(const std::string& text, const std::string& details,
+                                       Icon icon) {
+    ModalScope modal(*this);
+    QMessageBox box(icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::Information,
+                    QString::fromLatin1(BoxTitle), QString::fromStdString(text), QMessageBox::Ok,
+                    Owner());
+    box.setDetailedText(QString::fromStdString(details));
+    box.exec();
+}
+
+bool QtDocumentUi::AskYesNo(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No, Owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+DocumentUi::Answer QtDocumentUi::AskYesNoCancel(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, Owner());
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
+}
+
+WindowUi::RecoverAnswer QtDocumentUi::AskRecover(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text), QMessageBox::NoButton, Owner());
+    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    recover->setObjectName(QStringLiteral("recover"));
+    discard->setObjectName(QStringLiteral("discard"));
+    later->setObjectName(QStringLiteral("later"));
+    box.setDefaultButton(recover);
+    box.setEscapeButton(later);
+    box.exec();
+    if (box.clickedButton() == recover)
+        return RecoverAnswer::Recover;
+    if (box.clickedButton() == discard)
+        return RecoverAnswer::Discard;
+    return RecoverAnswer::Later;
+}
+
+void QtDocumentUi::ShowInformation(int textId) {
+    ModalScope modal(*this);
+    CInfoDlg::ShowInformation(textId, Owner());
+}
+
+void QtDocumentUi::RunNewMapDialog(const CZantStyle& style, NewMapValues& values) {
+    ModalScope modal(*this);
+    CNewMapDlg dialog(style, Owner());
+    dialog.blocks = values.blocks;
+    dialog.floorLevel = values.floorLevel;
+    dialog.tile = values.tile;
+    dialog.exec();
+    values = {dialog.blocks, dialog.floorLevel, dialog.tile};
+}
+
+std::unique_ptr<ProgressSink> QtDocumentUi::OpenProgress() {
+    auto window = std::make_unique<WorkingWindow>([this] { return Owner(); }, m_progressDelayMs);
+    if (!window->Open())
+        return nullptr;
+    return window;
+}
+
+std::optional<int> QtDocumentUi::PickTexture(const TileImages& images, int count, int current,
+                                             QWidget* parent) {
+    ModalScope modal(*this);
+    CTextureDlg dialog(images, count, parent);
+    dialog.selection = current;
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.selection;
+}
+
+bool QtDocumentUi::RunObjectDialog(ObjectDlgBase& dialog) {
+    ModalScope modal(*this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDocumentUi::RunAutoSlopeDialog(CAutoSlopeDlg& dialog) {
+    ModalScope modal(*this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtDocumentUi::PopUpMenu(QMenu& menu, QPoint globalPos) {
+    ModalScope modal(*this);
+    menu.exec(globalPos);
+}
+
+QPrinter& QtDocumentUi::Printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+void QtDocumentUi::Print(bool preview, const std::string& jobName,
+                         const std::function<void(QPrinter&)>& paint) {
+    ModalScope modal(*this);
+    QPrinter& printer = Printer();
+    printer.setDocName(QString::fromStdString(jobName));
+    printer.setCreator(QStringLiteral("T7Win"));
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, Owner());
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&paint](QPrinter* target) { paint(*target); });
+        dialog.exec();
+        return;
+    }
+    QPrintDialog dialog(&printer, Owner());
+    if (dialog.exec() == QDialog::Accepted)
+        paint(printer);
+}
+
+void QtDocumentUi::PrintSetup() {
+    ModalScope modal(*this);
+    QPageSetupDialog dialog(&Printer(), Owner());
+    dialog.exec();
+}
+
+void QtDocumentUi::BeginWait() {
+    if (m_waitDepth++ == 0 && !m_cursorShown) {
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        m_cursorShown = true;
+    }
+}
+
+void QtDocumentUi::EndWait() {
+    if (m_waitDepth > 0 && --m_waitDepth == 0 && m_cursorShown) {
+        QGuiApplication::restoreOverrideCursor();
+        m_cursorShown = false;
+    }
+}
+
+} // namespace t7

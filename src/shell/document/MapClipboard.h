@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+namespace t7 {
+
+class CT7WinDoc;
+class CommandTable;
+class MapGrid;
+class WindowUi;
+struct Selection;
+
+// Copy and Paste of boxes of cubes through the system clipboard in the "T7_MAP" format.
+class MapClipboard {
+public:
+    // Installs the Copy and Paste handlers, which act on doc's map and selection.
+    static void RegisterCommands(CommandTable& commands, CT7WinDoc& doc);
+    // Takes the handlers back out of commands (the document calls this when it goes).
+    static void UnregisterCommands(CommandTable& commands);
+
+    // Puts the cubes of selection on the clipboard as the only content; false (after the
+    // message through ui) when nothing was put there.
+    static bool Copy(const MapGrid& grid, const Selection& selection, WindowUi& ui);
+    // Applies the clipboard's cubes at selection to doc's map as one edit, which marks it
+    // modified and updates all views; false (after the message through doc's UI) when the map
+    // was left unchanged.
+    static bool Paste(CT7WinDoc& doc, const Selection& selection);
+
+    static constexpr const char* NoSelectionToCopy = "No selection to copy!";
+    static constexpr const char* CannotAllocate = "Error: Could not allocate memory for clipboard!";
+    static constexpr const char* CannotOpen = "Error: Cannot open the Clipboard!";
+    static constexpr const char* CannotEmpty = "Error: Cannot empty the Clipboard!";
+    static constexpr const char* CannotSet = "Error: Unable to set Clipboard data";
+    static constexpr const char* NoMapData = "Error: No map data on the clipboard.";
+
+private:
+    // A warning box with text, after the warning beep if beep is set.
+    static void Report(const char* text, bool beep, WindowUi& ui);
+};
+
+} // namespace t7
