@@ -20,6 +20,9 @@ enum class CommandId {
     EditCut,
     EditCopy,
     EditPaste,
+    EditFindReplaceTiles,
+    EditBuildUp,
+    EditDigDown,
     // Tools (never handled: always greyed)
     ToolsAutoSlope,
     ToolsGovernmentBuildings,
@@ -30,6 +33,8 @@ enum class CommandId {
     ViewMiniMap,
     ViewCubeEditor,
     ViewSelector,
+    ViewTiles,
+    ViewTintSelection,
     // View > Map: layers
     Layer0,
     Layer1,
@@ -47,6 +52,7 @@ enum class CommandId {
     MapEditMode,
     ObjectEditMode,
     RouteEditMode,
+    PaintEditMode,
     // Misc toolbar: navigation
     ScrollUp,
     ScrollDown,

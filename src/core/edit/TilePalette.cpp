@@ -6,7 +6,7 @@
 namespace t7 {
 
 bool TilePalette::Choose(Kind kind, int tile) {
-    if (tile < 1 || tile > std::min(Count(kind), 255))
+    if (tile < 1 || tile > std::min(Count(kind) - 1, 255))
         return false;
     (kind == Kind::Lids ? m_brush.lidTile : m_brush.sideTile) = uint8_t(tile);
     return true;
@@ -29,8 +29,8 @@ void TilePalette::SetTileCounts(int lids, int sides) {
     m_lidCount = std::max(lids, 0);
     m_sideCount = std::max(sides, 0);
     const auto keep = [](uint8_t& tile, int count) {
-        if (count > 0 && tile > count)
-            tile = uint8_t(std::min(count, 255));
+        if (count > 1 && tile > count - 1)
+            tile = uint8_t(std::min(count - 1, 255));
     };
     keep(m_brush.lidTile, m_lidCount);
     keep(m_brush.sideTile, m_sideCount);

@@ -15,7 +15,8 @@ public:
     const TileBrush& Brush() const { return m_brush; }
     Kind Shown() const { return m_shown; }
     void Show(Kind kind) { m_shown = kind; }
-    // How many tiles of kind the style has (0 without a style).
+    // How many tile images of kind the style has, tile 0 (no face) among them; 0 without a
+    // style. The tiles a face can take are 1 to Count - 1.
     int Count(Kind kind) const { return kind == Kind::Lids ? m_lidCount : m_sideCount; }
     // The current tile of kind.
     int Current(Kind kind) const { return kind == Kind::Lids ? m_brush.lidTile : m_brush.sideTile; }
@@ -30,9 +31,11 @@ public:
     // palette shows that kind.
     void Take(const TileBrush& picked, Kind kind);
 
-    // A style with lids lid tiles and sides side tiles was loaded: a current tile past them
-    // becomes the last one of its kind.
+    // A style with lids lid tile images and sides side tile images was loaded: a current tile
+    // past them becomes the last one of its kind.
     void SetTileCounts(int lids, int sides);
+
+    friend bool operator==(const TilePalette&, const TilePalette&) = default;
 
 private:
     TileBrush m_brush;

@@ -9,8 +9,8 @@
 namespace t7 {
 
 // What the mouse does in the map view: select cubes and change their faces, move objects and
-// cars, or (not yet) edit routes.
-enum class EditMode { Map, Object, Route };
+// cars, paint tiles onto faces, or (not yet) edit routes.
+enum class EditMode { Map, Object, Route, Paint };
 
 // What the map view shows: camera position and turn, how much of the map is drawn, the
 // selection and whether it is tinted, hidden layers and whether objects are drawn. Read by the

@@ -4,9 +4,11 @@
 #include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/view/CFindTilesDlg.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/CT7WinView.h"
+#include "shell/view/CTilesWnd.h"
 
 #include <QEvent>
 
@@ -17,16 +19,24 @@ namespace t7 {
 
 namespace {
 
-constexpr std::array<CommandId, 3> ToggleCommands{CommandId::ViewMiniMap, CommandId::ViewCubeEditor,
-                                                  CommandId::ViewSelector};
+constexpr std::array<CommandId, 4> ToggleCommands{CommandId::ViewMiniMap, CommandId::ViewCubeEditor,
+                                                  CommandId::ViewSelector, CommandId::ViewTiles};
 
 } // namespace
 
 ToolWindows::ToolWindows(CT7WinDoc& doc, CT7WinView& view, CommandTable& commands, QWidget& owner)
     : m_doc(doc), m_commands(commands), m_miniMap(std::make_unique<CMiniMapWnd>(doc, view, &owner)),
       m_cubeEdit(std::make_unique<CCubeEditDlg>(doc, &owner)),
-      m_selector(std::make_unique<CSelectorDlg>(doc.selection, &owner)) {
+      m_selector(std::make_unique<CSelectorDlg>(doc.selection, &owner)),
+      m_tiles(std::make_unique<CTilesWnd>(doc, &owner)),
+      m_findTiles(std::make_unique<CFindTilesDlg>(doc, &owner)) {
     connect(m_selector.get(), &CSelectorDlg::JumpRequested, &view, &CT7WinView::JumpTo);
+    connect(m_findTiles.get(), &CFindTilesDlg::JumpRequested, &view, &CT7WinView::JumpTo);
+    m_commands.SetHandler(CommandId::EditFindReplaceTiles, [this] {
+        m_findTiles->show();
+        m_findTiles->raise();
+        m_findTiles->activateWindow();
+    });
     const std::vector<QWidget*> windows = Windows();
     for (size_t i = 0; i < windows.size(); ++i) {
         QWidget* window = windows[i];
@@ -48,15 +58,18 @@ ToolWindows::~ToolWindows() {
         m_commands.SetUpdateRule(id, nullptr);
         m_commands.SetHandler(id, nullptr);
     }
+    m_commands.SetHandler(CommandId::EditFindReplaceTiles, nullptr);
     for (QWidget* window : Windows())
         window->removeEventFilter(this);
     m_miniMap.reset();
     m_cubeEdit.reset();
     m_selector.reset();
+    m_tiles.reset();
+    m_findTiles.reset();
 }
 
 std::vector<QWidget*> ToolWindows::Windows() const {
-    return {m_miniMap.get(), m_cubeEdit.get(), m_selector.get()};
+    return {m_miniMap.get(), m_cubeEdit.get(), m_selector.get(), m_tiles.get()};
 }
 
 void ToolWindows::Toggle(CommandId id, QWidget* window) {

@@ -13,30 +13,35 @@ class QWidget;
 namespace t7 {
 
 class CCubeEditDlg;
+class CFindTilesDlg;
 class CMiniMapWnd;
 class CSelectorDlg;
+class CTilesWnd;
 class CT7WinDoc;
 class CT7WinView;
 class CommandTable;
 
-// The map view's three tool windows, Mini Map, Cube Edit and Selector, each a window of owner
+// The map view's tool windows, Mini Map, Cube Edit, Selector and Tiles, each a window of owner
 // (the main window) that follows the document and the selection itself, with the View menu
-// commands that show and hide them. They are made after the view, so that after an edit or a
-// new selection the view's frame is asked for before they refresh.
+// commands that show and hide them, and the Find and Replace Tiles window that Edit opens. They
+// are made after the view, so that after an edit or a new selection the view's frame is asked
+// for before they refresh.
 class ToolWindows : public QObject {
     Q_OBJECT
 public:
     // Makes the windows, hidden unless their saved placement says otherwise, and registers
     // their commands in commands. doc, view, commands and owner must outlive the object.
     ToolWindows(CT7WinDoc& doc, CT7WinView& view, CommandTable& commands, QWidget& owner);
-    // Takes the commands back, then deletes the Mini Map, Cube Edit and Selector windows in
-    // that order (each saves its placement).
+    // Takes the commands back, then deletes the Mini Map, Cube Edit, Selector, Tiles and Find
+    // and Replace Tiles windows in that order (each saves its placement).
     ~ToolWindows() override;
 
     CMiniMapWnd* MiniMap() const { return m_miniMap.get(); }
     CCubeEditDlg* CubeEdit() const { return m_cubeEdit.get(); }
     CSelectorDlg* Selector() const { return m_selector.get(); }
-    // The three, in the order F6 visits them.
+    CTilesWnd* Tiles() const { return m_tiles.get(); }
+    CFindTilesDlg* FindTiles() const { return m_findTiles.get(); }
+    // The four tool windows, in the order F6 visits them.
     std::vector<QWidget*> Windows() const;
 
 protected:
@@ -50,6 +55,8 @@ private:
     std::unique_ptr<CMiniMapWnd> m_miniMap;
     std::unique_ptr<CCubeEditDlg> m_cubeEdit;
     std::unique_ptr<CSelectorDlg> m_selector;
+    std::unique_ptr<CTilesWnd> m_tiles;
+    std::unique_ptr<CFindTilesDlg> m_findTiles;
     InformationOffer m_offer;
 };
 

@@ -10,6 +10,8 @@
 #include "shell/dialogs/WindowUi.h"
 #include "shell/document/CT7WinDoc.h"
 
+#include <QString>
+
 #include <new>
 #include <optional>
 
@@ -35,6 +37,7 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
         return false;
     WindowUi& ui = doc.Ui();
     CAutoSlopeDlg dialog(box, AutoSlope::GuessDirection(doc.map.grid, box), doc.MainWindow());
+    dialog.SetRampText(QString::fromStdString(AutoSlope::RampText(doc.map.grid, box)));
     if (!ui.RunAutoSlopeDialog(dialog))
         return false;
 

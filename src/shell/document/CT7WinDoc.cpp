@@ -6,6 +6,7 @@
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
 #include "shell/document/AutoSlopeCommand.h"
+#include "shell/document/ColumnCommands.h"
 #include "shell/document/MapClipboard.h"
 
 #include <QSettings>
@@ -63,6 +64,11 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
     for (int i = 0; i < MapDocument::RecentFileCount; ++i)
         files.push_back(PathText::FromQt(settings->value(RecentKey(i)).toString()));
     m_document.SetRecentFiles(std::move(files));
+    // Connected first, so every window that follows the update finds the tiles of the new style.
+    connect(this, &CT7WinDoc::ViewsNeedUpdate, this, [this](const ViewUpdate& update) {
+        if (update.style)
+            tiles.SetTileCounts(style.lidTileCount, style.sideTileCount);
+    });
 }
 
 CT7WinDoc::~CT7WinDoc() {
@@ -78,6 +84,7 @@ CT7WinDoc::~CT7WinDoc() {
     }
     MapClipboard::UnregisterCommands(*m_commands);
     AutoSlopeCommand::UnregisterCommands(*m_commands);
+    ColumnCommands::UnregisterCommands(*m_commands);
 }
 
 void CT7WinDoc::SaveRecentFiles() const {
@@ -139,6 +146,7 @@ void CT7WinDoc::RegisterSelectionCommands(CommandTable& commands) {
     }
     MapClipboard::RegisterCommands(commands, *this);
     AutoSlopeCommand::RegisterCommands(commands, *this);
+    ColumnCommands::RegisterCommands(commands, *this);
     connect(&selection, &SelectionHolder::Changed, &commands, &CommandTable::UpdateAll,
             Qt::UniqueConnection);
 }

@@ -10,7 +10,7 @@ using Kind = TilePalette::Kind;
 
 TEST(TilePaletteTest, OnlyTheStylesTilesCanBeCurrent) {
     TilePalette palette;
-    palette.SetTileCounts(20, 300);
+    palette.SetTileCounts(21, 300); // lid tiles 1..20 and tile 0, side tiles 1..299
     struct Case {
         Kind kind;
         int tile;
@@ -36,14 +36,15 @@ TEST(TilePaletteTest, OnlyTheStylesTilesCanBeCurrent) {
 TEST(TilePaletteTest, ANewStyleKeepsTheCurrentTilesAmongItsOwn) {
     TilePalette palette;
     palette.SetTileCounts(50, 50);
-    palette.Choose(Kind::Lids, 40);
-    palette.Choose(Kind::Sides, 10);
-    palette.SetTileCounts(30, 30);
+    EXPECT_TRUE(palette.Choose(Kind::Lids, 40));
+    EXPECT_TRUE(palette.Choose(Kind::Sides, 10));
+    palette.SetTileCounts(31, 31);
     EXPECT_EQ(palette.Current(Kind::Lids), 30);
     EXPECT_EQ(palette.Current(Kind::Sides), 10);
-    EXPECT_EQ(palette.Count(Kind::Lids), 30);
-    // A style without tiles leaves them alone: there is nothing to paint with either way.
-    palette.SetTileCounts(0, -1);
+    EXPECT_EQ(palette.Count(Kind::Lids), 31);
+    // A style without tiles (or with tile 0 alone) leaves them alone: there is nothing to paint
+    // with either way.
+    palette.SetTileCounts(1, -1);
     EXPECT_EQ(palette.Current(Kind::Lids), 30);
     EXPECT_EQ(palette.Count(Kind::Sides), 0);
     EXPECT_FALSE(palette.Choose(Kind::Sides, 1));
