@@ -40,7 +40,7 @@ QRadioButton* Choice(QWidget* parent, const char* text, const char* name, QLayou
 
 CFindTilesDlg::CFindTilesDlg(CT7WinDoc& doc, QWidget* owner)
     : QDialog(owner), m_doc(doc), m_placement(*this, QStringLiteral("Find and Replace Tiles"),
-                                              ToolWindowPlacement::FirstPlace::TopRight) {
+                                              ToolWindowPlacement::FirstPlace::TopCentre) {
     setObjectName(QStringLiteral("FindReplaceTiles"));
     setWindowTitle(QStringLiteral("Find and Replace Tiles"));
     auto* layout = new QVBoxLayout(this);
@@ -84,15 +84,16 @@ CFindTilesDlg::CFindTilesDlg(CT7WinDoc& doc, QWidget* owner)
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("message"));
     m_message->setWordWrap(true);
+    m_message->hide();
     layout->addWidget(m_message);
     new ToolWindowMnemonics(*this);
 
     connect(findNext, &QPushButton::clicked, this, &CFindTilesDlg::FindNext);
     connect(replaceAll, &QPushButton::clicked, this, &CFindTilesDlg::ReplaceAll);
     connect(close, &QPushButton::clicked, this, &QDialog::hide);
-    // What was said is about the numbers and faces of the moment.
+    // What was said is about the numbers of the moment.
     for (QSpinBox* box : {m_find, m_replace})
-        connect(box, &QSpinBox::valueChanged, m_message, &QLabel::clear);
+        connect(box, &QSpinBox::valueChanged, this, [this] { Say(QString()); });
 
     layout->activate();
     m_placement.Restore();
@@ -112,6 +113,7 @@ bool CFindTilesDlg::InSelection() const {
 
 void CFindTilesDlg::Say(const QString& text) {
     m_message->setText(text);
+    m_message->setVisible(!text.isEmpty());
 }
 
 bool CFindTilesDlg::FindNext() {
@@ -122,7 +124,7 @@ bool CFindTilesDlg::FindNext() {
         Say(QStringLiteral("Tile %1 is not used here.").arg(tile));
         return false;
     }
-    m_message->clear();
+    Say(QString());
     m_doc.selection.Set(Selection(*found));
     emit JumpRequested(found->x0, found->y0);
     return true;

@@ -24,7 +24,7 @@ using Kind = TilePaletteHolder::Kind;
 
 CTilesWnd::CTilesWnd(CT7WinDoc& doc, QWidget* owner)
     : QDialog(owner, Qt::Tool), m_doc(doc),
-      m_placement(*this, QStringLiteral("Tiles"), ToolWindowPlacement::FirstPlace::TopRight) {
+      m_placement(*this, QStringLiteral("Tiles"), ToolWindowPlacement::FirstPlace::BottomLeft) {
     setObjectName(QStringLiteral("Tiles"));
     setWindowTitle(QStringLiteral("Tiles"));
 
@@ -82,7 +82,7 @@ CTilesWnd::CTilesWnd(CT7WinDoc& doc, QWidget* owner)
         if (on && !m_refreshing)
             m_doc.tiles.Show(Kind::Sides);
     });
-    connect(m_list->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] {
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         if (!m_refreshing && m_list->Selected() > 0)
             m_doc.tiles.Choose(ShownKind(), m_list->Selected());
     });
