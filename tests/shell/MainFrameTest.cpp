@@ -170,7 +170,11 @@ TEST_F(MainFrameTest, HelpKeysOpenTheHelpWindowAndWhatsThisMode) {
     ASSERT_NE(frame->Help(), nullptr);
     EXPECT_TRUE(frame->Help()->isVisible());
     EXPECT_FALSE(frame->Help()->isModal());
-    EXPECT_TRUE(frame->Help()->Browser()->toPlainText().contains("Cube Edit window"));
+    const QString help = frame->Help()->Browser()->toPlainText();
+    EXPECT_TRUE(help.contains("Cube Edit window"));
+    for (const char* topic : {"Paint Mode", "The Tiles window", "Find and Replace Tiles",
+                              "Build Up and Dig Down", "Auto Slope"})
+        EXPECT_TRUE(help.contains(QString::fromLatin1(topic) + QLatin1Char('\n'))) << topic;
 
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
