@@ -11,8 +11,10 @@
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "core/style/StyleReader.h"
+#include "core/style/StyleSummary.h"
 
 #include <memory>
+#include <span>
 #include <utility>
 
 namespace t7 {
@@ -30,6 +32,24 @@ private:
     const CommandReport& m_report;
     std::string m_source;
 };
+
+// Reads what a command needs of the style at path ("-": standard input): fromFile(path, messages)
+// reads a file, fromBytes(bytes, messages) the bytes of standard input. What the style's reader
+// says is reported in lines naming the style. False when the style cannot be read.
+template <class FromFile, class FromBytes>
+bool ReadStyle(const std::string& path, const CommandIo& io, const CommandReport& report,
+               FromFile fromFile, FromBytes fromBytes) {
+    StreamMessages messages(report, MapInput::DisplayName(path));
+    if (!MapInput::IsStream(path))
+        return fromFile(path, messages);
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
+        messages.Message(reason);
+        return false;
+    }
+    return fromBytes(std::span<const uint8_t>(bytes), messages);
+}
 
 } // namespace
 
@@ -53,17 +73,28 @@ bool CommandMapFiles::LoadStyle(CZantStyle& style, const std::string& path, cons
 
 bool CommandMapFiles::LoadCarModels(std::vector<uint8_t>& models, const std::string& path,
                                     const CommandIo& io, const CommandReport& report) {
-    StreamMessages messages(report, MapInput::DisplayName(path));
-    if (!MapInput::IsStream(path))
-        return CZantStyle::LoadCarModelNumbers(path, models, messages);
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
-        messages.Message(reason);
-        return false;
-    }
-    models = StyleReader::CarModelNumbers(bytes, messages);
-    return true;
+    return ReadStyle(
+        path, io, report,
+        [&](const std::string& file, MessageSink& messages) {
+            return CZantStyle::LoadCarModelNumbers(file, models, messages);
+        },
+        [&](std::span<const uint8_t> bytes, MessageSink& messages) {
+            models = StyleReader::CarModelNumbers(bytes, messages);
+            return true;
+        });
+}
+
+bool CommandMapFiles::LoadSummary(StyleSummary& summary, const std::string& path,
+                                  const CommandIo& io, const CommandReport& report) {
+    return ReadStyle(
+        path, io, report,
+        [&](const std::string& file, MessageSink& messages) {
+            return CZantStyle::LoadSummary(file, summary, messages);
+        },
+        [&](std::span<const uint8_t> bytes, MessageSink& messages) {
+            summary = StyleReader::Summary(bytes, messages);
+            return true;
+        });
 }
 
 std::optional<int> CommandMapFiles::ReadMapWithStyle(const std::string& in,

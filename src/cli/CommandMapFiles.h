@@ -14,6 +14,7 @@ namespace t7 {
 class CityMap;
 class CommandReport;
 class CZantStyle;
+struct StyleSummary;
 
 // The reading and saving of maps and styles that the t7map commands share: a path of "-" is
 // standard input, the style loader's messages are reported as lines naming the style, and a
@@ -32,6 +33,10 @@ public:
     // a style; its warnings about those records are reported.
     static bool LoadCarModels(std::vector<uint8_t>& models, const std::string& path,
                               const CommandIo& io, const CommandReport& report);
+    // The counts and car models of the style at path, which is all a check needs of a style;
+    // its warnings about what that reads are reported.
+    static bool LoadSummary(StyleSummary& summary, const std::string& path, const CommandIo& io,
+                            const CommandReport& report);
     // Reads the map IN with its style (stylePath, or the one the map names beside IN), binds its
     // cars and warns of those the style lacks: what a command that saves a map starts with.
     // Nothing on success, with the style's car models in models; else the exit status.

@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/JsonWriter.h"
 
+#include <array>
+
 namespace t7 {
 
 namespace {
+
+constexpr size_t FlushSize = size_t(1) << 16;
+
+// The bytes a JSON string holds as they are: printable ASCII but the quote and the backslash.
+constexpr auto Plain = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[size_t(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 // The length of the UTF-8 sequence starting text[i], or 0 when none starts there.
 size_t Utf8Length(std::string_view text, size_t i) {
@@ -39,6 +51,24 @@ size_t Utf8Length(std::string_view text, size_t i) {
 
 } // namespace
 
+void JsonWriter::Flush() {
+    m_out.write(m_text.data(), std::streamsize(m_text.size()));
+    m_text.clear();
+}
+
+void JsonWriter::FlushIfLarge() {
+    if (m_text.size() >= FlushSize)
+        Flush();
+}
+
+void JsonWriter::Closed() {
+    m_empty.pop_back();
+    if (m_empty.empty())
+        Flush();
+    else
+        FlushIfLarge();
+}
+
 void JsonWriter::StartValue() {
     if (m_afterKey) {
         m_afterKey = false;
@@ -46,72 +76,88 @@ void JsonWriter::StartValue() {
     }
     if (!m_empty.empty()) {
         if (!m_empty.back())
-            m_out << ',';
+            m_text += ',';
         m_empty.back() = false;
     }
 }
 
 JsonWriter& JsonWriter::BeginObject() {
     StartValue();
-    m_out << '{';
+    m_text += '{';
     m_empty.push_back(true);
     return *this;
 }
 
 JsonWriter& JsonWriter::EndObject() {
-    m_out << '}';
-    m_empty.pop_back();
+    m_text += '}';
+    Closed();
     return *this;
 }
 
 JsonWriter& JsonWriter::BeginArray() {
     StartValue();
-    m_out << '[';
+    m_text += '[';
     m_empty.push_back(true);
     return *this;
 }
 
 JsonWriter& JsonWriter::EndArray() {
-    m_out << ']';
-    m_empty.pop_back();
+    m_text += ']';
+    Closed();
     return *this;
 }
 
 JsonWriter& JsonWriter::Key(std::string_view name) {
     StartValue();
-    m_out << Quoted(name) << ':';
+    AppendQuoted(name, m_text);
+    m_text += ':';
     m_afterKey = true;
     return *this;
 }
 
 JsonWriter& JsonWriter::String(std::string_view text) {
     StartValue();
-    m_out << Quoted(text);
+    AppendQuoted(text, m_text);
+    FlushIfLarge();
     return *this;
 }
 
 JsonWriter& JsonWriter::Number(int64_t value) {
     StartValue();
-    m_out << value;
+    m_text += std::to_string(value);
     return *this;
 }
 
 JsonWriter& JsonWriter::Bool(bool value) {
     StartValue();
-    m_out << (value ? "true" : "false");
+    m_text += value ? "true" : "false";
     return *this;
 }
 
 JsonWriter& JsonWriter::Null() {
     StartValue();
-    m_out << "null";
+    m_text += "null";
     return *this;
 }
 
 std::string JsonWriter::Quoted(std::string_view text) {
+    std::string quoted;
+    AppendQuoted(text, quoted);
+    return quoted;
+}
+
+void JsonWriter::AppendQuoted(std::string_view text, std::string& quoted) {
     static constexpr char Hex[] = "0123456789abcdef";
-    std::string quoted = "\"";
+    quoted += '"';
     for (size_t i = 0; i < text.size();) {
+        // A run of plain bytes goes as it is.
+        size_t plain = i;
+        while (plain < text.size() && Plain[uint8_t(text[plain])])
+            ++plain;
+        quoted.append(text.substr(i, plain - i));
+        i = plain;
+        if (i == text.size())
+            break;
         const auto c = uint8_t(text[i]);
         if (c == '"' || c == '\\') {
             quoted += '\\';
@@ -126,7 +172,7 @@ std::string JsonWriter::Quoted(std::string_view text) {
             quoted += "\\u00";
             quoted += Hex[c >> 4];
             quoted += Hex[c & 15];
-        } else if (c >= 0x80) {
+        } else {
             const size_t length = Utf8Length(text, i);
             if (length == 0) {
                 quoted += "\\ufffd";
@@ -136,13 +182,10 @@ std::string JsonWriter::Quoted(std::string_view text) {
                 i += length;
             }
             continue;
-        } else {
-            quoted += char(c);
         }
         ++i;
     }
     quoted += '"';
-    return quoted;
 }
 
 } // namespace t7

@@ -6,18 +6,24 @@
 #include "cli/CommandReport.h"
 #include "cli/JsonWriter.h"
 #include "cli/MapInput.h"
+#include "core/check/MapChecker.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
+#include "core/style/StyleSummary.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace t7 {
@@ -55,10 +61,110 @@ constexpr const char* ConvertHelp =
     "finds the style it names in the current folder. OUT cannot be standard output: a\n"
     "save replaces the file only once the whole new file is written.\n";
 
+constexpr const char* CheckHelp =
+    "Usage: t7map check MAP [--style STYLE] [--json]\n"
+    "Checks the map MAP against its style for what the game would draw wrongly or refuse,\n"
+    "and prints one line per problem, \"CODE: PLACE: MESSAGE\", errors first, then a last\n"
+    "line \"N errors, M warnings\". The codes:\n"
+    "  lid-tile-missing     error    a lid tile number the style does not have\n"
+    "  side-tile-missing    error    a side face's tile number the style does not have\n"
+    "  object-type-missing  error    an object type the style does not have\n"
+    "  car-model-missing    warning  a car model the style lacks (kept, not drawn)\n"
+    "  object-outside-map   error    an object at x or y 16384 or more, or z 384 or more\n"
+    "  object-buried        warning  an object or car inside a building block that is\n"
+    "                                not flat\n"
+    "  slope-unknown        warning  a slope number from 45 to 63, which has no shape\n"
+    "  block-type-unknown   warning  block type 6 or 7\n"
+    "  duplicate-object     warning  an object the same in all 14 bytes as an earlier one\n"
+    "  too-many-blocks      error    more than 65536 distinct blocks: the map cannot be\n"
+    "                                saved in the compressed format\n"
+    "PLACE is X,Y,Z for a cube, \"object N\" for an object (N counts from 0 in file\n"
+    "order) and \"map\" for the whole map.\n"
+    "\n"
+    "  --style STYLE  the style file to check against; without it, the style file the\n"
+    "                 map names, in the folder of MAP\n"
+    "  --json         print one JSON document instead: {\"problems\": [{\"code\",\n"
+    "                 \"severity\" (error or warning), \"message\", and \"x\", \"y\", \"z\"\n"
+    "                 for a cube or \"object\" for an object}], \"errors\", \"warnings\"}\n"
+    "\n"
+    "MAP or STYLE (not both) may be - for standard input. Exit status: 0 no problem,\n"
+    "1 a problem found or the map or its style unreadable, 2 usage error.\n";
+
 constexpr const char* SampleHelp =
     "Usage: t7map sample DIR\n"
     "Writes the demonstration city DIR/city.cmp and its style DIR/STYLE001.gry, creating\n"
     "DIR when needed. The same bytes every time.\n";
+
+// The one --style option of words, given in usage as it is wrong; nothing without one.
+std::optional<std::string> StyleOption(const CommandArguments& words, std::string& usage) {
+    std::optional<std::string> stylePath;
+    for (const CommandArguments::Option& option : words.Options()) {
+        if (option.name != "--style")
+            continue;
+        if (stylePath)
+            usage = "--style given twice";
+        else if (option.value.empty())
+            usage = "--style needs a style file";
+        stylePath = option.value;
+    }
+    return stylePath;
+}
+
+// The problems as lines, then a count line.
+void PrintProblems(const MapChecker& checker, std::ostream& out) {
+    std::string text;
+    for (size_t row = 0; row < checker.Count(); ++row) {
+        checker.At(row).AppendLine(text);
+        text += '\n';
+        if (text.size() >= (size_t(1) << 16)) {
+            out << text;
+            text.clear();
+        }
+    }
+    text += MapChecker::CountText(checker.ErrorCount(), checker.WarningCount());
+    text += '\n';
+    out << text;
+}
+
+// The problems as one JSON document.
+void PrintProblemsJson(const MapChecker& checker, std::ostream& out) {
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("problems");
+    json.BeginArray();
+    std::string message;
+    for (size_t row = 0; row < checker.Count(); ++row) {
+        const MapProblem& p = checker.At(row);
+        json.BeginObject();
+        json.Key("code");
+        json.String(MapProblem::CodeName(p.code));
+        json.Key("severity");
+        json.String(MapProblem::SeverityName(p.GetSeverity()));
+        json.Key("message");
+        message.clear();
+        p.AppendMessage(message);
+        json.String(message);
+        if (p.place == MapProblem::Place::Cube) {
+            json.Key("x");
+            json.Number(p.x);
+            json.Key("y");
+            json.Number(p.y);
+            json.Key("z");
+            json.Number(p.z);
+        } else if (p.place == MapProblem::Place::Object) {
+            json.Key("object");
+            json.Number(int64_t(p.object));
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("errors");
+    json.Number(int64_t(checker.ErrorCount()));
+    json.Key("warnings");
+    json.Number(int64_t(checker.WarningCount()));
+    json.EndObject();
+    out << '\n';
+}
 
 } // namespace
 
@@ -123,14 +229,9 @@ int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io)
         io.out << ConvertHelp;
         return CommandReport::Success;
     }
-    std::optional<std::string> stylePath;
-    for (const CommandArguments::Option& option : words.Options()) {
-        if (stylePath)
-            return report.Usage("--style given twice");
-        if (option.value.empty())
-            return report.Usage("--style needs a style file");
-        stylePath = option.value;
-    }
+    const std::optional<std::string> stylePath = StyleOption(words, problem);
+    if (!problem.empty())
+        return report.Usage(problem);
     if (words.Operands().size() != 2)
         return report.Usage("needs two map files, IN and OUT");
     const std::string& in = words.Operands()[0];
@@ -147,6 +248,45 @@ int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io)
             CommandMapFiles::ReadMapWithStyle(in, stylePath, io, report, map, models))
         return *failed;
     return CommandMapFiles::Save(map, models, outPath, io, report);
+}
+
+int RunCheckCommand(const std::vector<std::string>& args, const CommandIo& io) {
+    const CommandReport report(io.err, "check", "check MAP [--style STYLE] [--json]");
+    CommandArguments words;
+    std::string problem;
+    if (!words.Parse(args, {{"--style", true}, {"--json", false}}, problem))
+        return report.Usage(problem);
+    if (words.HelpAsked()) {
+        io.out << CheckHelp;
+        return CommandReport::Success;
+    }
+    const std::optional<std::string> stylePath = StyleOption(words, problem);
+    if (!problem.empty())
+        return report.Usage(problem);
+    const bool json = std::any_of(words.Options().begin(), words.Options().end(),
+                                  [](const auto& option) { return option.name == "--json"; });
+    if (words.Operands().size() != 1)
+        return report.Usage("needs one map file");
+    const std::string& path = words.Operands()[0];
+    if (MapInput::IsStream(path) && stylePath && MapInput::IsStream(*stylePath))
+        return report.Usage("MAP and STYLE cannot both be standard input");
+
+    CityMap map;
+    if (const auto failed = CommandMapFiles::ReadMap(path, io, report, map))
+        return *failed;
+    const std::string style = stylePath ? *stylePath : StylePathFor(path, map.styleNumber);
+    StyleSummary summary;
+    if (!CommandMapFiles::LoadSummary(summary, style, io, report))
+        return report.Fail("cannot read the style file " + MapInput::DisplayName(style));
+    map.BindCars(summary.carModels); // a car the style lacks is a problem of its own
+
+    MapChecker checker;
+    checker.CheckAll(map, std::move(summary));
+    if (json)
+        PrintProblemsJson(checker, io.out);
+    else
+        PrintProblems(checker, io.out);
+    return checker.Count() == 0 ? CommandReport::Success : CommandReport::Failure;
 }
 
 int RunSampleCommand(const std::vector<std::string>& args, const CommandIo& io) {

@@ -19,6 +19,10 @@ int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io);
 // would, showing a compressed save's steps on io.err as io.progress says.
 int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io);
 
+// "check MAP [--style STYLE] [--json]": the problems of the map against its style on io.out, as
+// lines or as one JSON document; 1 when there is one.
+int RunCheckCommand(const std::vector<std::string>& args, const CommandIo& io);
+
 // "sample DIR": writes the demonstration style and city into DIR, creating it if needed.
 int RunSampleCommand(const std::vector<std::string>& args, const CommandIo& io);
 

@@ -44,6 +44,10 @@ constexpr const char* Help =
     "                                  --compression 0-9\n"
     "  thumbnail MAP PNG [--size N]    draw the whole map from above as the Mini Map\n"
     "                                  shows it, N x N pixels (256), with no display\n"
+    "  check MAP [--style STYLE]       list what the game would draw wrongly or refuse:\n"
+    "          [--json]                tiles, objects and cars the style lacks, objects\n"
+    "                                  outside the map or buried, unknown slopes and\n"
+    "                                  block types, duplicate objects, too many blocks\n"
     "  export MAP OUT [options]        write the faces the map view draws as a 3D model:\n"
     "                                  OUT.glb, OUT.gltf or OUT.obj (with .mtl and .png)\n"
     "                                  --style STYLE  --box X0,Y0,Z0,X1,Y1,Z1  --objects\n"
@@ -61,8 +65,9 @@ constexpr const char* Help =
     "'t7map COMMAND --help' shows a command's own help. '--' ends the options; '-' is\n"
     "standard input where a map or style is read and standard output for a PNG.\n"
     "\n"
-    "Exit status: 0 success, 1 failure (with a one-line message), 2 usage error; diff\n"
-    "exits 0 for alike maps, 1 for maps that differ and 2 for trouble.\n";
+    "Exit status: 0 success, 1 failure (with a one-line message) or, for check, a problem\n"
+    "found, 2 usage error; diff exits 0 for alike maps, 1 for maps that differ and 2 for\n"
+    "trouble.\n";
 
 constexpr const char* Hint = "Try 't7map --help' for more information.\n";
 
@@ -87,6 +92,8 @@ int Run(std::vector<std::string> words, const t7::CommandIo& io, std::string& co
         return t7::RunInfoCommand(rest, io);
     if (command == "convert")
         return t7::RunConvertCommand(rest, io);
+    if (command == "check")
+        return t7::RunCheckCommand(rest, io);
     if (command == "sample")
         return t7::RunSampleCommand(rest, io);
     if (command == "render")

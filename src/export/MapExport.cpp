@@ -28,6 +28,12 @@ std::vector<uint8_t> Bytes(const std::string& text) {
     return {text.begin(), text.end()};
 }
 
+// Steps progress on to position (of MapExport::ProgressSteps), a stage of the export done.
+void StepTo(ProgressSink& progress, int& position, int to) {
+    for (; position < to; ++position)
+        progress.Advance();
+}
+
 } // namespace
 
 std::optional<MapExport::Format> MapExport::FormatFor(const std::string& path) {
@@ -62,12 +68,15 @@ MapExport::Outcome MapExport::Export(const CityMap& map, const CZantStyle& style
     if (!format)
         return fail("the file name must end in .glb, .gltf or .obj");
     const std::string generator = std::string("T7Win ") + VersionText;
+    // Where each stage ends on the bar, about in proportion to its time for a whole map.
+    constexpr int Collected = 80, Meshed = 128, Encoded = 144;
+    int position = 0;
 
     progress.SetMessageLine("Collecting the faces");
     ModelFaces faces;
     faces.Collect(map, style, options.box, options.objects);
     m_missingCars = faces.MissingCars();
-    progress.Advance();
+    StepTo(progress, position, Collected);
     if (faces.Faces().empty())
         return fail(options.box ? "no face is drawn in the box" : "no face of the map is drawn");
     if (progress.PollCancel())
@@ -79,7 +88,7 @@ MapExport::Outcome MapExport::Export(const CityMap& map, const CZantStyle& style
     if (!mesh.Build(faces.Faces(), *format == Format::Obj, &why))
         return fail(why);
     m_triangles = mesh.TriangleCount();
-    progress.Advance();
+    StepTo(progress, position, Meshed);
     if (m_triangles == 0)
         return fail("every face drawn has no area");
     if (progress.PollCancel())
@@ -91,7 +100,7 @@ MapExport::Outcome MapExport::Export(const CityMap& map, const CZantStyle& style
         atlas.Width(), atlas.Height(), atlas.Rgba(), PngWriter::SmallestLevel, &why);
     if (png.empty())
         return fail("cannot encode the texture: " + why);
-    progress.Advance();
+    StepTo(progress, position, Encoded);
     if (progress.PollCancel())
         return Outcome::Cancelled;
 
@@ -118,7 +127,7 @@ MapExport::Outcome MapExport::Export(const CityMap& map, const CZantStyle& style
         return Outcome::Cancelled;
     if (!AtomicFile::ReplaceAll(writes, &why))
         return fail(why);
-    progress.Advance();
+    StepTo(progress, position, ProgressSteps);
     return Outcome::Written;
 }
 

@@ -33,8 +33,8 @@ public:
     };
 
     enum class Outcome { Written, Failed, Cancelled };
-    // Export steps progress this many times.
-    static constexpr int ProgressSteps = 4;
+    // Export steps progress this many times, as a save does.
+    static constexpr int ProgressSteps = 256;
 
     // Writes the model of map drawn with style to path, in the format its name asks for. On
     // Failed or Cancelled no file has changed and reason (when given) says why it failed.

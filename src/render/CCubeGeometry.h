@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/edit/CubeFace.h"
+#include "core/map/Block.h"
 
 #include <array>
 
@@ -27,7 +28,7 @@ constexpr std::array<std::array<int, 3>, 2> QuadTriangles = {{{0, 1, 3}, {1, 2, 
 // share, so that all three produce identical geometry.
 class CCubeGeometry {
 public:
-    static constexpr int SlopeCount = 45;
+    static constexpr int SlopeCount = Block::SlopeShapes;
 
     // Drops of the four top corners (0 north-east, 1 south-east, 2 south-west, 3 north-west)
     // below the top of the cube, in cube units.

@@ -491,6 +491,12 @@ TEST_F(T7MapToolTest, UsageErrorsExitWithTwo) {
         {"convert", "a.cmp", "b.cmp", "--style"},
         {"convert", "a.cmp", "b.cmp", "--style", "x.gry", "--style", "y.gry"},
         {"convert", "a.cmp", "b.cmp", "--quick"},
+        {"check"},
+        {"check", "a.cmp", "b.cmp"},
+        {"check", "a.cmp", "--style"},
+        {"check", "a.cmp", "--style", "x.gry", "--style", "y.gry"},
+        {"check", "a.cmp", "--json=yes"},
+        {"check", "-", "--style", "-"},
         {"sample"},
         {"sample", "one", "two"},
     };
@@ -514,7 +520,7 @@ TEST_F(T7MapToolTest, HelpAndVersion) {
     EXPECT_EQ(tool.Run({"--help"}), 0);
     for (const char* command :
          {"info MAP [--json]", "diff A B [--json]", "convert IN OUT", "render MAP PNG",
-          "thumbnail MAP PNG", "export MAP OUT", "sample DIR", "replace-tiles IN OUT"})
+          "thumbnail MAP PNG", "check MAP", "export MAP OUT", "sample DIR", "replace-tiles IN OUT"})
         EXPECT_NE(tool.Out().find(command), std::string::npos) << command;
     EXPECT_EQ(tool.Err(), "");
 }
@@ -552,11 +558,13 @@ TEST_F(T7MapToolTest, EveryCommandFollowsTheSharedConventions) {
          "a.cmp",
          0,
          "0 faces changed in 0 cubes\n"},
+        {"check's own usage", {"check", "-h"}, "", 0, "Usage: t7map check MAP"},
         {"-- ends the options", {"info", "--", "-odd.cmp"}, "", 0, mapInfo},
         {"after -- even --help is a file", {"info", "--", "--help"}, "", 1, ""},
         {"a word starting with - is an option", {"info", "-odd.cmp"}, "", 2, ""},
         {"- as an input reads standard input", {"info", "-"}, "a.cmp", 0, mapInfo},
         {"- as convert's IN too", {"convert", "-", "piped.t7"}, "a.cmp", 0, ""},
+        {"- as check's MAP too", {"check", "-"}, "a.cmp", 0, "0 errors, 0 warnings\n"},
         {"- as the style too",
          {"convert", "a.cmp", "styled.t7", "--style", "-"},
          "STYLE007.gry",

@@ -108,12 +108,13 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
         QStringList items;
     } cases[] = {
         {"FileMenu",
-         {"&New", "&Open...", "&Save", "Save &As...", "-", "&Print...", "Print Pre&view",
-          "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
+         {"&New", "&Open...", "&Save", "Save &As...", "&Export...", "-", "&Print...",
+          "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
         {"EditMenu",
          {"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Find and Replace Tiles...", "-",
           "&Build Up", "&Dig Down"}},
-        {"ToolsMenu", {"Auto &Slope...", "Government Buildings...", "-", "&Paint Mode"}},
+        {"ToolsMenu",
+         {"Auto &Slope...", "Government Buildings...", "-", "&Check Map", "-", "&Paint Mode"}},
         {"ViewMenu",
          {"&Toolbar", "M&isc Toolbar", "&Status Bar", "&Mini-map", "&Cube Editor", "S&elector",
           "Ti&les", "-", "Ti&nt Selection", "&Map>"}},

@@ -10,6 +10,7 @@ enum class CommandId {
     FileOpen,
     FileSave,
     FileSaveAs,
+    FileExport,
     FilePrint,
     FilePrintPreview,
     FilePrintSetup,
@@ -23,9 +24,10 @@ enum class CommandId {
     EditFindReplaceTiles,
     EditBuildUp,
     EditDigDown,
-    // Tools (never handled: always greyed)
+    // Tools
     ToolsAutoSlope,
-    ToolsGovernmentBuildings,
+    ToolsGovernmentBuildings, // never handled: always greyed
+    ToolsCheckMap,
     // View: bars and tool windows
     ViewToolbar,
     ViewMiscToolbar,

@@ -5,6 +5,9 @@
 #include "core/document/DocumentUi.h"
 #include "core/document/NewMapFill.h"
 #include "core/document/StyleMessages.h"
+#include "core/format/AtomicFile.h"
+#include "core/format/CompressedLayout.h"
+#include "core/format/RegularFile.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace t7 {
@@ -266,9 +270,10 @@ bool MapDocument::FileSave() {
 bool MapDocument::FileSaveAs() {
     m_ui->ShowInformation(SaveAsInfoText);
     const auto path = m_ui->AskSavePath(MapFilter, m_path);
-    if (!path || path->empty())
+    if (!path || path->empty() || !SaveTo(*path))
         return false;
-    return SaveTo(*path);
+    OfferStyleCopy(*path);
+    return true;
 }
 
 bool MapDocument::SaveTo(const std::string& path) {
@@ -276,7 +281,38 @@ bool MapDocument::SaveTo(const std::string& path) {
         return false;
     SetPath(path);
     SetModified(false);
+    RememberStyle(AbsolutePath(path), m_stylePath);
     return true;
+}
+
+void MapDocument::OfferStyleCopy(const std::string& mapPath) {
+    if (m_stylePath.empty())
+        return;
+    const std::string target = StylePathFor(mapPath, m_map.styleNumber);
+    std::error_code error;
+    if (std::filesystem::exists(target, error) || error)
+        return;
+    if (!m_ui->AskYesNo("The style file " + target.substr(FolderPrefix(target).size()) +
+                        " is not in this folder. Copy it here so that the map opens with it?"))
+        return;
+    WaitScope wait(*m_ui);
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!RegularFile::ReadAll(m_stylePath, std::numeric_limits<size_t>::max(), bytes, &reason) ||
+        !AtomicFile::Replace(target, bytes, &reason)) {
+        Fail("There was an error copying the style file to " + target + "!", reason);
+        return;
+    }
+    RememberStyle(AbsolutePath(mapPath), target);
+}
+
+void MapDocument::SetMapStyles(MapStyleMemory styles) {
+    m_mapStyles = std::move(styles);
+}
+
+void MapDocument::RememberStyle(const std::string& mapPath, const std::string& stylePath) {
+    if (m_mapStyles.Remember(mapPath, AbsolutePath(stylePath)) && m_events)
+        m_events->MapStylesChanged();
 }
 
 bool MapDocument::SaveModified() {
@@ -330,7 +366,11 @@ bool MapDocument::OpenDocument(const std::string& path) {
         return false;
     }
     ForgetEdits();
-    return LoadMapStyle(StylePathFor(path, m_map.styleNumber));
+    const std::string full = AbsolutePath(path);
+    if (!LoadMapStyle(StylePathFor(path, m_map.styleNumber), m_mapStyles.StyleFor(full)))
+        return false;
+    RememberStyle(full, m_stylePath);
+    return true;
 }
 
 MapDocument::RecoverResult MapDocument::OpenRecovered(const std::string& copyPath,
@@ -344,28 +384,38 @@ MapDocument::RecoverResult MapDocument::OpenRecovered(const std::string& copyPat
     }
     ForgetEdits();
     const std::string& nextTo = originalPath.empty() ? copyPath : originalPath;
-    if (!LoadMapStyle(stylePath.empty() ? StylePathFor(nextTo, m_map.styleNumber) : stylePath)) {
+    if (!LoadMapStyle(stylePath.empty() ? StylePathFor(nextTo, m_map.styleNumber) : stylePath,
+                      originalPath.empty() ? "" : m_mapStyles.StyleFor(originalPath))) {
         UpdateAllViews();
         return RecoverResult::NoStyle;
     }
+    if (!originalPath.empty())
+        RememberStyle(originalPath, m_stylePath);
     SetPath(originalPath);
     SetModified(true);
     UpdateAllViews();
     return RecoverResult::Recovered;
 }
 
-bool MapDocument::LoadMapStyle(std::string stylePath) {
-    while (!LoadStyle(stylePath)) {
+bool MapDocument::LoadMapStyle(const std::string& stylePath, const std::string& remembered) {
+    // The style the map was last used with serves, without a question, when the one beside it
+    // cannot be read.
+    bool loaded = LoadStyle(stylePath);
+    if (!loaded && !remembered.empty() && remembered != stylePath)
+        loaded = LoadStyle(remembered);
+    std::string asked = stylePath;
+    while (!loaded) {
         m_ui->Beep();
-        const bool another = m_ui->AskYesNo("There was an error loading the style file " +
-                                            stylePath + " - Do you want to select another?");
+        const bool another = m_ui->AskYesNo("There was an error loading the style file " + asked +
+                                            " - Do you want to select another?");
         const auto chosen =
-            another ? m_ui->AskOpenPath(StyleFilter, StyleSuffix, stylePath) : std::nullopt;
+            another ? m_ui->AskOpenPath(StyleFilter, StyleSuffix, asked) : std::nullopt;
         if (!chosen || chosen->empty()) {
             NewDocument();
             return false;
         }
-        stylePath = *chosen;
+        asked = *chosen;
+        loaded = LoadStyle(asked);
     }
     if (const size_t unbound = m_map.BindCars(m_style.CarModelNumbers()))
         m_ui->ShowMessage(CityMap::UnboundCarsMessage(unbound), DocumentUi::Icon::Information);
@@ -379,6 +429,12 @@ bool MapDocument::SaveDocument(const std::string& path) {
         if (m_map.WriteQuick(path, m_style.CarModelNumbers(), &reason))
             return true;
         Fail("There was an error saving the map!", reason);
+        return false;
+    }
+    // Said at once, not after the passes the writer would make before it refused.
+    if (const size_t blocks = CompressedLayout::CountDistinctBlocks(m_map.grid);
+        blocks > CompressedLayout::MaxFileBlocks) {
+        Fail("There was an error saving the map!", CompressedLayout::TooManyBlocksReason(blocks));
         return false;
     }
 

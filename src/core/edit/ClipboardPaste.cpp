@@ -2,6 +2,7 @@
 #include "core/edit/ClipboardPaste.h"
 
 #include "core/format/ClipboardBlock.h"
+#include "core/format/ClipboardStyleTag.h"
 #include "core/map/MapGrid.h"
 
 #include <cstring>
@@ -70,6 +71,15 @@ const char* ClipboardPaste::Message(Result result) {
         return WrongShapeMessage;
     }
     return nullptr;
+}
+
+std::optional<std::string> ClipboardPaste::StyleQuestion(std::span<const uint8_t> tagData,
+                                                         const std::string& styleSha256) {
+    const std::optional<ClipboardStyleTag> tag = ClipboardStyleTag::Decode(tagData);
+    if (!tag || tag->sha256 == styleSha256)
+        return std::nullopt;
+    return "These blocks were copied from a map drawn with " + tag->styleName +
+           ". Their tiles will show this style's pictures. Paste anyway?";
 }
 
 } // namespace t7

@@ -5,7 +5,9 @@
 #include "core/map/CubeBox.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace t7 {
 
@@ -34,6 +36,12 @@ public:
 
     // The message that reports result; null for Pasted.
     static const char* Message(Result result);
+
+    // The question to ask before pasting blocks whose style tag is tagData (empty without one)
+    // into a map drawn with the style of digest styleSha256 (empty when it is not known):
+    // nothing when the blocks come from the same style or carry no tag that reads.
+    static std::optional<std::string> StyleQuestion(std::span<const uint8_t> tagData,
+                                                    const std::string& styleSha256);
 };
 
 } // namespace t7

@@ -195,7 +195,7 @@ void CMainFrame::CreateMenus() {
     };
 
     m_fileMenu = addMenu(nullptr, QStringLiteral("&File"), "FileMenu");
-    add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs});
+    add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs, C::FileExport});
     m_fileMenu->addSeparator();
     add(m_fileMenu, {C::FilePrint, C::FilePrintPreview, C::FilePrintSetup});
     m_fileMenu->addSeparator();
@@ -227,6 +227,8 @@ void CMainFrame::CreateMenus() {
 
     QMenu* tools = addMenu(nullptr, QStringLiteral("&Tools"), "ToolsMenu");
     add(tools, {C::ToolsAutoSlope, C::ToolsGovernmentBuildings});
+    tools->addSeparator();
+    add(tools, {C::ToolsCheckMap});
     tools->addSeparator();
     add(tools, {C::PaintEditMode});
 
@@ -506,7 +508,7 @@ void CMainFrame::ShowHelp() {
 
 std::vector<QWidget*> CMainFrame::Panes() {
     std::vector<QWidget*> panes{this};
-    for (QWidget* window : m_tools->Windows())
+    for (QWidget* window : m_tools->MadeWindows())
         panes.push_back(window);
     return panes;
 }

@@ -35,6 +35,8 @@ constexpr Entry kEntries[] = {
      "Save the active document", "Save", "document-save", "document-save"},
     {C::FileSaveAs, "FileSaveAs", "Save &As...", "Ctrl+Shift+S",
      "Save the active document with a new name", "Save As", "document-save-as", nullptr},
+    {C::FileExport, "FileExport", "&Export...", "",
+     "Export the map or the selection as a 3D model", "Export", "document-export", nullptr},
     {C::FilePrint, "FilePrint", "&Print...", "Ctrl+P",
      "Print the active document", "Print", "document-print", "document-print"},
     {C::FilePrintPreview, "FilePrintPreview", "Print Pre&view", "",
@@ -68,6 +70,9 @@ constexpr Entry kEntries[] = {
     {C::ToolsGovernmentBuildings, "ToolsGovernmentBuildings", "Government Buildings...", "",
      "Places hospitals, police stations and fire stations", "Government Buildings", nullptr,
      nullptr},
+    {C::ToolsCheckMap, "ToolsCheckMap", "&Check Map", "",
+     "Lists what the game would draw wrongly or refuse, kept up to date as the map changes",
+     "Check Map", nullptr, nullptr},
 
     {C::ViewToolbar, "ViewToolbar", "&Toolbar", "",
      "Show or hide the toolbar", "Toggle ToolBar", nullptr, nullptr},

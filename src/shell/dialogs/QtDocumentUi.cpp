@@ -3,6 +3,7 @@
 
 #include "shell/base/PathText.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
+#include "shell/dialogs/CExportDlg.h"
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CNewMapDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
@@ -284,6 +285,11 @@ bool QtDocumentUi::RunObjectDialog(ObjectDlgBase& dialog) {
 }
 
 bool QtDocumentUi::RunAutoSlopeDialog(CAutoSlopeDlg& dialog) {
+    ModalScope modal(*this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDocumentUi::RunExportDialog(CExportDlg& dialog) {
     ModalScope modal(*this);
     return dialog.exec() == QDialog::Accepted;
 }

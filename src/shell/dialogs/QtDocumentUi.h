@@ -53,6 +53,7 @@ public:
                                    QWidget* parent) override;
     bool RunObjectDialog(ObjectDlgBase& dialog) override;
     bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) override;
+    bool RunExportDialog(CExportDlg& dialog) override;
     void PopUpMenu(QMenu& menu, QPoint globalPos) override;
     void Print(bool preview, const std::string& jobName,
                const std::function<void(QPrinter& printer)>& paint) override;

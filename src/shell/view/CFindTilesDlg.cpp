@@ -39,7 +39,7 @@ QRadioButton* Choice(QWidget* parent, const char* text, const char* name, QLayou
 } // namespace
 
 CFindTilesDlg::CFindTilesDlg(CT7WinDoc& doc, QWidget* owner)
-    : QDialog(owner), m_doc(doc), m_placement(*this, QStringLiteral("Find and Replace Tiles"),
+    : QDialog(owner), m_doc(doc), m_placement(*this, QString::fromLatin1(PlacementName),
                                               ToolWindowPlacement::FirstPlace::TopCentre) {
     setObjectName(QStringLiteral("FindReplaceTiles"));
     setWindowTitle(QStringLiteral("Find and Replace Tiles"));

@@ -21,6 +21,8 @@ class CT7WinDoc;
 class CFindTilesDlg : public QDialog {
     Q_OBJECT
 public:
+    // The name its placement is saved under.
+    static constexpr const char* PlacementName = "Find and Replace Tiles";
     static constexpr const char* StepName = "Replace Tiles";
 
     // A hidden window owned by owner (the main window), at the place saved under "Find and

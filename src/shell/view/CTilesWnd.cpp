@@ -24,7 +24,8 @@ using Kind = TilePaletteHolder::Kind;
 
 CTilesWnd::CTilesWnd(CT7WinDoc& doc, QWidget* owner)
     : QDialog(owner, Qt::Tool), m_doc(doc),
-      m_placement(*this, QStringLiteral("Tiles"), ToolWindowPlacement::FirstPlace::BottomLeft) {
+      m_placement(*this, QString::fromLatin1(PlacementName),
+                  ToolWindowPlacement::FirstPlace::BottomLeft) {
     setObjectName(QStringLiteral("Tiles"));
     setWindowTitle(QStringLiteral("Tiles"));
 

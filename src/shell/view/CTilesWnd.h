@@ -21,6 +21,8 @@ class CTextureListBox;
 class CTilesWnd : public QDialog {
     Q_OBJECT
 public:
+    // The name its placement is saved under.
+    static constexpr const char* PlacementName = "Tiles";
     // The side of a tile's cell, in pixels.
     static constexpr int CellSide = 44;
 
