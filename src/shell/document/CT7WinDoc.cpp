@@ -6,6 +6,7 @@
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
 #include "shell/document/AutoSlopeCommand.h"
+#include "shell/document/ColumnCommands.h"
 #include "shell/document/ExportCommand.h"
 #include "shell/document/MapClipboard.h"
 
@@ -79,6 +80,12 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
                             PathText::FromSetting(settings->value(key)));
     m_document.SetMapStyles(MapStyleMemory::FromEntries(styles));
 
+    // Connected first, so every window that follows the update finds the tiles of the new style.
+    connect(this, &CT7WinDoc::ViewsNeedUpdate, this, [this](const ViewUpdate& update) {
+        if (update.style)
+            tiles.SetTileCounts(style.lidTileCount, style.sideTileCount);
+    });
+
     connect(qApp, &QGuiApplication::applicationStateChanged, this,
             [this](Qt::ApplicationState state) {
                 if (state == Qt::ApplicationActive)
@@ -106,6 +113,7 @@ CT7WinDoc::~CT7WinDoc() {
     }
     MapClipboard::UnregisterCommands(*m_commands);
     AutoSlopeCommand::UnregisterCommands(*m_commands);
+    ColumnCommands::UnregisterCommands(*m_commands);
     ExportCommand::UnregisterCommands(*m_commands);
 }
 
@@ -181,6 +189,7 @@ void CT7WinDoc::RegisterSelectionCommands(CommandTable& commands) {
     }
     MapClipboard::RegisterCommands(commands, *this);
     AutoSlopeCommand::RegisterCommands(commands, *this);
+    ColumnCommands::RegisterCommands(commands, *this);
     connect(&selection, &SelectionHolder::Changed, &commands, &CommandTable::UpdateAll,
             Qt::UniqueConnection);
 }
