@@ -12,6 +12,7 @@
 #include "shell/app/HelpWindow.h"
 #include "shell/app/ToolWindows.h"
 #include "shell/base/CommandTable.h"
+#include "shell/base/ToolWindowMnemonics.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CAboutDlg.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
@@ -22,8 +23,10 @@
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CWorkingDialog.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/view/CFindTilesDlg.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
+#include "shell/view/CTilesWnd.h"
 
 #include "FrameTestSupport.h"
 
@@ -171,7 +174,8 @@ std::vector<std::string> MnemonicProblems(QWidget* window) {
 
     const QStringList standardTexts = StandardButtonTexts();
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(window) || button->text().isEmpty())
+        if (!button->isVisibleTo(window) || button->text().isEmpty() ||
+            button->property(ToolWindowMnemonics::WithoutMnemonic).toBool())
             continue;
         if (carry(button, button->text()))
             continue;
@@ -269,6 +273,8 @@ TEST_F(KeyboardReachTest, EveryWindowFollowsTheMnemonicRules) {
         {"Cube Edit", [this](auto&) -> QWidget* { return tools->CubeEdit(); }},
         {"Selector", [this](auto&) -> QWidget* { return tools->Selector(); }},
         {"Mini Map", [this](auto&) -> QWidget* { return tools->MiniMap(); }},
+        {"Tiles", [this](auto&) -> QWidget* { return tools->Tiles(); }},
+        {"Find and Replace Tiles", [this](auto&) -> QWidget* { return tools->FindTiles(); }},
         {"New Map", [&s](auto& owned) { return Own(owned, std::make_unique<CNewMapDlg>(s)); }},
         {"Car", [&s](auto& owned) { return Own(owned, std::make_unique<CCarDlg>(s)); }},
         {"Object", [&s](auto& owned) { return Own(owned, std::make_unique<CObjectDlg>(s)); }},

@@ -10,10 +10,13 @@
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/view/CFindTilesDlg.h"
 #include "shell/view/CMapProblemsWnd.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
+#include "shell/view/CTilesWnd.h"
 #include "shell/view/CT7WinView.h"
+#include "shell/view/CTilesWnd.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -136,6 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     ViewWindowCycle(CommandId::ViewSelector,
                                                     [](ToolWindows& tools) -> QWidget* {
                                                         return tools.Selector();
+                                                    })},
+                      PlacementCase{"Tiles", "Tiles",
+                                    ViewWindowCycle(CommandId::ViewTiles,
+                                                    [](ToolWindows& tools) -> QWidget* {
+                                                        return tools.Tiles();
                                                     })}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
@@ -158,6 +166,9 @@ const ToolCase ToolCases[] = {
      [](ToolWindows& t) -> QWidget* { return t.Selector(); }},
     {"MapProblems", CMapProblemsWnd::PlacementName,
      [](ToolWindows& t) -> QWidget* { return t.Problems(); }},
+    {"Tiles", CTilesWnd::PlacementName, [](ToolWindows& t) -> QWidget* { return t.Tiles(); }},
+    {"FindTiles", CFindTilesDlg::PlacementName,
+     [](ToolWindows& t) -> QWidget* { return t.FindTiles(); }},
 };
 
 class ToolWindowRunTest : public ::testing::TestWithParam<ToolCase> {

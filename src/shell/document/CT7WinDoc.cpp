@@ -6,9 +6,11 @@
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
 #include "shell/document/AutoSlopeCommand.h"
+#include "shell/document/ColumnCommands.h"
 #include "shell/document/ExportCommand.h"
 #include "shell/document/MapClipboard.h"
 
+#include <QApplication>
 #include <QSettings>
 
 #include <array>
@@ -65,7 +67,7 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
     std::vector<std::string> files;
     files.reserve(MapDocument::RecentFileCount);
     for (int i = 0; i < MapDocument::RecentFileCount; ++i)
-        files.push_back(PathText::FromQt(settings->value(RecentKey(i)).toString()));
+        files.push_back(PathText::FromSetting(settings->value(RecentKey(i))));
     m_document.SetRecentFiles(std::move(files));
     settings->endGroup();
 
@@ -75,8 +77,27 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
     std::vector<MapStyleMemory::Entry> styles;
     for (const QString& key : settings->allKeys())
         styles.emplace_back(PathText::FromQt(QLatin1Char('/') + key),
-                            PathText::FromQt(settings->value(key).toString()));
+                            PathText::FromSetting(settings->value(key)));
     m_document.SetMapStyles(MapStyleMemory::FromEntries(styles));
+
+    // Connected first, so every window that follows the update finds the tiles of the new style.
+    connect(this, &CT7WinDoc::ViewsNeedUpdate, this, [this](const ViewUpdate& update) {
+        if (update.style)
+            tiles.SetTileCounts(style.lidTileCount, style.sideTileCount);
+    });
+
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    CheckFileOnDisk();
+            });
+}
+
+void CT7WinDoc::CheckFileOnDisk() {
+    // Not while a dialog or menu waits for the user: the question comes when they are done.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    m_document.CheckFileOnDisk();
 }
 
 CT7WinDoc::~CT7WinDoc() {
@@ -92,6 +113,7 @@ CT7WinDoc::~CT7WinDoc() {
     }
     MapClipboard::UnregisterCommands(*m_commands);
     AutoSlopeCommand::UnregisterCommands(*m_commands);
+    ColumnCommands::UnregisterCommands(*m_commands);
     ExportCommand::UnregisterCommands(*m_commands);
 }
 
@@ -101,7 +123,7 @@ void CT7WinDoc::SaveRecentFiles() const {
     const auto& files = m_document.RecentFiles();
     for (int i = 0; i < MapDocument::RecentFileCount; ++i) {
         if (size_t(i) < files.size())
-            settings->setValue(RecentKey(i), PathText::ToQt(files[size_t(i)]));
+            settings->setValue(RecentKey(i), PathText::ToSetting(files[size_t(i)]));
         else
             settings->remove(RecentKey(i));
     }
@@ -111,8 +133,12 @@ void CT7WinDoc::SaveMapStyles() const {
     const auto settings = AppSettings::Open();
     settings->beginGroup(QString::fromLatin1(MapStylesSection));
     settings->remove(QString());
-    for (const auto& [key, value] : m_document.MapStyles().Entries())
-        settings->setValue(PathText::ToQt(key), PathText::ToQt(value));
+    for (const auto& [key, value] : m_document.MapStyles().Entries()) {
+        // A key is text: a map whose name is not would be kept under its stand-ins, which
+        // another map's name may share.
+        if (PathText::FromQt(PathText::ToQt(key)) == key)
+            settings->setValue(PathText::ToQt(key), PathText::ToSetting(value));
+    }
 }
 
 void CT7WinDoc::RegisterCommands(CommandTable& commands) {
@@ -163,6 +189,7 @@ void CT7WinDoc::RegisterSelectionCommands(CommandTable& commands) {
     }
     MapClipboard::RegisterCommands(commands, *this);
     AutoSlopeCommand::RegisterCommands(commands, *this);
+    ColumnCommands::RegisterCommands(commands, *this);
     connect(&selection, &SelectionHolder::Changed, &commands, &CommandTable::UpdateAll,
             Qt::UniqueConnection);
 }
