@@ -14,7 +14,6 @@
 #include "shell/view/CMapProblemsWnd.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
-#include "shell/view/CTilesWnd.h"
 #include "shell/view/CT7WinView.h"
 #include "shell/view/CTilesWnd.h"
 
