@@ -1,22 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The editor itself on the sample city, each figure against a baseline measured in the same run:
-// - start-up: process start to the first frame shown, and the window's appearance to that frame,
-//   against a warm frame of the same view;
+// The editor itself on the sample city and the full-size city, each figure against a baseline
+// measured in the same run:
+// - start-up: process start to the first frame shown, against the same of a bare Qt window
+//   (t7bench_bare_window: a QOpenGLWindow in a main window that clears and swaps once), the two
+//   run in turn; and against a warm frame of the same view;
 // - File > Open of the same map: the call to the next frame shown, and the frame after the load,
 //   against a warm frame;
 // - an arrow key sent to the main window to the frame shown (split into the view's painting and
 //   the swap of the view's window), against the same view's frame drawn offscreen;
-// - memory: the editor's peak and current resident size with the city open, at start and after
-//   Draw More Cubes up to 256 and zooming out, against t7map render of the same views.
+// - memory: the editor's peak and current resident size with the city open, at start and with
+//   the whole city in view (t7map render --camera 128,383 --cubes 256 --distance -450), against
+//   t7map render of the same views.
 // Every run is a fresh editor process (a child of this program); min and median of the runs.
+// The first run of each city checks what its frames show on screen: the start view and the whole
+// city cover the view as t7map render's frames of the same views do.
 //
-// Usage: t7bench_editor [RUNS] (default 5). Needs an X display (run it under xvfb-run).
+// Usage: t7bench_editor [RUNS] (default 11). Needs an X display (run it under xvfb-run).
 
+#include "bench/BenchCities.h"
+#include "bench/ChildProcess.h"
+#include "bench/RunFigures.h"
 #include "core/edit/ViewCommands.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
+#include "fixtures/PngDecoder.h"
 #include "render/MapCamera.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
@@ -28,14 +37,13 @@
 #include "shell/view/MapGLWindow.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSettings>
+#include <QImage>
+#include <QPixmap>
+#include <QScreen>
 #include <QTimer>
 #include <QtTest/QTest>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +52,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -62,12 +71,13 @@ double MsBetween(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    if (n == 0)
-        return 0;
-    return n % 2 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]);
+double Median(const std::vector<double>& values) {
+    return RunFigures::MedianOf(values);
+}
+
+double ClockNs(Clock::time_point t) {
+    return double(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
 }
 
 // A /proc/self/status field in MB.
@@ -79,6 +89,26 @@ double StatusMb(const char* field) {
         if (line.rfind(prefix, 0) == 0)
             return std::atof(line.c_str() + prefix.size()) / 1024.0;
     return 0;
+}
+
+// The share of an image's pixels that are not black.
+double DrawnShare(const QImage& image) {
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    if (rgb.isNull())
+        return 0;
+    size_t drawn = 0;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            drawn += (line[x] & 0xFFFFFF) != 0;
+    }
+    return double(drawn) / double(size_t(rgb.width()) * size_t(rgb.height()));
+}
+
+// What the view's window shows on screen now.
+double ShownShare(CT7WinView& view) {
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? DrawnShare(screen->grabWindow(view.GLWindow()->winId()).toImage()) : 0;
 }
 
 // Times the frames of the view's window: from the update request that paints it (or a given
@@ -177,6 +207,7 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
         return 1;
     }
     Figures f;
+    f["first_frame_clock_ns"] = ClockNs(watch.Swapped());
     f["startup_ms"] = MsBetween(ProcessStart, watch.Swapped());
     f["shown_to_first_ms"] = MsBetween(showWatch.shown, watch.Swapped());
     f["to_application_ms"] = MsBetween(ProcessStart, made);
@@ -184,11 +215,14 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
     f["shown_to_started_ms"] = MsBetween(showWatch.shown, started);
     f["view_w"] = view->width();
     f["view_h"] = view->height();
+    f["frame_w"] = app.MainFrame()->width();
+    f["frame_h"] = app.MainFrame()->height();
     // Let the start-up settle (the mini-map, tool windows, late events).
     for (int i = 0; i < 3; ++i) {
         view->update();
         watch.WaitFrame();
     }
+    f["start_shown_share"] = ShownShare(*view);
 
     std::vector<double> warm, warmPaint, warmCompose;
     for (int i = 0; i < 15; ++i) {
@@ -245,74 +279,30 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
         f["open_paint_ms"] = MsBetween(watch.PaintStart(), watch.Compose());
     }
 
-    // The whole city: Draw More Cubes up to 256, then out until all of it is in sight.
+    // The whole city: Draw More Cubes up to 256, then the camera where all of it is in sight.
     CommandTable& commands = *app.Commands();
     while (view->state.columnsDrawn < ViewCommands::MaxCubesDrawn)
         commands.Trigger(CommandId::DrawMoreCubes);
-    while (view->state.cameraZ > -180.0f)
-        commands.Trigger(CommandId::MoveUp);
+    const ViewState whole = BenchCities::WholeCityView();
+    view->state.cameraX = whole.cameraX;
+    view->state.cameraY = whole.cameraY;
+    view->state.cameraZ = whole.cameraZ;
     for (int i = 0; i < 3; ++i) {
         view->update();
         if (!watch.WaitFrame())
             return NoFrame(__LINE__);
     }
+    f["whole_shown_share"] = ShownShare(*view);
     f["whole_rss_mb"] = StatusMb("VmRSS");
     f["whole_hwm_mb"] = StatusMb("VmHWM");
-    f["whole_camera_z"] = double(view->state.cameraZ);
 
     std::ostringstream line;
     for (const auto& [name, value] : f)
-        line << name << '=' << value << ' ';
+        line << name << '=' << std::fixed << value << ' ';
     std::printf("%s\n", line.str().c_str());
     std::fflush(stdout);
     app.ExitInstance(0);
     return 0;
-}
-
-// Runs argv as a child process with stdout into out; its peak resident size in MB, or a
-// negative number when it failed.
-double RunChild(const std::vector<std::string>& args, std::string* out) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        return -1;
-    const pid_t pid = fork();
-    if (pid < 0)
-        return -1;
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        std::vector<char*> argv;
-        argv.reserve(args.size() + 1);
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
-        text.append(buffer, size_t(n));
-    close(pipeFds[0]);
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return -1;
-    if (out)
-        *out = text;
-    return double(usage.ru_maxrss) / 1024.0;
-}
-
-Figures ParseFigures(const std::string& line) {
-    Figures f;
-    std::istringstream words(line);
-    std::string word;
-    while (words >> word)
-        if (const size_t eq = word.find('='); eq != std::string::npos)
-            f[word.substr(0, eq)] = std::atof(word.c_str() + eq + 1);
-    return f;
 }
 
 // The arrow-key view's frame drawn offscreen at the view's size: median of the warm frames, ms.
@@ -342,14 +332,190 @@ double OffscreenKeyFrameMs(const std::string& mapPath, const std::string& styleP
     }
     context.MakeCurrent();
     renderer.ReleaseTextures();
-    return Median(frames);
+    return RunFigures::MedianOf(frames);
 }
 
-void Report(const char* name, const std::vector<double>& values, const char* unit) {
-    std::vector<double> sorted = values;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf("  %-44s min %8.2f  median %8.2f %s\n", name, sorted.empty() ? 0.0 : sorted[0],
-                Median(values), unit);
+double MsUntilClock(Clock::time_point start, double clockNs) {
+    return (clockNs - ClockNs(start)) / 1e6;
+}
+
+// The share of a PNG file's pixels that are not black; negative when it cannot be read.
+double PngShare(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
+    std::string why;
+    const auto frame = PngDecoder::Decode(bytes, why);
+    if (!frame)
+        return -1;
+    const QImage image(frame->Bytes().data(), frame->Width(), frame->Height(), frame->Width() * 3,
+                       QImage::Format_RGB888);
+    return DrawnShare(image);
+}
+
+// Checks once that the editor's frames showed what the figures are named after: the start view
+// and the whole city cover as much of the view as t7map render's frames of the same views.
+bool CheckShown(const char* city, Figures& f, double renderStartShare, double renderWholeShare) {
+    std::printf("  %s: shown on screen: start view %.0f%% (t7map render %.0f%%), whole city %.0f%% "
+                "(t7map render %.0f%%)\n",
+                city, 100 * f["start_shown_share"], 100 * renderStartShare,
+                100 * f["whole_shown_share"], 100 * renderWholeShare);
+    const bool ok = renderWholeShare > 0.5 && renderStartShare > 0.5 &&
+                    std::abs(f["whole_shown_share"] - renderWholeShare) < 0.02 &&
+                    std::abs(f["start_shown_share"] - renderStartShare) < 0.02;
+    if (!ok)
+        std::fprintf(stderr, "the %s frames do not show what their figures are named after\n",
+                     city);
+    return ok;
+}
+
+bool MeasureCity(const std::filesystem::path& bin, const std::string& self,
+                 const std::filesystem::path& dir, BenchCities::City city, const char* name,
+                 int runs) {
+    namespace fs = std::filesystem;
+    const std::string t7map = (bin / "t7map").string();
+    const std::string bare = (bin / "t7bench_bare_window").string();
+    const std::string folder = (dir / name).string();
+    const std::string mapPath = BenchCities::MapPath(folder);
+    std::string reason;
+    if (!BenchCities::Write(city, folder, &reason)) {
+        std::fprintf(stderr, "cannot write the %s city: %s\n", name, reason.c_str());
+        return false;
+    }
+    const std::string png = (dir / "frame.png").string();
+
+    // A first editor run, not counted, gives the sizes of the main window and the view.
+    ChildProcess::Result first = ChildProcess::Run({self, "--editor", mapPath});
+    if (!first.ok) {
+        std::fprintf(stderr, "the editor failed on the %s city\n", name);
+        return false;
+    }
+    Figures sizes;
+    {
+        RunFigures words;
+        words.AddWords(first.output);
+        for (const char* key : {"frame_w", "frame_h", "view_w", "view_h"})
+            sizes[key] = words.Median(key);
+    }
+    const std::string frameSize =
+        std::to_string(int(sizes["frame_w"])) + "x" + std::to_string(int(sizes["frame_h"]));
+    const std::string viewSize =
+        std::to_string(int(sizes["view_w"])) + "x" + std::to_string(int(sizes["view_h"]));
+    std::vector<std::string> wholeView = {"--size", viewSize};
+    for (const std::string& word : BenchCities::WholeCityRenderOptions())
+        wholeView.push_back(word);
+
+    RunFigures all;
+    for (int run = 0; run < runs; ++run) {
+        const ChildProcess::Result bareRun = ChildProcess::Run({bare, frameSize});
+        const ChildProcess::Result editorRun = ChildProcess::Run({self, "--editor", mapPath});
+        if (!bareRun.ok || !editorRun.ok) {
+            std::fprintf(stderr, "%s run %d failed\n", bareRun.ok ? "editor" : "bare window", run);
+            return false;
+        }
+        RunFigures words;
+        words.AddWords(bareRun.output);
+        const double bareStartup =
+            MsUntilClock(bareRun.started, words.Median("first_frame_clock_ns"));
+        Figures f;
+        {
+            RunFigures editorWords;
+            editorWords.AddWords(editorRun.output);
+            for (const char* key : {"startup_ms",
+                                    "shown_to_first_ms",
+                                    "to_application_ms",
+                                    "application_to_shown_ms",
+                                    "shown_to_started_ms",
+                                    "warm_ms",
+                                    "warm_paint_ms",
+                                    "warm_compose_ms",
+                                    "key_ms",
+                                    "key_to_paint_ms",
+                                    "key_paint_ms",
+                                    "key_compose_ms",
+                                    "start_rss_mb",
+                                    "start_hwm_mb",
+                                    "open_to_frame_ms",
+                                    "open_load_ms",
+                                    "open_first_frame_ms",
+                                    "open_to_paint_ms",
+                                    "open_paint_ms",
+                                    "whole_rss_mb",
+                                    "whole_hwm_mb",
+                                    "start_shown_share",
+                                    "whole_shown_share",
+                                    "first_frame_clock_ns"})
+                f[key] = editorWords.Median(key);
+        }
+        f["process_startup_ms"] = MsUntilClock(editorRun.started, f["first_frame_clock_ns"]);
+        f["bare_startup_ms"] = bareStartup;
+        const ChildProcess::Result renderStart =
+            ChildProcess::Run({t7map, "render", mapPath, png, "--size", viewSize});
+        const double renderStartShare = PngShare(png);
+        std::vector<std::string> wholeArgs = {t7map, "render", mapPath, png};
+        wholeArgs.insert(wholeArgs.end(), wholeView.begin(), wholeView.end());
+        const ChildProcess::Result renderWhole = ChildProcess::Run(wholeArgs);
+        if (!renderStart.ok || !renderWhole.ok) {
+            std::fprintf(stderr, "t7map render failed on the %s city\n", name);
+            return false;
+        }
+        if (run == 0 && !CheckShown(name, f, renderStartShare, PngShare(png)))
+            return false;
+        f["offscreen_key_ms"] = OffscreenKeyFrameMs(mapPath, BenchCities::StylePath(folder),
+                                                    int(sizes["view_w"]), int(sizes["view_h"]));
+        f["render_start_hwm_mb"] = renderStart.peakMb;
+        f["render_whole_hwm_mb"] = renderWhole.peakMb;
+        f["editor_peak_mb"] = editorRun.peakMb;
+        for (const auto& [key, value] : f)
+            all.Add(key, value);
+        all.Add("bare_ratio", f["process_startup_ms"] / bareStartup);
+        all.Add("startup_ratio", f["startup_ms"] / f["warm_ms"]);
+        all.Add("shown_to_first_ratio", f["shown_to_first_ms"] / f["warm_ms"]);
+        all.Add("open_first_frame_ratio", f["open_first_frame_ms"] / f["warm_ms"]);
+        all.Add("key_ratio", f["key_ms"] / f["offscreen_key_ms"]);
+        all.Add("start_memory_ratio", f["start_hwm_mb"] / renderStart.peakMb);
+        all.Add("whole_memory_ratio", f["whole_hwm_mb"] / renderWhole.peakMb);
+    }
+
+    std::printf("%s city: %d editor processes, main window %s, view %s\n", name, runs,
+                frameSize.c_str(), viewSize.c_str());
+    std::printf("Start-up (target: at most 1.25x the bare Qt window)\n");
+    all.Report("bare Qt window: process start to its frame (baseline)", "bare_startup_ms", "ms");
+    all.Report("editor: process start to first frame shown", "process_startup_ms", "ms");
+    all.Report("  ratio, pair by pair", "bare_ratio", "x");
+    all.Report("  the editor's code to the application object", "to_application_ms", "ms");
+    all.Report("  application object to window shown", "application_to_shown_ms", "ms");
+    all.Report("  window shown to start-up done", "shown_to_started_ms", "ms");
+    all.Report("  window shown to first frame shown", "shown_to_first_ms", "ms");
+    std::printf("First frame against a warm frame\n");
+    all.Report("warm frame: update to frame shown (baseline)", "warm_ms", "ms");
+    all.Report("the editor's code to first frame shown", "startup_ms", "ms");
+    all.Report("  ratio to the warm frame", "startup_ratio", "x");
+    all.Report("window shown to first frame shown", "shown_to_first_ms", "ms");
+    all.Report("  ratio to the warm frame", "shown_to_first_ratio", "x");
+    all.Report("File > Open: load", "open_load_ms", "ms");
+    all.Report("File > Open: load done to frame shown", "open_first_frame_ms", "ms");
+    all.Report("  ratio to the warm frame", "open_first_frame_ratio", "x");
+    all.Report("  load done to the view's paint event", "open_to_paint_ms", "ms");
+    all.Report("  the view's painting (paintGL)", "open_paint_ms", "ms");
+    std::printf("Key press to frame shown (target: at most 1.5x the offscreen frame)\n");
+    all.Report("offscreen frame of the same view (baseline)", "offscreen_key_ms", "ms");
+    all.Report("arrow key to frame shown", "key_ms", "ms");
+    all.Report("  key to the view's paint event", "key_to_paint_ms", "ms");
+    all.Report("  the view's painting (paintGL)", "key_paint_ms", "ms");
+    all.Report("  swap", "key_compose_ms", "ms");
+    all.Report("  ratio to the offscreen frame", "key_ratio", "x");
+    all.Report("warm frame: paintGL", "warm_paint_ms", "ms");
+    all.Report("warm frame: swap", "warm_compose_ms", "ms");
+    std::printf("Memory (target: at most 1.5x t7map render of the same view)\n");
+    all.Report("t7map render, start view: peak (baseline)", "render_start_hwm_mb", "MB");
+    all.Report("editor at start: peak", "start_hwm_mb", "MB");
+    all.Report("editor at start: current", "start_rss_mb", "MB");
+    all.Report("  ratio of the peaks", "start_memory_ratio", "x");
+    all.Report("t7map render, whole city: peak (baseline)", "render_whole_hwm_mb", "MB");
+    all.Report("editor, whole city: peak", "whole_hwm_mb", "MB");
+    all.Report("editor, whole city: current", "whole_rss_mb", "MB");
+    all.Report("  ratio of the peaks", "whole_memory_ratio", "x");
+    return true;
 }
 
 int RunDriver(const std::string& self, int runs) {
@@ -358,13 +524,6 @@ int RunDriver(const std::string& self, int runs) {
     const fs::path dir = fs::temp_directory_path() / ("t7bench_editor." + std::to_string(getpid()));
     fs::create_directories(dir / "config" / "Tarnwell");
     fs::create_directories(dir / "data");
-    const std::string t7map = (bin / "t7map").string();
-    const std::string mapPath = (dir / "city.cmp").string();
-    const std::string stylePath = (dir / "STYLE001.gry").string();
-    if (RunChild({t7map, "sample", dir.string()}, nullptr) < 0) {
-        std::fprintf(stderr, "t7map sample failed\n");
-        return 1;
-    }
     // No information text, tool window or recent file from the user's own settings.
     {
         std::ofstream conf(dir / "config" / "Tarnwell" / "T7Win.conf");
@@ -375,76 +534,10 @@ int RunDriver(const std::string& self, int runs) {
     }
     setenv("XDG_CONFIG_HOME", (dir / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (dir / "data").c_str(), 1);
-
-    std::map<std::string, std::vector<double>> all;
-    for (int run = 0; run < runs; ++run) {
-        std::string out;
-        const double peak = RunChild({self, "--editor", mapPath}, &out);
-        if (peak < 0) {
-            std::fprintf(stderr, "editor run %d failed\n", run);
-            return 1;
-        }
-        Figures f = ParseFigures(out);
-        const int w = int(f["view_w"]), h = int(f["view_h"]);
-        const std::string size = std::to_string(w) + "x" + std::to_string(h);
-        const fs::path png = dir / "frame.png";
-        const double renderStart =
-            RunChild({t7map, "render", mapPath, png.string(), "--size", size}, nullptr);
-        std::ostringstream distance;
-        distance << f["whole_camera_z"];
-        const double renderWhole = RunChild({t7map, "render", mapPath, png.string(), "--size", size,
-                                             "--cubes", "256", "--distance", distance.str()},
-                                            nullptr);
-        f["offscreen_key_ms"] = OffscreenKeyFrameMs(mapPath, stylePath, w, h);
-        f["render_start_hwm_mb"] = renderStart;
-        f["render_whole_hwm_mb"] = renderWhole;
-        f["editor_peak_mb"] = peak;
-        for (const auto& [name, value] : f)
-            all[name].push_back(value);
-        all["startup_ratio"].push_back(f["startup_ms"] / f["warm_ms"]);
-        all["shown_to_first_ratio"].push_back(f["shown_to_first_ms"] / f["warm_ms"]);
-        all["open_first_frame_ratio"].push_back(f["open_first_frame_ms"] / f["warm_ms"]);
-        all["key_ratio"].push_back(f["key_ms"] / f["offscreen_key_ms"]);
-        all["start_memory_ratio"].push_back(f["start_hwm_mb"] / renderStart);
-        all["whole_memory_ratio"].push_back(f["whole_hwm_mb"] / renderWhole);
-    }
+    const bool ok = MeasureCity(bin, self, dir, BenchCities::City::Sample, "sample", runs) &&
+                    MeasureCity(bin, self, dir, BenchCities::City::FullSize, "full-size", runs);
     fs::remove_all(dir);
-
-    std::printf("t7bench_editor: %d editor processes on the sample city, view %gx%g\n", runs,
-                all["view_w"][0], all["view_h"][0]);
-    std::printf("First frame (target: at most 1.5x a warm frame)\n");
-    Report("warm frame: update to frame shown (baseline)", all["warm_ms"], "ms");
-    Report("process start to first frame shown", all["startup_ms"], "ms");
-    Report("  ratio to the warm frame", all["startup_ratio"], "x");
-    Report("  process start to the application object", all["to_application_ms"], "ms");
-    Report("  application object to window shown", all["application_to_shown_ms"], "ms");
-    Report("  window shown to start-up done", all["shown_to_started_ms"], "ms");
-    Report("window shown to first frame shown", all["shown_to_first_ms"], "ms");
-    Report("  ratio to the warm frame", all["shown_to_first_ratio"], "x");
-    Report("File > Open: load", all["open_load_ms"], "ms");
-    Report("File > Open: load done to frame shown", all["open_first_frame_ms"], "ms");
-    Report("  ratio to the warm frame", all["open_first_frame_ratio"], "x");
-    Report("  load done to the view's paint event", all["open_to_paint_ms"], "ms");
-    Report("  the view's painting (paintGL)", all["open_paint_ms"], "ms");
-    std::printf("Key press to frame shown (target: at most 1.5x the offscreen frame)\n");
-    Report("offscreen frame of the same view (baseline)", all["offscreen_key_ms"], "ms");
-    Report("arrow key to frame shown", all["key_ms"], "ms");
-    Report("  key to the view's paint event", all["key_to_paint_ms"], "ms");
-    Report("  the view's painting (paintGL)", all["key_paint_ms"], "ms");
-    Report("  swap", all["key_compose_ms"], "ms");
-    Report("  ratio to the offscreen frame", all["key_ratio"], "x");
-    Report("warm frame: paintGL", all["warm_paint_ms"], "ms");
-    Report("warm frame: swap", all["warm_compose_ms"], "ms");
-    std::printf("Memory (target: at most 1.5x t7map render of the same view)\n");
-    Report("t7map render, start view: peak (baseline)", all["render_start_hwm_mb"], "MB");
-    Report("editor at start: peak", all["start_hwm_mb"], "MB");
-    Report("editor at start: current", all["start_rss_mb"], "MB");
-    Report("  ratio of the peaks", all["start_memory_ratio"], "x");
-    Report("t7map render, whole city: peak (baseline)", all["render_whole_hwm_mb"], "MB");
-    Report("editor, whole city: peak", all["whole_hwm_mb"], "MB");
-    Report("editor, whole city: current", all["whole_rss_mb"], "MB");
-    Report("  ratio of the peaks", all["whole_memory_ratio"], "x");
-    return 0;
+    return ok ? 0 : 1;
 }
 
 } // namespace
@@ -455,6 +548,6 @@ int main(int argc, char** argv) {
         int qtArgc = 1;
         return t7::RunEditor(qtArgc, argv, argv[2]);
     }
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 11;
     return t7::RunDriver(std::filesystem::read_symlink("/proc/self/exe").string(), runs);
 }

@@ -3,8 +3,10 @@
 // figure against a baseline timed in the same iterations: the plain algorithm (every batch
 // uploads its tile and rescans the region), the floor (the same number of vertices drawn from one
 // client array with one texture), the start view's ten cubes, and a warm frame against the first
-// frame of a new context. Frames are checked against the plain algorithm's pixels first.
+// frame of a new context. Frames are checked against the plain algorithm's pixels first, and
+// each view once for drawing what its name says (the "faces" counter: the faces it sends).
 
+#include "bench/BenchCities.h"
 #include "core/edit/FaceTile.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
@@ -13,7 +15,7 @@
 #include "render/FrameImage.h"
 #include "render/MapCamera.h"
 #include "render/MapPicker.h"
-#include "render/MapRegion.h"
+#include "core/edit/MapRegion.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
 #include "render/UploadTexture.h"
@@ -24,10 +26,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace t7 {
@@ -63,20 +67,14 @@ struct Scene {
     bool ready = false;
 };
 
-// The whole map in the region: 256 cubes each way, the region centred on the map's middle, seen
-// at the start-up distance (as the view after Draw More Cubes up to 256) or from farther out.
-ViewState WholeMapView(float distance, float tilt) {
-    ViewState view;
-    view.columnsDrawn = view.rowsDrawn = 256;
-    view.cameraX = 128;
-    view.cameraY = 128 + 256;
-    view.cameraZ = distance;
-    view.rotationX = tilt;
+// The whole map in the region, seen from far enough out that all of it is in sight or at the
+// start-up distance (as the view after Draw More Cubes up to 256).
+const ViewState WholeCityInView = BenchCities::WholeCityView();
+const ViewState StartupDistance = [] {
+    ViewState view = WholeCityInView;
+    view.cameraZ = ViewState().cameraZ;
     return view;
-}
-
-const ViewState StartupDistance = WholeMapView(-5.0f, 0.0f);
-const ViewState WholeCityInView = WholeMapView(-180.0f, 350.0f);
+}();
 
 Scene& TheScene() {
     static std::unique_ptr<Scene> scene = [] {
@@ -102,6 +100,55 @@ bool SamePixels(Scene& s, const ViewState& view, benchmark::State& state) {
         return false;
     }
     return true;
+}
+
+// The map's columns that hold a lid on some layer: the least number of faces a view of the
+// whole city draws.
+size_t ColumnsWithLids(const CityMap& map) {
+    size_t columns = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            for (int z = 0; z < 6; ++z)
+                if (map.grid.At(x, y, z).lid != 0) {
+                    ++columns;
+                    break;
+                }
+    return columns;
+}
+
+// Draws view once and checks that it sends between minFaces and maxFaces faces, so that a view
+// that drifts off what a benchmark's name says fails instead of timing nothing.
+bool DrawsFaces(Scene& s, MapRenderer& renderer, const ViewState& view, size_t minFaces,
+                size_t maxFaces, benchmark::State& state) {
+    renderer.DrawFrame(s.context, s.map, s.style, view);
+    const size_t faces = renderer.LastFrame().faces;
+    state.counters["faces"] = double(faces);
+    if (faces < minFaces || faces > maxFaces) {
+        state.SkipWithError(("the frame draws " + std::to_string(faces) + " faces, not " +
+                             std::to_string(minFaces) + " to " + std::to_string(maxFaces))
+                                .c_str());
+        return false;
+    }
+    return true;
+}
+
+// What a benchmark's view shows: the whole city (at least a face for each column that holds a
+// lid), part of it (at most a quarter of that), or the ten cubes of the start view (at most all
+// their faces).
+enum class Shows { WholeCity, PartOfCity, TenCubes };
+
+bool DrawsWhatItSays(Scene& s, MapRenderer& renderer, const ViewState& view, Shows shows,
+                     benchmark::State& state) {
+    const size_t wholeCity = ColumnsWithLids(s.map);
+    switch (shows) {
+    case Shows::WholeCity:
+        return DrawsFaces(s, renderer, view, wholeCity, SIZE_MAX, state);
+    case Shows::PartOfCity:
+        return DrawsFaces(s, renderer, view, 1, wholeCity / 4, state);
+    case Shows::TenCubes:
+        break;
+    }
+    return DrawsFaces(s, renderer, view, 1, 10 * 10 * 6 * 5, state);
 }
 
 Scene* ReadyScene(benchmark::State& state) {
@@ -138,9 +185,9 @@ void Compare(benchmark::State& state, const char* baselineName,
     state.counters["ratio"] = measuredSeconds / baselineSeconds;
 }
 
-void BM_Frame(benchmark::State& state, bool fast, const ViewState& view) {
+void BM_Frame(benchmark::State& state, bool fast, const ViewState& view, Shows shows) {
     Scene* s = ReadyScene(state);
-    if (!s || !SamePixels(*s, view, state))
+    if (!s || !SamePixels(*s, view, state) || !DrawsWhatItSays(*s, s->fast, view, shows, state))
         return;
     for (auto _ : state) {
         if (fast)
@@ -155,10 +202,14 @@ void BM_Pick(benchmark::State& state, const ViewState& view) {
     Scene* s = ReadyScene(state);
     if (!s)
         return;
-    MapPicker::CubeHit hit;
+    if (!s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2)) {
+        state.SkipWithError("nothing under the middle of the view");
+        return;
+    }
     for (auto _ : state) {
-        const bool found = s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2, hit);
-        benchmark::DoNotOptimize(found);
+        const std::optional<CubeHit> hit =
+            s->picker.PickCube(s->context, s->map, view, Width / 2, Height / 2);
+        benchmark::DoNotOptimize(hit);
     }
 }
 
@@ -246,7 +297,8 @@ private:
 // The whole city in view against the floor of its vertex count.
 void BM_WholeCityVsFloor(benchmark::State& state) {
     Scene* s = ReadyScene(state);
-    if (!s || !SamePixels(*s, WholeCityInView, state))
+    if (!s || !SamePixels(*s, WholeCityInView, state) ||
+        !DrawsWhatItSays(*s, s->fast, WholeCityInView, Shows::WholeCity, state))
         return;
     Floor floor(*s, WholeCityInView);
     Compare(
@@ -261,9 +313,11 @@ BENCHMARK(BM_WholeCityVsFloor)->UseManualTime()->Unit(benchmark::kMillisecond);
 void BM_StartupDistanceVsTenCubes(benchmark::State& state) {
     Scene* s = ReadyScene(state);
     const ViewState tenCubes;
-    if (!s || !SamePixels(*s, StartupDistance, state) || !SamePixels(*s, tenCubes, state))
-        return;
     MapRenderer tenCubesRenderer;
+    if (!s || !SamePixels(*s, StartupDistance, state) || !SamePixels(*s, tenCubes, state) ||
+        !DrawsWhatItSays(*s, tenCubesRenderer, tenCubes, Shows::TenCubes, state) ||
+        !DrawsWhatItSays(*s, s->fast, StartupDistance, Shows::PartOfCity, state))
+        return;
     Compare(
         state, "ten_cubes_ms",
         [&] { tenCubesRenderer.DrawFrame(s->context, s->map, s->style, tenCubes); },
@@ -280,6 +334,8 @@ void BM_FirstFrameVsWarm(benchmark::State& state, bool warmUp) {
     if (!s)
         return;
     const ViewState view;
+    if (!DrawsWhatItSays(*s, s->fast, view, Shows::TenCubes, state))
+        return;
     double warmUpSeconds = 0, firstSeconds = 0, warmSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -323,14 +379,14 @@ BENCHMARK_CAPTURE(BM_FirstFrameVsWarm, cold, false)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
-BENCHMARK_CAPTURE(BM_Frame, fast_startup_distance, true, StartupDistance)
+BENCHMARK_CAPTURE(BM_Frame, fast_startup_distance, true, StartupDistance, Shows::PartOfCity)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Frame, plain_startup_distance, false, StartupDistance)
+BENCHMARK_CAPTURE(BM_Frame, plain_startup_distance, false, StartupDistance, Shows::PartOfCity)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pick, startup_distance, StartupDistance)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Frame, fast_whole_city_in_view, true, WholeCityInView)
+BENCHMARK_CAPTURE(BM_Frame, fast_whole_city_in_view, true, WholeCityInView, Shows::WholeCity)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Frame, plain_whole_city_in_view, false, WholeCityInView)
+BENCHMARK_CAPTURE(BM_Frame, plain_whole_city_in_view, false, WholeCityInView, Shows::WholeCity)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Pick, whole_city_in_view, WholeCityInView)->Unit(benchmark::kMillisecond);
 

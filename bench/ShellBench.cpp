@@ -7,6 +7,7 @@
 // - the editor's save against the writer call of `t7map convert` (no progress window).
 // Run it by hand under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/t7bench_shell
 
+#include "bench/BenchCities.h"
 #include "core/edit/Selection.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
@@ -95,15 +96,8 @@ ViewState StartupView() {
     return ViewState();
 }
 
-// The whole map in the region, seen from far enough out to show all of it.
 ViewState WholeCityInView() {
-    ViewState view;
-    view.columnsDrawn = view.rowsDrawn = 256;
-    view.cameraX = 128;
-    view.cameraY = 128 + 256;
-    view.cameraZ = -180.0f;
-    view.rotationX = 350.0f;
-    return view;
+    return BenchCities::WholeCityView();
 }
 
 // Selects box, then times Apply through the Cube Edit window, the flat mark set and cleared in

@@ -2,6 +2,7 @@
 // Writes small seed inputs for fuzz_clipboard_block, copied out of a grid of varied cubes, and
 // checks that each pastes at a one-cube selection near the grid's corner as it is meant to.
 
+#include "core/edit/ClipboardPaste.h"
 #include "core/format/ClipboardBlock.h"
 #include "core/map/MapGrid.h"
 
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
     cutShort.resize(cutShort.size() - 8);
     const Bytes zeroExtent{0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
-    using Result = ClipboardBlock::PasteResult;
+    using Result = t7::ClipboardPaste::Result;
     struct Seed {
         const char* name;
         Bytes bytes;
@@ -70,8 +71,7 @@ int main(int argc, char** argv) {
         std::ofstream((dir / seed.name).string(), std::ios::binary)
             .write(reinterpret_cast<const char*>(seed.bytes.data()),
                    std::streamsize(seed.bytes.size()));
-        t7::MapGrid target;
-        if (ClipboardBlock::Paste(seed.bytes, {250, 3, 4, 250, 3, 4}, target) != seed.atCorner) {
+        if (t7::ClipboardPaste::Check(seed.bytes, {250, 3, 4, 250, 3, 4}) != seed.atCorner) {
             std::fprintf(stderr, "clipboard_fuzz_seeds: %s: not pasted as meant\n", seed.name);
             status = 1;
         }

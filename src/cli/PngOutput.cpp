@@ -10,11 +10,11 @@
 
 namespace t7 {
 
-int WritePngOutput(const FrameImage& frame, const std::string& path, const CommandIo& io,
+int WritePngOutput(const FrameImage& frame, const std::string& path, int level, const CommandIo& io,
                    const CommandReport& report) {
     std::string reason;
     if (MapInput::IsStream(path)) {
-        const std::vector<uint8_t> png = PngWriter::Encode(frame, &reason);
+        const std::vector<uint8_t> png = PngWriter::Encode(frame, level, &reason);
         if (png.empty())
             return report.Fail("cannot write the PNG: " + reason);
         io.out.write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
@@ -23,7 +23,7 @@ int WritePngOutput(const FrameImage& frame, const std::string& path, const Comma
             return report.Fail("cannot write the PNG to standard output");
         return CommandReport::Success;
     }
-    if (!PngWriter::Write(path, frame, &reason))
+    if (!PngWriter::Write(path, frame, level, &reason))
         return report.Fail("cannot write " + path + ": " + reason);
     return CommandReport::Success;
 }

@@ -11,8 +11,9 @@ class CommandReport;
 class FrameImage;
 
 // Writes frame as a PNG to the file at path, replaced only once the whole file is written, or
-// to io.out for the path "-". Returns the exit status: 0, or 1 after reporting what failed.
-int WritePngOutput(const FrameImage& frame, const std::string& path, const CommandIo& io,
+// to io.out for the path "-", at zlib level 0-9. Returns the exit status: 0, or 1 after reporting
+// what failed.
+int WritePngOutput(const FrameImage& frame, const std::string& path, int level, const CommandIo& io,
                    const CommandReport& report);
 
 } // namespace t7

@@ -15,6 +15,7 @@
 #include "render/MapCamera.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
+#include "render/PngWriter.h"
 
 #include <charconv>
 #include <cmath>
@@ -27,7 +28,7 @@ namespace {
 constexpr const char* Synopsis =
     "render MAP PNG [--style STYLE] [--size WxH] [--camera X,Y] [--distance Z] "
     "[--rotate RX,RY,RZ] [--cubes N] [--hide LAYERS] [--no-objects] "
-    "[--selection X0,Y0,Z0,X1,Y1,Z1]";
+    "[--selection X0,Y0,Z0,X1,Y1,Z1] [--compression 0-9]";
 
 constexpr const char* Help =
     "Usage: t7map render MAP PNG [options]\n"
@@ -44,6 +45,8 @@ constexpr const char* Help =
     "  --hide LAYERS                 hide the layers listed, 0..5, comma separated\n"
     "  --no-objects                  leave objects and cars out\n"
     "  --selection X0,Y0,Z0,X1,Y1,Z1 the selected box, in cubes\n"
+    "  --compression 0-9             the PNG's zlib level: 0 stores the pixels, 9 makes the\n"
+    "                                smallest file and takes longest (2)\n"
     "\n"
     "MAP or STYLE (not both) may be - for standard input; PNG may be - for standard\n"
     "output.\n";
@@ -51,9 +54,9 @@ constexpr const char* Help =
 // The options render takes; all but --no-objects take a value.
 const std::vector<CommandArguments::OptionRule>& OptionRules() {
     static const std::vector<CommandArguments::OptionRule> rules = {
-        {"--style", true},    {"--size", true},        {"--camera", true},
-        {"--distance", true}, {"--rotate", true},      {"--cubes", true},
-        {"--hide", true},     {"--no-objects", false}, {"--selection", true}};
+        {"--style", true},     {"--size", true},       {"--camera", true}, {"--distance", true},
+        {"--rotate", true},    {"--cubes", true},      {"--hide", true},   {"--no-objects", false},
+        {"--selection", true}, {"--compression", true}};
     return rules;
 }
 
@@ -65,6 +68,7 @@ struct RenderOptions {
     std::optional<std::string> stylePath;
     int width = 640;
     int height = 480;
+    int compression = PngWriter::DefaultLevel;
     ViewState view;
 };
 
@@ -193,6 +197,13 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
                 return false;
             }
             options.view.selection = {(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]};
+        } else if (word == "--compression") {
+            const auto v = ParseNumber<int>(value);
+            if (!v || *v < PngWriter::StoredLevel || *v > PngWriter::SmallestLevel) {
+                problem = bad + " (0..9)";
+                return false;
+            }
+            options.compression = *v;
         }
     }
     return true;
@@ -263,7 +274,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
         report.Note("warning: " + std::to_string(carsWithoutRecord) +
                     " car(s) have no car record in the style and were not drawn");
 
-    return WritePngOutput(frame, options.pngPath, io, report);
+    return WritePngOutput(frame, options.pngPath, options.compression, io, report);
 }
 
 } // namespace t7

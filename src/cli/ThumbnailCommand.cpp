@@ -5,6 +5,7 @@
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
 #include "cli/PngOutput.h"
+#include "render/PngWriter.h"
 #include "core/edit/MiniMapImage.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
@@ -164,7 +165,8 @@ int RunThumbnailCommand(const std::vector<std::string>& args, const CommandIo& i
                     "; the picture takes the fallback colours");
         BuildMiniMapWithoutStyle(map, picture);
     }
-    return WritePngOutput(ScaleMiniMap(picture, size), pngPath, io, report);
+    return WritePngOutput(ScaleMiniMap(picture, size), pngPath, PngWriter::DefaultLevel, io,
+                          report);
 }
 
 } // namespace t7

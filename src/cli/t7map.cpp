@@ -34,6 +34,7 @@ constexpr const char* Help =
     "                                  --style STYLE  --size WxH  --camera X,Y  --distance Z\n"
     "                                  --rotate RX,RY,RZ  --cubes N  --hide LAYERS\n"
     "                                  --no-objects  --selection X0,Y0,Z0,X1,Y1,Z1\n"
+    "                                  --compression 0-9\n"
     "  thumbnail MAP PNG [--size N]    draw the whole map from above as the Mini Map\n"
     "                                  shows it, N x N pixels (256), with no display\n"
     "  sample DIR                      write the demonstration city DIR/city.cmp and its\n"

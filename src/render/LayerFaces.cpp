@@ -2,8 +2,8 @@
 #include "render/LayerFaces.h"
 
 #include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/style/CZantStyle.h"
-#include "render/MapRegion.h"
 #include "render/MapRenderer.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/MapCamera.h"
 
+#include "core/edit/CameraLens.h"
 #include "render/CGLContext.h"
 
 #define GL_GLEXT_PROTOTYPES
@@ -20,15 +21,23 @@ void MapCamera::UseFirstVertexConvention() {
 }
 
 void MapCamera::SetViewProjection(CGLContext& context, int width, int height) {
-    context.SetProjection(width, height, FieldOfView, Shift, NearPlane, FarPlane);
+    context.SetProjection(width, height, CameraLens::FieldOfView, CameraLens::Shift,
+                          CameraLens::NearPlane, CameraLens::FarPlane);
+}
+
+void MapCamera::MultiplyViewProjection(int width, int height) {
+    CGLContext::MultiplyProjection(width, height, CameraLens::FieldOfView, CameraLens::Shift,
+                                   CameraLens::NearPlane, CameraLens::FarPlane);
 }
 
 void MapCamera::ApplyCameraTransform(const ViewState& view) {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glRotatef(view.rotationX, 1.0f, 0.0f, 0.0f);
-    glRotatef(view.rotationY, 0.0f, 1.0f, 0.0f);
-    glRotatef(view.rotationZ, 0.0f, 0.0f, 1.0f);
+    for (const CameraLens::Turn& turn : CameraLens::Turns(view)) {
+        using Axis = CameraLens::Axis;
+        glRotatef(turn.degrees, turn.axis == Axis::X ? 1.0f : 0.0f,
+                  turn.axis == Axis::Y ? 1.0f : 0.0f, turn.axis == Axis::Z ? 1.0f : 0.0f);
+    }
     glTranslatef(0.0f, 0.0f, view.cameraZ);
 }
 

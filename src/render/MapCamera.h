@@ -7,15 +7,10 @@ namespace t7 {
 
 class CGLContext;
 
-// The map view's projection values and camera transform, shared by drawing and picking so that
-// what is picked is what is seen.
+// The map view's lens (CameraLens) handed to OpenGL, shared by drawing and picking so that what
+// is picked is what is seen.
 class MapCamera {
 public:
-    static constexpr double FieldOfView = 30.0;
-    static constexpr double Shift = -10.0;
-    static constexpr double NearPlane = 0.1;
-    static constexpr double FarPlane = 500.0;
-
     // What the map view does once its context exists: back-face culling and depth testing on,
     // and the first-vertex convention (see UseFirstVertexConvention). The context must be current.
     static void PrepareContext();
@@ -26,7 +21,10 @@ public:
     static void UseFirstVertexConvention();
     // The map view's projection for a client area of width x height pixels.
     static void SetViewProjection(CGLContext& context, int width, int height);
-    // Loads the model-view matrix of view: rotations about X, Y, Z, then the distance term.
+    // Multiplies the current matrix by that projection (no viewport, no mode change), so that
+    // picking can put a pick matrix in front of exactly the same projection.
+    static void MultiplyViewProjection(int width, int height);
+    // Loads the model-view matrix of view: the lens's camera transform.
     static void ApplyCameraTransform(const ViewState& view);
 };
 

@@ -2,6 +2,7 @@
 #include "render/MapPicker.h"
 
 #include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
@@ -9,13 +10,13 @@
 #include "render/CGLContext.h"
 #include "render/ClipVolume.h"
 #include "render/MapCamera.h"
-#include "render/MapRegion.h"
 #include "render/MapRenderer.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace t7 {
@@ -38,10 +39,10 @@ void DrawNamed(uint32_t name, const FaceQuad& quad) {
 
 } // namespace
 
-bool MapPicker::RunPick(CGLContext& context, const ViewState& view, int pointX, int pointY,
-                        const NamedDraw& draw, uint32_t& name) {
+std::optional<uint32_t> MapPicker::RunPick(CGLContext& context, const ViewState& view, int pointX,
+                                           int pointY, const NamedDraw& draw) {
     if (!context.MakeCurrent())
-        return false;
+        return std::nullopt;
     const int width = context.ClientWidth();
     const int height = context.ClientHeight();
     std::vector<GLuint> buffer(FirstBufferSize);
@@ -56,8 +57,7 @@ bool MapPicker::RunPick(CGLContext& context, const ViewState& view, int pointX, 
         GLint viewport[4] = {0, 0, 0, 0};
         glGetIntegerv(GL_VIEWPORT, viewport);
         gluPickMatrix(double(pointX), double(height - pointY - 1), 2.0, 2.0, viewport);
-        CGLContext::MultiplyProjection(width, height, MapCamera::FieldOfView, MapCamera::Shift,
-                                       MapCamera::NearPlane, MapCamera::FarPlane);
+        MapCamera::MultiplyViewProjection(width, height);
         glMatrixMode(GL_MODELVIEW);
         glPushMatrix();
         glSelectBuffer(GLsizei(buffer.size()), buffer.data());
@@ -80,10 +80,10 @@ bool MapPicker::RunPick(CGLContext& context, const ViewState& view, int pointX, 
             buffer.resize(std::max(buffer.size(), (names + 1) * EntriesPerHit));
     }
     if (hits <= 0 || buffer[0] == 0)
-        return false;
+        return std::nullopt;
 
     // Records are (name count, min depth, max depth, names...); take the last one's name.
-    bool found = false;
+    std::optional<uint32_t> name;
     size_t at = 0;
     for (GLint i = 0; i < hits; ++i) {
         if (at + 3 > buffer.size())
@@ -91,17 +91,15 @@ bool MapPicker::RunPick(CGLContext& context, const ViewState& view, int pointX, 
         const size_t count = buffer[at];
         if (at + 3 + count > buffer.size())
             break;
-        if (count > 0) {
+        if (count > 0)
             name = buffer[at + 3 + count - 1];
-            found = true;
-        }
         at += 3 + count;
     }
-    return found;
+    return name;
 }
 
-bool MapPicker::PickCube(CGLContext& context, const CityMap& map, const ViewState& view, int pointX,
-                         int pointY, CubeHit& hit) {
+std::optional<CubeHit> MapPicker::PickCube(CGLContext& context, const CityMap& map,
+                                           const ViewState& view, int pointX, int pointY) {
     const MapRegion region = MapRegion::FromView(view);
     const CCubeGeometry& geometry = CCubeGeometry::Instance();
     auto draw = [&](const ClipVolume& clip, bool) {
@@ -127,24 +125,26 @@ bool MapPicker::PickCube(CGLContext& context, const CityMap& map, const ViewStat
         }
         return names;
     };
-    uint32_t name = 0;
-    if (!RunPick(context, view, pointX, pointY, draw, name))
-        return false;
-    const int z = int(name >> 16 & 0xFF);
-    const uint32_t face = name >> 24;
+    const std::optional<uint32_t> name = RunPick(context, view, pointX, pointY, draw);
+    if (!name)
+        return std::nullopt;
+    const int z = int(*name >> 16 & 0xFF);
+    const uint32_t face = *name >> 24;
     if (z > 5 || face >= uint32_t(CubeFaceCount))
-        return false;
-    hit = {int(name & 0xFF), int(name >> 8 & 0xFF), z, CubeFace(face)};
-    return true;
+        return std::nullopt;
+    return CubeHit{int(*name & 0xFF), int(*name >> 8 & 0xFF), z, CubeFace(face)};
 }
 
-bool MapPicker::PickObject(CGLContext& context, const CityMap& map, const CZantStyle& style,
-                           const ViewState& view, int pointX, int pointY, int& index) {
+std::optional<int> MapPicker::PickObject(CGLContext& context, const CityMap& map,
+                                         const CZantStyle& style, const ViewState& view, int pointX,
+                                         int pointY) {
     const MapRegion region = MapRegion::FromView(view);
     const CCubeGeometry& geometry = CCubeGeometry::Instance();
     auto draw = [&](const ClipVolume& clip, bool firstAttempt) {
         size_t names = 0;
-        for (size_t i = 0; i < map.objects.size(); ++i) {
+        // An index is an int (and its name one more), so records past that are never hit.
+        const size_t count = std::min<size_t>(map.objects.size(), INT_MAX);
+        for (size_t i = 0; i < count; ++i) {
             const MapObject& object = map.objects[i];
             if (!region.HoldsObjectAt(object.x / 64, object.y / 64))
                 continue;
@@ -166,13 +166,10 @@ bool MapPicker::PickObject(CGLContext& context, const CityMap& map, const CZantS
         }
         return names;
     };
-    uint32_t name = 0;
-    if (!RunPick(context, view, pointX, pointY, draw, name))
-        return false;
-    if (name == 0 || name > map.objects.size())
-        return false;
-    index = int(name - 1);
-    return true;
+    const std::optional<uint32_t> name = RunPick(context, view, pointX, pointY, draw);
+    if (!name || *name == 0 || *name > map.objects.size() || *name > uint32_t(INT_MAX))
+        return std::nullopt;
+    return int(*name - 1);
 }
 
 } // namespace t7

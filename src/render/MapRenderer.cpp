@@ -2,13 +2,13 @@
 #include "render/MapRenderer.h"
 
 #include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 #include "render/CGLContext.h"
 #include "render/ClipVolume.h"
 #include "render/MapCamera.h"
-#include "render/MapRegion.h"
 
 #include <GL/gl.h>
 
@@ -55,6 +55,7 @@ const CDibImage32* MapRenderer::ObjectImage(const CZantStyle& style, const MapOb
 
 void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZantStyle& style,
                             const ViewState& view) {
+    m_lastFrame = {};
     if (!context.MakeCurrent())
         return;
     glDisable(GL_ALPHA_TEST);
@@ -328,6 +329,7 @@ void MapRenderer::DrawFaces(const LayerFaces& faces, const LayerFaces::View& vie
             if (sides)
                 SetFlat(run.flat);
             glDrawArrays(GL_QUADS, run.first, run.count);
+            m_lastFrame.faces += size_t(run.count) / 4;
         }
         if (batch.alphaTest)
             glDisable(GL_ALPHA_TEST);
@@ -353,6 +355,7 @@ void MapRenderer::DrawObjects(const CityMap& map, const CZantStyle& style, const
     for (const ObjectSprites::Group& group : m_groups) {
         m_textures.Bind(group.kind, group.type, *group.image);
         glDrawArrays(GL_QUADS, group.first, group.count);
+        m_lastFrame.sprites += size_t(group.count) / 4;
     }
     glDisable(GL_ALPHA_TEST);
 }

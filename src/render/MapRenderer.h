@@ -59,6 +59,14 @@ public:
     // it was done for this context and style and neither was released or reloaded since.
     void WarmUp(CGLContext& context, const CZantStyle& style);
 
+    // What the last DrawFrame sent to OpenGL: the faces of cubes and the sprites of objects and
+    // cars that were not left out as outside the view or facing away.
+    struct FrameCounts {
+        size_t faces = 0;
+        size_t sprites = 0;
+    };
+    const FrameCounts& LastFrame() const { return m_lastFrame; }
+
     // Deletes the uploaded textures; the context last drawn with must be current.
     void ReleaseTextures() {
         m_textures.Release();
@@ -102,6 +110,7 @@ private:
 
     TileTextureCache m_textures;
     std::function<void()> m_beep;
+    FrameCounts m_lastFrame;
     bool m_highlight = false;
     bool m_flat = false;
     const FaceVertex* m_arrays = nullptr; // where the vertex and texture arrays point

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/ObjectSprites.h"
 
+#include "core/edit/MapRegion.h"
 #include "core/style/CZantStyle.h"
 #include "render/ClipVolume.h"
-#include "render/MapRegion.h"
 #include "render/MapRenderer.h"
 
 #include <algorithm>

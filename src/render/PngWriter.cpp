@@ -6,6 +6,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <new>
 
@@ -56,7 +57,7 @@ void OnFlush(png_structp) {}
 
 // Writes the header, every row and the end of the file. An error comes back here by longjmp,
 // so nothing in this function has a destructor.
-bool WriteImage(png_structp png, png_infop info, const FrameImage& frame) {
+bool WriteImage(png_structp png, png_infop info, const FrameImage& frame, int level) {
     if (setjmp(png_jmpbuf(png)))
         return false;
     png_set_write_fn(png, nullptr, OnWrite, OnFlush);
@@ -66,6 +67,7 @@ bool WriteImage(png_structp png, png_infop info, const FrameImage& frame) {
     // A drawn frame repeats its tiles' texels exactly, which deflate finds best in unfiltered
     // rows: the sample city at 1280 x 1024 is about a third smaller than with adaptive filters.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_compression_level(png, level);
     png_write_info(png, info);
     const size_t rowBytes = size_t(frame.Width()) * 3;
     const uint8_t* rows = frame.Bytes().data();
@@ -77,7 +79,7 @@ bool WriteImage(png_structp png, png_infop info, const FrameImage& frame) {
 
 } // namespace
 
-std::vector<uint8_t> PngWriter::Encode(const FrameImage& frame, std::string* reason) {
+std::vector<uint8_t> PngWriter::Encode(const FrameImage& frame, int level, std::string* reason) {
     auto fail = [&](const std::string& text) {
         if (reason)
             *reason = text;
@@ -90,7 +92,8 @@ std::vector<uint8_t> PngWriter::Encode(const FrameImage& frame, std::string* rea
     if (!png)
         return fail("libpng could not start");
     png_infop info = png_create_info_struct(png);
-    const bool written = info && WriteImage(png, info, frame);
+    const bool written =
+        info && WriteImage(png, info, frame, std::clamp(level, StoredLevel, SmallestLevel));
     png_destroy_write_struct(&png, &info);
     if (!written)
         return fail(state.outOfMemory ? std::string("out of memory")
@@ -98,8 +101,9 @@ std::vector<uint8_t> PngWriter::Encode(const FrameImage& frame, std::string* rea
     return std::move(state.bytes);
 }
 
-bool PngWriter::Write(const std::string& path, const FrameImage& frame, std::string* reason) {
-    const std::vector<uint8_t> bytes = Encode(frame, reason);
+bool PngWriter::Write(const std::string& path, const FrameImage& frame, int level,
+                      std::string* reason) {
+    const std::vector<uint8_t> bytes = Encode(frame, level, reason);
     if (bytes.empty())
         return false;
     return AtomicFile::Replace(path, bytes, reason);

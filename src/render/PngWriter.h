@@ -9,16 +9,31 @@ namespace t7 {
 
 class FrameImage;
 
-// Encodes frames as 8-bit RGB PNG files through libpng, at its normal compression level.
+// Encodes frames as 8-bit RGB PNG files through libpng.
 class PngWriter {
 public:
-    // The whole file; empty for an empty frame or when libpng fails, and then reason (when
-    // given) says why.
-    static std::vector<uint8_t> Encode(const FrameImage& frame, std::string* reason = nullptr);
-    // Writes Encode(frame) to path, replacing any file there only when the whole file has been
-    // written. On false reason (when given) says what failed.
-    static bool Write(const std::string& path, const FrameImage& frame,
+    // zlib's compression levels: 0 stores the pixels, 9 makes the smallest file, slowest. The
+    // default writes a drawn map about a fifth larger than level 6 in under a quarter of the
+    // time.
+    static constexpr int StoredLevel = 0;
+    static constexpr int SmallestLevel = 9;
+    static constexpr int DefaultLevel = 2;
+
+    // The whole file at level (clamped to 0..9); empty for an empty frame or when libpng fails,
+    // and then reason (when given) says why.
+    static std::vector<uint8_t> Encode(const FrameImage& frame, int level,
+                                       std::string* reason = nullptr);
+    static std::vector<uint8_t> Encode(const FrameImage& frame, std::string* reason = nullptr) {
+        return Encode(frame, DefaultLevel, reason);
+    }
+    // Writes Encode(frame, level) to path, replacing any file there only when the whole file has
+    // been written. On false reason (when given) says what failed.
+    static bool Write(const std::string& path, const FrameImage& frame, int level,
                       std::string* reason = nullptr);
+    static bool Write(const std::string& path, const FrameImage& frame,
+                      std::string* reason = nullptr) {
+        return Write(path, frame, DefaultLevel, reason);
+    }
 };
 
 } // namespace t7

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -139,6 +140,21 @@ TEST_F(RenderCommandTest, DrawsTheFrameTheViewShowsForTheGivenState) {
     }
 }
 
+TEST_F(RenderCommandTest, CompressionChangesTheFileNotThePicture) {
+    ASSERT_EQ(Run({mapPath(), pngPath()}), 0) << err.str();
+    const std::vector<uint8_t> byDefault = ReadBytes(pngPath());
+    const FrameImage frame = Written();
+    std::map<std::string, std::vector<uint8_t>> files;
+    for (const char* level : {"0", "2", "9"}) {
+        ASSERT_EQ(Run({mapPath(), pngPath(), "--compression", level}), 0) << err.str();
+        files[level] = ReadBytes(pngPath());
+        EXPECT_TRUE(Written() == frame) << "level " << level;
+    }
+    EXPECT_EQ(files["2"], byDefault) << "level 2 is the default";
+    EXPECT_GT(files["0"].size(), frame.Bytes().size());
+    EXPECT_LE(files["9"].size(), files["2"].size());
+}
+
 TEST_F(RenderCommandTest, TakesTheStyleGivenInsteadOfTheOneBesideTheMap) {
     fs::create_directories(folder / "styles");
     fs::rename(folder / "STYLE007.gry", folder / "styles" / "other.gry");
@@ -196,6 +212,11 @@ TEST_F(RenderCommandTest, UsageErrorsExitWithTwo) {
         {"a", "b", "--no-objects=1"},
         {"a", "b", "--selection", "1,2,3,4,5"},
         {"a", "b", "--selection", "1,2,3,4,5,6.5"},
+        {"a", "b", "--compression", "-1"},
+        {"a", "b", "--compression", "10"},
+        {"a", "b", "--compression", "2.5"},
+        {"a", "b", "--compression", "fast"},
+        {"a", "b", "--compression", ""},
     };
     for (const auto& args : bad) {
         std::string joined;

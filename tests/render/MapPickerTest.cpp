@@ -15,7 +15,7 @@ namespace t7 {
 namespace {
 
 using F = RenderFixtures;
-using Hit = MapPicker::CubeHit;
+using Hit = CubeHit;
 
 std::string Describe(const std::optional<Hit>& hit) {
     if (!hit)
@@ -36,11 +36,11 @@ protected:
     void SetUp() override { ASSERT_TRUE(test.created); }
 
     std::optional<Hit> Pick(int x = 320, int y = 240) {
-        Hit hit;
-        if (!picker.PickCube(test.context, map, state, x, y, hit))
-            return std::nullopt;
-        EXPECT_TRUE(hit.x >= 0 && hit.x <= 255 && hit.y >= 0 && hit.y <= 255 && hit.z >= 0 &&
-                    hit.z <= 5);
+        const std::optional<Hit> hit = picker.PickCube(test.context, map, state, x, y);
+        if (hit) {
+            EXPECT_TRUE(hit->x >= 0 && hit->x <= 255 && hit->y >= 0 && hit->y <= 255 &&
+                        hit->z >= 0 && hit->z <= 5);
+        }
         return hit;
     }
 
@@ -235,10 +235,7 @@ protected:
         return o;
     }
     std::optional<int> PickObject(int x = 320, int y = 240) {
-        int index = -1;
-        if (!picker.PickObject(test.context, map, style, state, x, y, index))
-            return std::nullopt;
-        return index;
+        return picker.PickObject(test.context, map, style, state, x, y);
     }
     CZantStyle style;
     int beeps = 0;

@@ -442,6 +442,33 @@ TEST_F(MapRendererObjectsTest, ObjectsShowOnHiddenLayersAndBeyondTheCubes) {
     EXPECT_EQ(Hex(PixelAt(frame, 2.12, 0, 0.25)), Hex(0x00FF80));
 }
 
+TEST_F(MapRendererObjectsTest, LastFrameCountsTheFacesAndSpritesSent) {
+    for (int y = 123; y <= 126; ++y)
+        for (int x = 126; x <= 129; ++x)
+            map.grid.At(x, y, 0).lid = 1;
+    map.grid.At(131, 124, 0).lid = 1; // outside the region
+    map.objects.push_back(Placed(128, 124, 0, false));
+    map.objects.push_back(Placed(129, 124, 0, true));
+    struct Case {
+        const char* name;
+        void (*change)(ViewState&);
+        size_t faces, sprites;
+    };
+    const Case cases[] = {
+        {"the region's lids and both sprites", [](ViewState&) {}, 16, 2},
+        {"layer 0 hidden", [](ViewState& v) { v.layerHidden[0] = true; }, 0, 2},
+        {"objects left out", [](ViewState& v) { v.showObjects = false; }, 16, 0},
+        {"the camera off the map", [](ViewState& v) { v.cameraX = -1000; }, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ViewState view = state;
+        c.change(view);
+        test.renderer.DrawFrame(test.context, map, style, view);
+        EXPECT_EQ(test.renderer.LastFrame().faces, c.faces) << c.name;
+        EXPECT_EQ(test.renderer.LastFrame().sprites, c.sprites) << c.name;
+    }
+}
+
 // Sprites on one level that overlap keep their stored order whatever their images: where two
 // overlap, the one stored first shows (the later one fails the depth test). Three sprites of
 // two images in a row, each overlapping the next: drawing the third with the first (same image)

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures/TestView.h"
 
+#include "core/edit/MapRegion.h"
 #include "core/style/CZantStyle.h"
 #include "fixtures/RenderFixtures.h"
 #include "render/ClipVolume.h"
-#include "render/MapRegion.h"
 #include "render/ObjectSprites.h"
 
 #include <gtest/gtest.h>

@@ -87,6 +87,32 @@ TEST(PngWriter, CompressesWhatRepeats) {
     EXPECT_TRUE(*decoded == frame);
 }
 
+TEST(PngWriter, EveryLevelKeepsThePixelsAndHigherOnesAreSmaller) {
+    // Tiles of noise repeated across the frame, as a drawn map repeats its texels: the levels
+    // differ in how far back they look for a repeat.
+    const FrameImage tile = Noise(61, 37);
+    FrameImage frame(640, 480);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            frame.SetRgb(x, y, tile.Rgb(x % 61, y % 37));
+    std::vector<size_t> sizes;
+    for (int level = PngWriter::StoredLevel; level <= PngWriter::SmallestLevel; ++level) {
+        const std::vector<uint8_t> png = PngWriter::Encode(frame, level);
+        std::string why;
+        const auto decoded = PngDecoder::Decode(png, why);
+        ASSERT_TRUE(decoded) << "level " << level << ": " << why;
+        EXPECT_TRUE(*decoded == frame) << "level " << level;
+        sizes.push_back(png.size());
+    }
+    EXPECT_GT(sizes[0], frame.Bytes().size()) << "level 0 stores every row as it is";
+    EXPECT_LT(sizes[9], sizes[1]);
+    EXPECT_LT(sizes[1], sizes[0] / 4);
+    EXPECT_EQ(PngWriter::Encode(frame), PngWriter::Encode(frame, PngWriter::DefaultLevel));
+    // Levels beyond the range are taken as the nearest one.
+    EXPECT_EQ(PngWriter::Encode(frame, -3), PngWriter::Encode(frame, 0));
+    EXPECT_EQ(PngWriter::Encode(frame, 12), PngWriter::Encode(frame, 9));
+}
+
 TEST(PngWriter, DecoderRefusesDamagedFiles) {
     const std::vector<uint8_t> good = PngWriter::Encode(Noise(40, 30));
     ASSERT_GT(good.size(), 100u);

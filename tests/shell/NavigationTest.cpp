@@ -235,17 +235,17 @@ TEST_F(NavigationTest, MiddleDragKeepsTheCubeUnderThePointerAndShiftTurns) {
     CT7WinView& v = View();
     const QPoint from(v.width() / 2, v.height() / 2);
     const QPoint to = from + QPoint(-130, 90);
-    int x0 = 0, y0 = 0, z0 = 0, x1 = 0, y1 = 0, z1 = 0;
-    CubeFace face = CubeFace::Lid;
-    ASSERT_TRUE(v.PickCube(from, x0, y0, z0, face));
+    const std::optional<CubeHit> start = v.PickCube(from);
+    ASSERT_TRUE(start);
     QTest::mousePress(&v, Qt::MiddleButton, {}, from);
     for (int i = 1; i <= 10; ++i)
         QTest::mouseMove(&v, from + (to - from) * i / 10);
     QTest::mouseRelease(&v, Qt::MiddleButton, {}, to);
-    ASSERT_TRUE(v.PickCube(to, x1, y1, z1, face));
+    const std::optional<CubeHit> end = v.PickCube(to);
+    ASSERT_TRUE(end);
     // The camera moves in whole cubes: the cube is under the pointer to within one.
-    EXPECT_LE(std::abs(x1 - x0), 1) << x0 << " -> " << x1;
-    EXPECT_LE(std::abs(y1 - y0), 1) << y0 << " -> " << y1;
+    EXPECT_LE(std::abs(end->x - start->x), 1) << start->x << " -> " << end->x;
+    EXPECT_LE(std::abs(end->y - start->y), 1) << start->y << " -> " << end->y;
     EXPECT_NE(v.state.cameraX, 128.0f);
     EXPECT_EQ(v.state.selection, (Selection{128, 128, 0, 128, 128, 5})) << "no selection change";
 
@@ -264,11 +264,11 @@ TEST_F(NavigationTest, StatusBarNamesTheCubeUnderThePointer) {
     const QPoint at(v.width() / 2, v.height() / 2);
     QTest::mouseMove(&v, at);
     QTRY_VERIFY(!frame->PointerPane()->text().isEmpty());
-    int x = 0, y = 0, z = 0;
-    CubeFace face = CubeFace::Lid;
-    ASSERT_TRUE(v.PickCube(at, x, y, z, face));
-    EXPECT_EQ(frame->PointerPane()->text().toStdString(),
-              PointerStatus::CubeText(x, y, z, doc->map.grid.At(x, y, z)));
+    const std::optional<CubeHit> hit = v.PickCube(at);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(
+        frame->PointerPane()->text().toStdString(),
+        PointerStatus::CubeText(hit->x, hit->y, hit->z, doc->map.grid.At(hit->x, hit->y, hit->z)));
     EXPECT_TRUE(std::regex_match(frame->PointerPane()->text().toStdString(),
                                  std::regex(R"(x \d+, y \d+, z \d: \w+, lid \d+, slope \d+)")));
 }

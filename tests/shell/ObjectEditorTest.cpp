@@ -43,10 +43,6 @@ MapObject Record(uint8_t type, uint8_t remap, uint16_t x = 1000) {
     return o;
 }
 
-struct CubeHit {
-    int x, y, z, face;
-};
-
 // A shown view and, beside the one it owns, an editor on a command table of its own whose
 // picking, menu and dialogs the test answers.
 class ObjectEditorTest : public ::testing::Test {
@@ -67,21 +63,8 @@ protected:
 
         editor = std::make_unique<CObjectEditor>(*view, commands);
         editor->SetPickHooks(
-            [this](QPoint, int& index) {
-                if (objectHit < 0)
-                    return false;
-                index = objectHit;
-                return true;
-            },
-            [this](QPoint, int& x, int& y, int& z, CubeFace& face) {
-                if (!cubeHit)
-                    return false;
-                x = cubeHit->x;
-                y = cubeHit->y;
-                z = cubeHit->z;
-                face = CubeFace(cubeHit->face);
-                return true;
-            });
+            [this](QPoint) { return objectHit < 0 ? std::nullopt : std::optional<int>(objectHit); },
+            [this](QPoint) { return cubeHit; });
         ui->popUpMenu = [this](QMenu& menu, QPoint) {
             menuShown = true;
             menuItems.clear();
@@ -180,7 +163,7 @@ TEST_P(ObjectMenuGreying, FollowsWhatIsUnderThePointer) {
     doc.map.objects = {Record(0, 0), Record(1, 0)};
     objectHit = c.object ? 1 : -1;
     if (c.face >= 0)
-        cubeHit = CubeHit{7, 8, 2, c.face};
+        cubeHit = CubeHit{7, 8, 2, CubeFace(c.face)};
     RightClick(std::nullopt);
     EXPECT_EQ(menuShown, c.shown);
     EXPECT_EQ(editor->MenuObject(), c.object ? 1 : -1);
@@ -208,11 +191,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, ObjectMenuGreying,
                          });
 
 TEST_F(ObjectEditorTest, ANewMenuOnASideKeepsTheLastLidButGreysTheAddItems) {
-    cubeHit = CubeHit{7, 8, 2, 0};
+    cubeHit = CubeHit{7, 8, 2, CubeFace::Lid};
     RightClick(std::nullopt);
     doc.map.objects = {Record(0, 0)};
     objectHit = 0;
-    cubeHit = CubeHit{9, 9, 1, 4};
+    cubeHit = CubeHit{9, 9, 1, CubeFace::RightSide};
     RightClick(CommandId::AddObject);
     EXPECT_TRUE(menuShown);
     EXPECT_FALSE(addEnabled);
@@ -228,7 +211,7 @@ TEST_F(ObjectEditorTest, AddAppendsACarOrAnObjectOnTheLid) {
         doc.map.objects = {Record(0, 0), Record(1, 130)};
         doc.Document().SetModified(false);
         updates = 0;
-        cubeHit = CubeHit{3, 4, 0, 0};
+        cubeHit = CubeHit{3, 4, 0, CubeFace::Lid};
         answer = ObjectFields{1, 300, 400, -1, 5, 359.0, 7, 8};
         RightClick(car ? CommandId::AddCar : CommandId::AddObject);
         EXPECT_EQ(isCarDialog, car);
@@ -249,7 +232,7 @@ TEST_F(ObjectEditorTest, CancelChangesNothing) {
     for (CommandId id : {CommandId::AddObject, CommandId::AddCar, CommandId::ObjectProperties}) {
         doc.map.objects = start;
         objectHit = id == CommandId::ObjectProperties ? 1 : -1;
-        cubeHit = CubeHit{3, 4, 1, 0};
+        cubeHit = CubeHit{3, 4, 1, CubeFace::Lid};
         answer.reset();
         RightClick(id);
         EXPECT_EQ(doc.map.objects, start);
@@ -433,8 +416,7 @@ TEST_F(ObjectEditorTest, TheViewDragsTheObjectUnderThePointerInObjectMode) {
     std::optional<QPoint> hit;
     for (int y = 0; y < view->height() && !hit; y += 8)
         for (int x = 0; x < view->width() && !hit; x += 8) {
-            int index = -1;
-            if (view->PickObject(QPoint(x, y), index) && index == 0)
+            if (view->PickObject(QPoint(x, y)) == std::optional<int>(0))
                 hit = QPoint(x, y);
         }
     ASSERT_TRUE(hit) << "the object is drawn somewhere in the view";

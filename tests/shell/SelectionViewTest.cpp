@@ -116,18 +116,15 @@ TEST_F(SelectionViewTest, PickCubeFindsTheFaceUnderAClientPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        int x = -1, y = -1, z = -1;
-        CubeFace face = CubeFace(255); // no face: the pick must set it
-        ASSERT_TRUE(view->PickCube(c.point, x, y, z, face));
-        EXPECT_EQ(x, c.x);
-        EXPECT_EQ(y, c.y);
-        EXPECT_EQ(z, c.z);
-        EXPECT_EQ(face, c.face);
+        const std::optional<CubeHit> hit = view->PickCube(c.point);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->x, c.x);
+        EXPECT_EQ(hit->y, c.y);
+        EXPECT_EQ(hit->z, c.z);
+        EXPECT_EQ(hit->face, c.face);
     }
-    int x, y, z;
-    CubeFace face;
-    EXPECT_FALSE(view->PickCube(LidPoint(HoleX, HoleY, 1), x, y, z, face));
-    EXPECT_FALSE(view->PickCube(QPoint(1, 1), x, y, z, face));
+    EXPECT_FALSE(view->PickCube(LidPoint(HoleX, HoleY, 1)));
+    EXPECT_FALSE(view->PickCube(QPoint(1, 1)));
 }
 
 TEST_F(SelectionViewTest, PickObjectFindsTheSpriteUnderAClientPoint) {
@@ -138,12 +135,9 @@ TEST_F(SelectionViewTest, PickObjectFindsTheSpriteUnderAClientPoint) {
     object.type = 2; // a 16 x 16 image: a quarter of a cube square
     doc.map.objects = {object, object};
     doc.map.objects[0].x = uint16_t(130 * 64 + 32);
-    int index = -1;
-    ASSERT_TRUE(view->PickObject(LidPoint(127, 119, 0), index));
-    EXPECT_EQ(index, 1);
-    ASSERT_TRUE(view->PickObject(LidPoint(130, 119, 0), index));
-    EXPECT_EQ(index, 0);
-    EXPECT_FALSE(view->PickObject(LidPoint(126, 116, 1), index));
+    EXPECT_EQ(view->PickObject(LidPoint(127, 119, 0)), std::optional<int>(1));
+    EXPECT_EQ(view->PickObject(LidPoint(130, 119, 0)), std::optional<int>(0));
+    EXPECT_EQ(view->PickObject(LidPoint(126, 116, 1)), std::nullopt);
 }
 
 // ---- Dragging -------------------------------------------------------------------------------

@@ -71,13 +71,9 @@ public: // the cases' edits drive it
 
         editor = std::make_unique<CObjectEditor>(*frame->View(), objectCommands);
         editor->SetPickHooks(
-            [this](QPoint, int& index) {
-                index = objectHit;
-                return objectHit >= 0;
-            },
-            [](QPoint, int& x, int& y, int& z, CubeFace& face) {
-                x = 120, y = 121, z = 1, face = CubeFace::Lid;
-                return true;
+            [this](QPoint) { return objectHit < 0 ? std::nullopt : std::optional<int>(objectHit); },
+            [](QPoint) {
+                return std::optional<CubeHit>(CubeHit{120, 121, 1, CubeFace::Lid});
             });
         ui->popUpMenu = [this](QMenu&, QPoint) {
             if (choose)
@@ -228,9 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                  [](UndoRedoTest& f) {
                      CT7WinView& view = *f.frame->View();
                      const QPoint centre = view.rect().center();
-                     int x = 0, y = 0, z = 0;
-                     CubeFace face = CubeFace::Lid;
-                     ASSERT_TRUE(view.PickCube(centre, x, y, z, face));
+                     ASSERT_TRUE(view.PickCube(centre));
                      f.ui->pickTexture = [](const auto&, int, int current) {
                          return std::optional<int>(current == 4 ? 2 : 4);
                      };

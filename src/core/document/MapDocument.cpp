@@ -123,6 +123,8 @@ bool MapDocument::Apply(MapEdit edit, std::string name) {
 }
 
 bool MapDocument::ApplyStep(MapEdit step, std::string name) {
+    if (step.IsEmpty())
+        return true;
     if (!step.ApplyTo(m_map))
         return false;
     ++m_generation;

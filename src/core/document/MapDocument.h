@@ -109,7 +109,8 @@ public:
     // A step of a change that the window making it shows as it goes (an object drag): made on
     // the map at once and marking it modified, but telling no view, as that window redraws
     // itself. The steps up to FinishSteps count as one edit, the undo step called name (that of
-    // the first step). False, with nothing changed, when the step does not fit the map.
+    // the first step). False, with nothing changed, when the step does not fit the map; a step
+    // that holds no change is not made (true, with nothing marked).
     bool ApplyStep(MapEdit step, std::string name);
     // Ends the steps, if any were made: tells every view once.
     void FinishSteps();

@@ -1,31 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/CameraDrag.h"
 
-#include <algorithm>
+#include "core/edit/CameraLens.h"
+
 #include <cmath>
-#include <numbers>
 
 namespace t7 {
-
-namespace {
-
-// The map view's camera: a vertical field of view of 30 degrees, the scene pushed 10 units
-// along the viewing axis beyond the distance term.
-constexpr double FieldOfView = 30.0;
-constexpr double Shift = 10.0;
-
-double Radians(double degrees) {
-    return degrees * std::numbers::pi / 180.0;
-}
-
-} // namespace
-
-double CameraDrag::UnitsPerPixel(const ViewState& view, int height, int layer) {
-    // Lids of layer z lie at Z = -z; the eye is Shift - cameraZ above Z = 0.
-    const double distance =
-        std::max(0.5, Shift - double(view.cameraZ) + double(std::clamp(layer, 0, 5)));
-    return 2.0 * distance * std::tan(Radians(FieldOfView / 2.0)) / double(std::max(height, 1));
-}
 
 void CameraDrag::Begin(Kind kind, int x, int y, double unitsPerPixel) {
     m_kind = kind;
@@ -50,7 +30,7 @@ bool CameraDrag::MoveTo(int x, int y, ViewState& view) {
     // that is how far the map must move under the camera.
     const double sx = dx * m_unitsPerPixel;
     const double sy = -dy * m_unitsPerPixel;
-    const double a = Radians(view.rotationZ);
+    const double a = CameraLens::Radians(view.rotationZ);
     const double wx = sx * std::cos(a) + sy * std::sin(a);
     const double wy = -sx * std::sin(a) + sy * std::cos(a);
     // The drawn region runs along the camera: columns rise with X, rows fall with Y.

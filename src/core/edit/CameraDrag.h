@@ -16,12 +16,8 @@ public:
     static constexpr double DegreesPerPixel = 0.5;
     static constexpr int WheelNotch = 120; // wheel angle units (1/8 degree) per notch
 
-    // Map units a pixel spans at the lids of layer (0..5, 0 uppermost) in the unturned view, for
-    // a client area height pixels high (logical pixels; at least 1).
-    static double UnitsPerPixel(const ViewState& view, int height, int layer);
-
-    // Starts a drag at client point (x, y); unitsPerPixel (from UnitsPerPixel) sets how far a
-    // Move drag carries the camera.
+    // Starts a drag at client point (x, y); unitsPerPixel (CameraLens::UnitsPerPixel at the
+    // cube under the pointer) sets how far a Move drag carries the camera.
     void Begin(Kind kind, int x, int y, double unitsPerPixel);
     // The pointer is at (x, y) now: changes view by the motion since the last point. Returns
     // whether view changed.

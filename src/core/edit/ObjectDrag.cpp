@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/ObjectDrag.h"
 
+#include "core/edit/ObjectList.h"
+
 #include <algorithm>
 
 namespace t7 {
@@ -30,6 +32,18 @@ bool ObjectDrag::Apply(MapObject& object, int dx, int dy, bool shift, bool ctrl)
         object.y = uint16_t(object.y + dy);
     }
     return !(object == before);
+}
+
+MapEdit ObjectDrag::StepEdit(const std::vector<MapObject>& objects, int index, int dx, int dy,
+                             bool shift, bool ctrl) {
+    MapEdit edit;
+    if (!ObjectList::IsIndex(objects, index))
+        return edit;
+    const MapObject& stored = objects[size_t(index)];
+    MapObject moved = stored;
+    if (Apply(moved, dx, dy, shift, ctrl))
+        edit.ChangeObject(size_t(index), stored, moved);
+    return edit;
 }
 
 } // namespace t7

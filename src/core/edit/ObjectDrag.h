@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/document/MapEdit.h"
 #include "core/map/MapObject.h"
 
 #include <optional>
+#include <vector>
 
 namespace t7 {
 
@@ -26,6 +28,10 @@ public:
     // (kept to 0..1024), else with ctrl the height by dx only (kept to 0..384), else x and y
     // (wrapping modulo 65536). Returns whether the record changed.
     static bool Apply(MapObject& object, int dx, int dy, bool shift, bool ctrl);
+    // The same step as a change of the record at index; an empty edit when index names no
+    // record or the step leaves it as it is.
+    static MapEdit StepEdit(const std::vector<MapObject>& objects, int index, int dx, int dy,
+                            bool shift, bool ctrl);
 
     static constexpr int MaxRotation = 1024;
     static constexpr int MaxHeight = 384;

@@ -2,8 +2,6 @@
 #include "core/edit/ObjectList.h"
 
 #include <cmath>
-#include <new>
-#include <stdexcept>
 
 namespace t7 {
 
@@ -74,22 +72,30 @@ void ObjectList::WriteBack(MapObject& object, const ObjectFields& fields) {
     }
 }
 
-bool ObjectList::Append(std::vector<MapObject>& objects, const MapObject& object) {
-    try {
-        objects.push_back(object);
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
+MapEdit ObjectList::AddEdit(const std::vector<MapObject>& objects, const ObjectFields& fields,
+                            bool car) {
+    MapEdit edit;
+    edit.InsertObject(objects.size(), MakeRecord(fields, car));
+    return edit;
 }
 
-bool ObjectList::Remove(std::vector<MapObject>& objects, int index) {
+MapEdit ObjectList::DeleteEdit(const std::vector<MapObject>& objects, int index) {
+    MapEdit edit;
+    if (IsIndex(objects, index))
+        edit.EraseObject(size_t(index), objects[size_t(index)]);
+    return edit;
+}
+
+MapEdit ObjectList::PropertiesEdit(const std::vector<MapObject>& objects, int index,
+                                   const ObjectFields& fields) {
+    MapEdit edit;
     if (!IsIndex(objects, index))
-        return false;
-    objects.erase(objects.begin() + index);
-    return true;
+        return edit;
+    const MapObject& current = objects[size_t(index)];
+    MapObject written = current;
+    WriteBack(written, fields);
+    edit.ChangeObject(size_t(index), current, written);
+    return edit;
 }
 
 } // namespace t7

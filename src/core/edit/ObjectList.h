@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/document/MapEdit.h"
 #include "core/edit/ObjectFields.h"
 #include "core/map/MapObject.h"
 
@@ -32,10 +33,15 @@ public:
     // roll and gets the car mark on the remap; an object takes every value as given.
     static void WriteBack(MapObject& object, const ObjectFields& fields);
 
-    // Appends object at the end; false (objects unchanged) when memory cannot be had.
-    static bool Append(std::vector<MapObject>& objects, const MapObject& object);
-    // Removes the record at index, moving later ones down; false when there is no such record.
-    static bool Remove(std::vector<MapObject>& objects, int index);
+    // The edits of the object menu's commands, each empty when index names no record: a new
+    // record from dialog values put in at the end, the record at index taken out (later ones
+    // move down), and the record at index with dialog values written back (see WriteBack).
+    static MapEdit AddEdit(const std::vector<MapObject>& objects, const ObjectFields& fields,
+                           bool car);
+    static MapEdit DeleteEdit(const std::vector<MapObject>& objects, int index);
+    static MapEdit PropertiesEdit(const std::vector<MapObject>& objects, int index,
+                                  const ObjectFields& fields);
+
     static bool IsIndex(const std::vector<MapObject>& objects, int index) {
         return index >= 0 && std::size_t(index) < objects.size();
     }

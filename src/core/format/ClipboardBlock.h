@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/document/MapEdit.h"
 #include "core/edit/Selection.h"
 #include "core/map/MapGrid.h"
 
@@ -14,7 +13,7 @@
 namespace t7 {
 
 // The "T7_MAP" clipboard bytes of a box of cubes: writes them from a selection of the grid and
-// checks and writes them back into the grid with the placement rules.
+// reads their header back, checked against the bytes.
 class ClipboardBlock {
 public:
     static constexpr const char* FormatName = "T7_MAP";
@@ -25,14 +24,6 @@ public:
         int32_t nx = 0, ny = 0, nz = 0;
         friend bool operator==(const Extents&, const Extents&) = default;
     };
-
-    enum class PasteResult { Pasted, NoSelection, BadData, WontFit, WrongShape };
-
-    static constexpr const char* NoSelectionToPaste = "No selection to paste into!";
-    static constexpr const char* BadDataMessage = "Error: Cannot get the clipboard data!";
-    static constexpr const char* WontFitMessage = "Map blocks on the clipboard wouldn't fit there!";
-    static constexpr const char* WrongShapeMessage =
-        "Selected area is not the same shape as the clipboard blocks!";
 
     // The extents of selection; any of them below 1 means the selection is empty.
     static Extents ExtentsOf(const Selection& selection);
@@ -49,24 +40,6 @@ public:
     // The extents in the header of data, when the header is there, every extent is at least 1
     // and data holds at least as many cubes as they multiply to (more is allowed and ignored).
     static std::optional<Extents> ReadHeader(std::span<const uint8_t> data);
-
-    // Writes the cubes of data into grid at selection: a one-cube selection takes the box with
-    // its first cube there if it fits in the grid; a larger selection must have the box's
-    // shape. On every result but Pasted the grid is unchanged.
-    static PasteResult Paste(std::span<const uint8_t> data, const Selection& selection,
-                             MapGrid& grid);
-    // What Paste would write into grid, as a change of the box added to edit; on every result
-    // but Pasted edit is left as it was.
-    static PasteResult PasteEdit(std::span<const uint8_t> data, const Selection& selection,
-                                 const MapGrid& grid, MapEdit& edit);
-
-    // The message that reports result; null for Pasted.
-    static const char* Message(PasteResult result);
-
-private:
-    // The placement rules of Paste: Pasted with the box's extents in box, or why not.
-    static PasteResult Place(std::span<const uint8_t> data, const Selection& selection,
-                             Extents& box);
 };
 
 } // namespace t7

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CObjectEditor.h"
 
-#include "core/document/MapEdit.h"
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
 #include "shell/app/CommandTable.h"
@@ -13,6 +12,8 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
+
+#include <utility>
 
 namespace t7 {
 
@@ -64,13 +65,12 @@ void CObjectEditor::SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCub
     m_pickCubeHook = std::move(pickCube);
 }
 
-bool CObjectEditor::PickObject(QPoint point, int& index) {
-    return m_pickObjectHook ? m_pickObjectHook(point, index) : m_view.PickObject(point, index);
+std::optional<int> CObjectEditor::PickObject(QPoint point) {
+    return m_pickObjectHook ? m_pickObjectHook(point) : m_view.PickObject(point);
 }
 
-bool CObjectEditor::PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face) {
-    return m_pickCubeHook ? m_pickCubeHook(point, x, y, z, face)
-                          : m_view.PickCube(point, x, y, z, face);
+std::optional<CubeHit> CObjectEditor::PickCube(QPoint point) {
+    return m_pickCubeHook ? m_pickCubeHook(point) : m_view.PickCube(point);
 }
 
 // ---- Dragging ---------------------------------------------------------------------------------
@@ -79,10 +79,10 @@ void CObjectEditor::MousePress(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || m_buttonDown)
         return;
     const QPoint point = event->position().toPoint();
-    int index = -1;
-    if (!PickObject(point, index) || !ObjectList::IsIndex(m_view.Document().map.objects, index))
+    const std::optional<int> index = PickObject(point);
+    if (!index || !ObjectList::IsIndex(m_view.Document().map.objects, *index))
         return;
-    m_dragObject = index;
+    m_dragObject = *index;
     m_lastPoint = point;
     m_buttonDown = true;
     m_hadCursor = m_view.testAttribute(Qt::WA_SetCursor);
@@ -106,19 +106,13 @@ void CObjectEditor::MouseMove(QMouseEvent* event) {
         QCursor::setPos(screen, area.left() + wrapped->x, area.top() + wrapped->y);
     } else {
         CT7WinDoc& doc = m_view.Document();
-        if (ObjectList::IsIndex(doc.map.objects, m_dragObject)) {
-            const MapObject& stored = doc.map.objects[size_t(m_dragObject)];
-            MapObject moved = stored;
-            const QPoint at = event->position().toPoint();
-            const Qt::KeyboardModifiers keys = event->modifiers();
-            if (ObjectDrag::Apply(moved, at.x() - m_lastPoint.x(), at.y() - m_lastPoint.y(),
-                                  keys.testFlag(Qt::ShiftModifier),
-                                  keys.testFlag(Qt::ControlModifier))) {
-                MapEdit step;
-                step.ChangeObject(size_t(m_dragObject), stored, moved);
-                doc.Document().ApplyStep(std::move(step), "Move Object");
-            }
-        }
+        const QPoint at = event->position().toPoint();
+        const Qt::KeyboardModifiers keys = event->modifiers();
+        doc.Document().ApplyStep(
+            ObjectDrag::StepEdit(doc.map.objects, m_dragObject, at.x() - m_lastPoint.x(),
+                                 at.y() - m_lastPoint.y(), keys.testFlag(Qt::ShiftModifier),
+                                 keys.testFlag(Qt::ControlModifier)),
+            "Move Object");
         m_view.update();
     }
     m_lastPoint = m_view.mapFromGlobal(QCursor::pos());
@@ -157,15 +151,13 @@ void CObjectEditor::ObjectMenu(QPoint point) {
     menu.addSeparator();
     menu.addAction(m_commands.Action(CommandId::ObjectProperties));
 
-    int index = -1;
-    const bool onObject =
-        PickObject(point, index) && ObjectList::IsIndex(m_view.Document().map.objects, index);
-    m_menuObject = onObject ? index : -1;
-    int x = 0, y = 0, z = 0;
-    CubeFace face = CubeFace::Lid;
-    m_menuOnLid = PickCube(point, x, y, z, face) && face == CubeFace::Lid;
+    const std::optional<int> index = PickObject(point);
+    const bool onObject = index && ObjectList::IsIndex(m_view.Document().map.objects, *index);
+    m_menuObject = onObject ? *index : -1;
+    const std::optional<CubeHit> cube = PickCube(point);
+    m_menuOnLid = cube && cube->face == CubeFace::Lid;
     if (m_menuOnLid)
-        m_menuCube = {x, y, z};
+        m_menuCube = {cube->x, cube->y, cube->z};
     m_commands.UpdateAll();
     if (!m_menuOnLid && !onObject)
         return;
@@ -189,9 +181,8 @@ void CObjectEditor::AddRecord(bool car) {
             return;
         values = dialog.values;
     }
-    MapEdit edit;
-    edit.InsertObject(doc.map.objects.size(), ObjectList::MakeRecord(values, car));
-    if (!doc.Document().Apply(std::move(edit), car ? "Add Car" : "Add Object")) {
+    if (!doc.Document().Apply(ObjectList::AddEdit(doc.map.objects, values, car),
+                              car ? "Add Car" : "Add Object")) {
         Warn(OutOfMemoryMessage);
         return;
     }
@@ -224,12 +215,8 @@ void CObjectEditor::EditRecord() {
     // The dialog ran its own event loop: find the record afresh.
     if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
         return;
-    const MapObject& current = doc.map.objects[size_t(m_menuObject)];
-    MapObject written = current;
-    ObjectList::WriteBack(written, values);
-    MapEdit edit;
-    edit.ChangeObject(size_t(m_menuObject), current, written);
-    doc.Document().Apply(std::move(edit), "Object Properties");
+    doc.Document().Apply(ObjectList::PropertiesEdit(doc.map.objects, m_menuObject, values),
+                         "Object Properties");
     m_view.update();
 }
 
@@ -237,10 +224,8 @@ void CObjectEditor::DeleteRecord() {
     CT7WinDoc& doc = m_view.Document();
     if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
         return;
-    MapEdit edit;
-    edit.EraseObject(size_t(m_menuObject), doc.map.objects[size_t(m_menuObject)]);
-    m_menuObject = -1;
-    doc.Document().Apply(std::move(edit), "Delete Object");
+    const int index = std::exchange(m_menuObject, -1);
+    doc.Document().Apply(ObjectList::DeleteEdit(doc.map.objects, index), "Delete Object");
     m_view.update();
 }
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/edit/CubeFace.h"
+#include "core/edit/CubeHit.h"
 
 #include <QCursor>
 #include <QObject>
@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QMouseEvent;
 
@@ -41,8 +42,8 @@ public:
     int MenuObject() const { return m_menuObject; }
     std::array<int, 3> MenuCube() const { return m_menuCube; }
 
-    using PickObjectHook = std::function<bool(QPoint point, int& index)>;
-    using PickCubeHook = std::function<bool(QPoint point, int& x, int& y, int& z, CubeFace& face)>;
+    using PickObjectHook = std::function<std::optional<int>(QPoint point)>;
+    using PickCubeHook = std::function<std::optional<CubeHit>(QPoint point)>;
     // Replace the view's picking; empty hooks restore it.
     void SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCube);
 
@@ -56,8 +57,8 @@ private:
     void DeleteRecord();
     // The warning beep and an OK box with text.
     void Warn(const char* text);
-    bool PickObject(QPoint point, int& index);
-    bool PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face);
+    std::optional<int> PickObject(QPoint point);
+    std::optional<CubeHit> PickCube(QPoint point);
     void EndDrag();
 
     CT7WinView& m_view;

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CT7WinView.h"
 
-#include "core/document/MapEdit.h"
+#include "core/edit/CameraLens.h"
 #include "core/edit/DrawnRegion.h"
+#include "core/edit/FaceTextureEdit.h"
 #include "core/edit/FaceTile.h"
 #include "core/edit/ObjectList.h"
 #include "core/edit/PointerStatus.h"
@@ -205,24 +206,17 @@ void CT7WinView::Warn(const char* text) {
     ui.ShowMessage(text, DocumentUi::Icon::Warning);
 }
 
-bool CT7WinView::PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face) {
+std::optional<CubeHit> CT7WinView::PickCube(QPoint point) {
     const qreal ratio = devicePixelRatioF();
-    MapPicker::CubeHit hit;
-    if (!m_picker.PickCube(m_glContext, m_doc.map, state, int(std::floor(point.x() * ratio)),
-                           int(std::floor(point.y() * ratio)), hit))
-        return false;
-    x = hit.x;
-    y = hit.y;
-    z = hit.z;
-    face = hit.face;
-    return true;
+    return m_picker.PickCube(m_glContext, m_doc.map, state, int(std::floor(point.x() * ratio)),
+                             int(std::floor(point.y() * ratio)));
 }
 
-bool CT7WinView::PickObject(QPoint point, int& index) {
+std::optional<int> CT7WinView::PickObject(QPoint point) {
     const qreal ratio = devicePixelRatioF();
     return m_picker.PickObject(m_glContext, m_doc.map, m_doc.style, state,
                                int(std::floor(point.x() * ratio)),
-                               int(std::floor(point.y() * ratio)), index);
+                               int(std::floor(point.y() * ratio)));
 }
 
 void CT7WinView::SetSelectionStart(int axis, int value) {
@@ -405,12 +399,10 @@ bool CT7WinView::StartCameraDrag(QMouseEvent* event) {
         return true;
     }
     // The map moves at the speed of the cube under the pointer, so that it stays under it.
-    int x = 0, y = 0, z = MapGrid::Layers - 1;
-    CubeFace face = CubeFace::Lid;
-    if (!PickCube(point, x, y, z, face))
-        z = MapGrid::Layers - 1;
-    m_cameraDrag.Begin(CameraDrag::Kind::Move, point.x(), point.y(),
-                       CameraDrag::UnitsPerPixel(state, height(), z));
+    const std::optional<CubeHit> hit = PickCube(point);
+    m_cameraDrag.Begin(
+        CameraDrag::Kind::Move, point.x(), point.y(),
+        CameraLens::UnitsPerPixel(state, height(), hit ? hit->z : MapGrid::Layers - 1));
     return true;
 }
 
@@ -515,15 +507,14 @@ void CT7WinView::leaveEvent(QEvent* event) {
 
 void CT7WinView::LookUnderPointer() {
     QString text;
-    int index = -1;
-    int x = 0, y = 0, z = 0;
-    CubeFace face = CubeFace::Lid;
-    if (state.editMode == EditMode::Object && PickObject(m_pointer, index) &&
-        ObjectList::IsIndex(m_doc.map.objects, index))
+    const std::optional<int> index =
+        state.editMode == EditMode::Object ? PickObject(m_pointer) : std::nullopt;
+    if (index && ObjectList::IsIndex(m_doc.map.objects, *index))
         text = QString::fromStdString(
-            PointerStatus::ObjectText(index, m_doc.map.objects[size_t(index)]));
-    else if (PickCube(m_pointer, x, y, z, face))
-        text = QString::fromStdString(PointerStatus::CubeText(x, y, z, m_doc.map.grid.At(x, y, z)));
+            PointerStatus::ObjectText(*index, m_doc.map.objects[size_t(*index)]));
+    else if (const std::optional<CubeHit> hit = PickCube(m_pointer))
+        text = QString::fromStdString(PointerStatus::CubeText(
+            hit->x, hit->y, hit->z, m_doc.map.grid.At(hit->x, hit->y, hit->z)));
     if (text != m_pointerText) {
         m_pointerText = text;
         emit PointerTextChanged(m_pointerText);
@@ -544,32 +535,31 @@ void CT7WinView::FinishDrag(QPoint release) {
 
     const QPoint a(std::min(m_lastPoint.x(), release.x()), std::min(m_lastPoint.y(), release.y()));
     const QPoint b(std::max(m_lastPoint.x(), release.x()), std::max(m_lastPoint.y(), release.y()));
-    int ax = 0, ay = 0, az = 0, bx = 0, by = 0, bz = 0;
-    CubeFace face = CubeFace::Lid;
-    if (!PickCube(a, ax, ay, az, face) || !PickCube(b, bx, by, bz, face))
+    const std::optional<CubeHit> first = PickCube(a);
+    const std::optional<CubeHit> last = first ? PickCube(b) : std::nullopt;
+    if (!last)
         return;
     // x and y stay as picked: in a turned view the box can come out empty.
     Selection& s = state.selection;
-    s.x0 = ax;
-    s.y0 = ay;
-    s.x1 = bx;
-    s.y1 = by;
-    s.z0 = std::min(az, bz);
-    s.z1 = std::max(az, bz);
+    s.x0 = first->x;
+    s.y0 = first->y;
+    s.x1 = last->x;
+    s.y1 = last->y;
+    s.z0 = std::min(first->z, last->z);
+    s.z1 = std::max(first->z, last->z);
     SelectionChanged();
 }
 
 void CT7WinView::ChangeFaceTexture(QPoint point) {
-    int x = 0, y = 0, z = 0;
-    CubeFace face = CubeFace::Lid;
-    if (!PickCube(point, x, y, z, face))
+    const std::optional<CubeHit> hit = PickCube(point);
+    if (!hit)
         return;
-    Block picked = m_doc.map.grid.At(x, y, z);
-    const uint8_t* tile = FaceTile::Byte(picked, face);
+    const Block picked = m_doc.map.grid.At(hit->x, hit->y, hit->z);
+    const uint8_t* tile = FaceTile::Byte(picked, hit->face);
     if (!tile)
         return;
     const CZantStyle& style = m_doc.style;
-    const bool lid = FaceTile::UsesLidTiles(face);
+    const bool lid = FaceTile::UsesLidTiles(hit->face);
     const auto& images = lid ? style.lidTiles : style.sideTiles;
     const int count =
         std::clamp(int(lid ? style.lidTileCount : style.sideTileCount), 0, int(images.size()));
@@ -578,11 +568,7 @@ void CT7WinView::ChangeFaceTexture(QPoint point) {
         return;
     // The dialog ran its own event loop, in which the map may have been replaced: the edit
     // starts from the block as it is now.
-    MapEdit edit;
-    for (Block& changed : edit.ChangeBlocks(m_doc.map.grid, MapEdit::Box{x, y, z, 1, 1, 1}))
-        if (uint8_t* target = FaceTile::Byte(changed, face))
-            *target = uint8_t(*chosen & 0xFF);
-    m_doc.Document().Apply(std::move(edit), "Texture Change");
+    m_doc.Document().Apply(FaceTextureEdit(m_doc.map.grid, *hit, *chosen), "Texture Change");
 }
 
 bool CT7WinView::eventFilter(QObject* watched, QEvent* event) {

@@ -4,6 +4,7 @@
 #include "core/document/CommandIds.h"
 #include "core/document/ViewUpdate.h"
 #include "core/edit/CameraDrag.h"
+#include "core/edit/CubeHit.h"
 #include "core/edit/ViewState.h"
 #include "render/MapPicker.h"
 #include "render/MapRenderer.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QImage;
@@ -56,11 +58,10 @@ public:
     CCubeEditDlg* CubeEdit() const { return m_cubeEdit.get(); }
     CSelectorDlg* Selector() const { return m_selector.get(); }
 
-    // The cube face under a client point (logical pixels): x, y, z and the face; false when
-    // nothing is there.
-    bool PickCube(QPoint point, int& x, int& y, int& z, CubeFace& face);
-    // The index of the object or car under a client point; false when none is there.
-    bool PickObject(QPoint point, int& index);
+    // The cube face under a client point (logical pixels); nothing when none is there.
+    std::optional<CubeHit> PickCube(QPoint point);
+    // The index of the object or car under a client point; nothing when none is there.
+    std::optional<int> PickObject(QPoint point);
 
     // Stores value as the start (end) of axis (0 x, 1 y, 2 z) of the selection unchecked, then
     // SelectionChanged.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/MapClipboard.h"
 
+#include "core/edit/ClipboardPaste.h"
 #include "core/format/ClipboardBlock.h"
 #include "shell/app/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
@@ -82,9 +83,8 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowU
 
 bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
     WindowUi& ui = doc.Ui();
-    const ClipboardBlock::Extents target = ClipboardBlock::ExtentsOf(selection);
-    if (target.nx < 1 || target.ny < 1 || target.nz < 1) {
-        Report(ClipboardBlock::NoSelectionToPaste, false, ui);
+    if (selection.IsEmpty()) {
+        Report(ClipboardPaste::NoSelectionToPaste, false, ui);
         return false;
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
@@ -98,16 +98,14 @@ bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
         return false;
     }
     const QByteArray bytes = mime->data(FormatName());
-    MapEdit edit;
-    const auto result = ClipboardBlock::PasteEdit(
-        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.constData()),
-                                 size_t(bytes.size())),
-        selection, doc.map.grid, edit);
-    if (result != ClipboardBlock::PasteResult::Pasted) {
-        Report(ClipboardBlock::Message(result), false, ui);
+    const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.constData()),
+                                        size_t(bytes.size()));
+    const ClipboardPaste::Result result = ClipboardPaste::Check(data, selection);
+    if (result != ClipboardPaste::Result::Pasted) {
+        Report(ClipboardPaste::Message(result), false, ui);
         return false;
     }
-    return doc.Document().Apply(std::move(edit), "Paste");
+    return doc.Document().Apply(ClipboardPaste::Edit(data, selection, doc.map.grid), "Paste");
 }
 
 } // namespace t7

@@ -3,7 +3,9 @@
 
 #include "core/document/DocumentEvents.h"
 #include "core/document/DocumentUi.h"
+#include "core/edit/ClipboardPaste.h"
 #include "core/edit/CubeEditMerge.h"
+#include "core/edit/FaceTextureEdit.h"
 #include "core/edit/FaceTile.h"
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
@@ -742,48 +744,30 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"Paste",
                  [](const CityMap& m) {
                      const auto bytes = ClipboardBlock::Serialise(m.grid, SomeBox);
-                     MapEdit edit;
-                     EXPECT_EQ(ClipboardBlock::PasteEdit(bytes, Selection{150, 160, 0, 150, 160, 0},
-                                                         m.grid, edit),
-                               ClipboardBlock::PasteResult::Pasted);
-                     return edit;
+                     const Selection at{150, 160, 0, 150, 160, 0};
+                     EXPECT_EQ(ClipboardPaste::Check(bytes, at), ClipboardPaste::Result::Pasted);
+                     return ClipboardPaste::Edit(bytes, at, m.grid);
                  }},
         UndoCase{"Texture Change",
                  [](const CityMap& m) {
-                     MapEdit edit;
-                     for (Block& b : edit.ChangeBlocks(m.grid, MapEdit::Box{77, 88, 3, 1, 1, 1}))
-                         *FaceTile::Byte(b, CubeFace::RightSide) ^= 0x81;
-                     return edit;
+                     const Block& b = m.grid.At(77, 88, 3);
+                     return FaceTextureEdit(m.grid, {77, 88, 3, CubeFace::RightSide},
+                                            FaceTile::Tile(b, CubeFace::RightSide) ^ 0x81);
                  }},
         UndoCase{"Add Object",
                  [](const CityMap& m) {
-                     MapEdit edit;
-                     edit.InsertObject(
-                         m.objects.size(),
-                         ObjectList::MakeRecord({2, 300, 400, 10, 1, 90.0, 3, 4}, false));
-                     return edit;
+                     return ObjectList::AddEdit(m.objects, {2, 300, 400, 10, 1, 90.0, 3, 4}, false);
                  }},
         UndoCase{"Add Car",
                  [](const CityMap& m) {
-                     MapEdit edit;
-                     edit.InsertObject(
-                         m.objects.size(),
-                         ObjectList::MakeRecord({1, 500, 600, 0, 2, 45.0, 0, 0}, true));
-                     return edit;
+                     return ObjectList::AddEdit(m.objects, {1, 500, 600, 0, 2, 45.0, 0, 0}, true);
                  }},
         UndoCase{"Delete Object",
-                 [](const CityMap& m) {
-                     MapEdit edit;
-                     edit.EraseObject(3, m.objects.at(3));
-                     return edit;
-                 }},
+                 [](const CityMap& m) { return ObjectList::DeleteEdit(m.objects, 3); }},
         UndoCase{"Object Properties",
                  [](const CityMap& m) {
-                     MapObject written = m.objects.at(5);
-                     ObjectList::WriteBack(written, {7, 1234, 2345, 99, 3, 180.0, 5, 6});
-                     MapEdit edit;
-                     edit.ChangeObject(5, m.objects.at(5), written);
-                     return edit;
+                     return ObjectList::PropertiesEdit(m.objects, 5,
+                                                       {7, 1234, 2345, 99, 3, 180.0, 5, 6});
                  }}),
     [](const auto& testInfo) {
         std::string name = testInfo.param.name;
@@ -795,10 +779,8 @@ TEST_F(MapDocumentTest, AWholeDragIsOneStep) {
     OpenSample();
     const CityMap atPress = map;
     for (int move = 1; move <= 4; ++move) {
-        MapObject moved = map.objects[2];
-        ASSERT_TRUE(ObjectDrag::Apply(moved, 3, move, move == 3, false));
-        MapEdit step;
-        step.ChangeObject(2, map.objects[2], moved);
+        MapEdit step = ObjectDrag::StepEdit(map.objects, 2, 3, move, move == 3, false);
+        ASSERT_FALSE(step.IsEmpty());
         ASSERT_TRUE(doc.ApplyStep(std::move(step), "Move Object"));
         EXPECT_EQ(doc.UndoName(), "Move Object") << "undo can take back a drag in progress";
     }
@@ -823,6 +805,21 @@ TEST_F(MapDocumentTest, AWholeDragIsOneStep) {
     ASSERT_TRUE(doc.Undo());
     EXPECT_EQ(map, atPress);
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(MapDocumentTest, AStepThatChangesNothingIsNotMade) {
+    OpenSample();
+    const CityMap atPress = map;
+    const uint64_t generation = doc.Generation();
+    const int views = events.views;
+    // A pointer step back to where the last one left it.
+    ASSERT_TRUE(doc.ApplyStep(ObjectDrag::StepEdit(map.objects, 2, 0, 0, false, false), "Move"));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.Generation(), generation);
+    doc.FinishSteps();
+    EXPECT_EQ(events.views, views) << "no steps were made, so none end";
+    EXPECT_FALSE(doc.CanUndo());
+    EXPECT_EQ(map, atPress);
 }
 
 TEST_F(MapDocumentTest, ADragBackToItsStartIsNoStepAndLeavesTheMarkAsItWas) {

@@ -8,18 +8,6 @@
 namespace t7 {
 namespace {
 
-TEST(CameraDragUnitsPerPixel, MatchesTheFieldOfViewAtTheLidsDepth) {
-    ViewState view; // cameraZ -5: the uppermost lids are 15 units from the eye
-    const double tan15 = std::tan(15.0 * M_PI / 180.0);
-    EXPECT_NEAR(CameraDrag::UnitsPerPixel(view, 480, 0), 30.0 * tan15 / 480.0, 1e-12);
-    EXPECT_NEAR(CameraDrag::UnitsPerPixel(view, 480, 5), 40.0 * tan15 / 480.0, 1e-12);
-    view.cameraZ = -1.0f; // nearer: fewer units a pixel
-    EXPECT_LT(CameraDrag::UnitsPerPixel(view, 480, 0), 30.0 * tan15 / 480.0);
-    // A camera past the lids still moves the map a little, and a zero height is no division.
-    view.cameraZ = 40.0f;
-    EXPECT_GT(CameraDrag::UnitsPerPixel(view, 0, 0), 0.0);
-}
-
 TEST(CameraDragMove, TheMapFollowsThePointerWhateverTheTurnAboutZ) {
     // With 0.1 units a pixel a 10-pixel drag moves the map one unit the way the pointer went.
     const struct {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/ObjectDrag.h"
 
+#include "core/map/CityMap.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -47,6 +49,19 @@ TEST_P(ObjectDragStep, ChangesOnlyTheFieldTheKeysChoose) {
     EXPECT_EQ(object, c.after) << "type, remap, pitch and roll are never touched";
 }
 
+TEST_P(ObjectDragStep, AsAnEditChangesTheRecordAtItsIndexOnly) {
+    const StepCase& c = GetParam();
+    CityMap map;
+    map.objects = {At(1, 1, 1, 1), c.before, At(2, 2, 2, 2)};
+    const CityMap before = map;
+    MapEdit edit = ObjectDrag::StepEdit(map.objects, 1, c.dx, c.dy, c.shift, c.ctrl);
+    EXPECT_EQ(edit.IsEmpty(), c.before == c.after);
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map.objects, (std::vector<MapObject>{At(1, 1, 1, 1), c.after, At(2, 2, 2, 2)}));
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_TRUE(map == before);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Steps, ObjectDragStep,
     ::testing::Values(
@@ -75,6 +90,13 @@ INSTANTIATE_TEST_SUITE_P(
         // A new object on layer 0 sits at -1, stored as 65535: lowering it starts from -1.
         StepCase{"CtrlFromJustAboveLayerZero", At(100, 200, 65535, 10), 10, 0, false, true,
                  At(100, 200, 9, 10)}));
+
+TEST(ObjectDragStepEdit, IsEmptyForAnIndexOutsideTheList) {
+    const std::vector<MapObject> objects{At(1, 2, 3, 4)};
+    for (int index : {-1, 1, 1000})
+        EXPECT_TRUE(ObjectDrag::StepEdit(objects, index, 5, 5, false, false).IsEmpty()) << index;
+    EXPECT_TRUE(ObjectDrag::StepEdit({}, 0, 5, 5, false, false).IsEmpty());
+}
 
 struct EdgeCase {
     const char* name;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/ObjectList.h"
 
+#include "core/map/CityMap.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -96,29 +98,72 @@ TEST(ObjectListRecords, AnObjectTakesEveryValueAndMayBecomeACar) {
     EXPECT_EQ(ObjectList::FieldsOf(object).remap, 2);
 }
 
-TEST(ObjectListEdits, AppendAddsAtTheEndAndRemoveKeepsTheOrder) {
-    std::vector<MapObject> objects;
+MapObject OfType(uint8_t type) {
+    MapObject o;
+    o.type = type;
+    return o;
+}
+
+// Applies edit to map and checks that it takes back exactly.
+void ApplyAndRevert(CityMap& map, const MapEdit& edit, const std::vector<MapObject>& after) {
+    const CityMap before = map;
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map.objects, after);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_TRUE(map == before);
+    ASSERT_TRUE(edit.ApplyTo(map));
+}
+
+TEST(ObjectListEdits, AddPutsTheRecordAtTheEndAndDeleteKeepsTheOrder) {
+    CityMap map;
     for (uint8_t type : {10, 11, 12}) {
-        MapObject o;
-        o.type = type;
-        ASSERT_TRUE(ObjectList::Append(objects, o));
+        ObjectFields fields;
+        fields.type = type;
+        std::vector<MapObject> after = map.objects;
+        after.push_back(ObjectList::MakeRecord(fields, false));
+        ApplyAndRevert(map, ObjectList::AddEdit(map.objects, fields, false), after);
     }
-    ASSERT_EQ(objects.size(), 3u);
-    EXPECT_EQ(objects[2].type, 12);
+    ASSERT_EQ(map.objects.size(), 3u);
+    EXPECT_EQ(map.objects[2].type, 12);
 
     for (int bad : {-1, 3})
-        EXPECT_FALSE(ObjectList::Remove(objects, bad));
-    EXPECT_EQ(objects.size(), 3u);
+        EXPECT_TRUE(ObjectList::DeleteEdit(map.objects, bad).IsEmpty()) << bad;
 
-    ASSERT_TRUE(ObjectList::Remove(objects, 0));
-    ASSERT_EQ(objects.size(), 2u);
-    EXPECT_EQ(objects[0].type, 11);
-    EXPECT_EQ(objects[1].type, 12);
+    ApplyAndRevert(map, ObjectList::DeleteEdit(map.objects, 0), {OfType(11), OfType(12)});
+    ApplyAndRevert(map, ObjectList::DeleteEdit(map.objects, 1), {OfType(11)});
+    ApplyAndRevert(map, ObjectList::DeleteEdit(map.objects, 0), {});
+    EXPECT_TRUE(ObjectList::DeleteEdit(map.objects, 0).IsEmpty());
+}
 
-    ASSERT_TRUE(ObjectList::Remove(objects, 1));
-    ASSERT_TRUE(ObjectList::Remove(objects, 0));
-    EXPECT_TRUE(objects.empty());
-    EXPECT_FALSE(ObjectList::Remove(objects, 0));
+TEST(ObjectListEdits, AddMakesACarOrAnObjectFromTheDialogsValues) {
+    ObjectFields fields;
+    fields.type = 3;
+    fields.remap = 5;
+    fields.pitch = 7;
+    for (bool car : {false, true}) {
+        CityMap map;
+        map.objects = {OfType(1)};
+        ApplyAndRevert(map, ObjectList::AddEdit(map.objects, fields, car),
+                       {OfType(1), ObjectList::MakeRecord(fields, car)});
+        EXPECT_EQ(map.objects[1].IsCar(), car);
+    }
+}
+
+TEST(ObjectListEdits, PropertiesWriteBackIntoTheRecordAtIndexOnly) {
+    MapObject car = ObjectList::MakeRecord(ObjectFields{2, 100, 200, 300, 1, 0.0, 0, 0}, true);
+    car.pitch = 21;
+    car.roll = 22;
+    CityMap map;
+    map.objects = {OfType(1), car, OfType(3)};
+    const ObjectFields edited{4, 10, 20, 30, 2, 90.0, 99, 98};
+    MapObject expected = car;
+    ObjectList::WriteBack(expected, edited);
+    ASSERT_EQ(expected.pitch, 21) << "a car keeps its pitch and roll";
+
+    ApplyAndRevert(map, ObjectList::PropertiesEdit(map.objects, 1, edited),
+                   {OfType(1), expected, OfType(3)});
+    for (int bad : {-1, 3})
+        EXPECT_TRUE(ObjectList::PropertiesEdit(map.objects, bad, edited).IsEmpty()) << bad;
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace t7 {
 
-// The block of map columns and rows the renderer and picking draw for a viewing state, and where
+// The block of map columns and rows that drawing and picking take for a viewing state, and where
 // each cube of it lies in world units.
 struct MapRegion {
     int x0 = 0; // first column (c = 0)

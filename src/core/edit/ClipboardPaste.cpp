@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/edit/ClipboardPaste.h"
+
+#include "core/format/ClipboardBlock.h"
+#include "core/map/MapGrid.h"
+
+#include <cstring>
+#include <optional>
+
+namespace t7 {
+
+namespace {
+
+// The box a paste of data at selection writes, or why there is none.
+ClipboardPaste::Result Place(std::span<const uint8_t> data, const Selection& selection,
+                             MapEdit::Box& box) {
+    using Result = ClipboardPaste::Result;
+    const ClipboardBlock::Extents target = ClipboardBlock::ExtentsOf(selection);
+    if (target.nx < 1 || target.ny < 1 || target.nz < 1)
+        return Result::NoSelection;
+    const std::optional<ClipboardBlock::Extents> header = ClipboardBlock::ReadHeader(data);
+    if (!header)
+        return Result::BadData;
+
+    const bool singleCube = target.nx == 1 && target.ny == 1 && target.nz == 1;
+    if (!singleCube && target != *header)
+        return Result::WrongShape;
+    // For a one-cube selection this is the fit rule; for a larger one it only refuses a
+    // selection that reaches outside the grid, which no command makes.
+    box = {selection.x0, selection.y0, selection.z0, header->nx, header->ny, header->nz};
+    if (!box.InsideGrid())
+        return Result::WontFit;
+    return Result::Pasted;
+}
+
+} // namespace
+
+ClipboardPaste::Result ClipboardPaste::Check(std::span<const uint8_t> data,
+                                             const Selection& selection) {
+    MapEdit::Box box;
+    return Place(data, selection, box);
+}
+
+MapEdit ClipboardPaste::Edit(std::span<const uint8_t> data, const Selection& selection,
+                             const MapGrid& grid) {
+    MapEdit edit;
+    MapEdit::Box box;
+    if (Place(data, selection, box) != Result::Pasted)
+        return edit;
+    // The box lies inside the grid, so the edit's blocks are exactly the clipboard's cubes in
+    // their order.
+    const std::span<Block> after = edit.ChangeBlocks(grid, box);
+    std::memcpy(static_cast<void*>(after.data()), data.data() + ClipboardBlock::HeaderSize,
+                sizeof(Block) * after.size());
+    return edit;
+}
+
+const char* ClipboardPaste::Message(Result result) {
+    switch (result) {
+    case Result::Pasted:
+        return nullptr;
+    case Result::NoSelection:
+        return NoSelectionToPaste;
+    case Result::BadData:
+        return BadDataMessage;
+    case Result::WontFit:
+        return WontFitMessage;
+    case Result::WrongShape:
+        return WrongShapeMessage;
+    }
+    return nullptr;
+}
+
+} // namespace t7

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/document/MapEdit.h"
+#include "core/edit/Selection.h"
+
+#include <cstdint>
+#include <span>
+
+namespace t7 {
+
+class MapGrid;
+
+// Pasting "T7_MAP" clipboard bytes into the map: where the cubes go for a selection, and the
+// edit that puts them there.
+class ClipboardPaste {
+public:
+    enum class Result { Pasted, NoSelection, BadData, WontFit, WrongShape };
+
+    static constexpr const char* NoSelectionToPaste = "No selection to paste into!";
+    static constexpr const char* BadDataMessage = "Error: Cannot get the clipboard data!";
+    static constexpr const char* WontFitMessage = "Map blocks on the clipboard wouldn't fit there!";
+    static constexpr const char* WrongShapeMessage =
+        "Selected area is not the same shape as the clipboard blocks!";
+
+    // Whether data pastes at selection: a one-cube selection takes the box with its first cube
+    // there if it fits in the grid; a larger selection must have the box's shape. An empty
+    // selection is reported before the data is looked at, bad data before the shape.
+    static Result Check(std::span<const uint8_t> data, const Selection& selection);
+    // The paste of data at selection as a change of the box; an empty edit on every result of
+    // Check but Pasted.
+    static MapEdit Edit(std::span<const uint8_t> data, const Selection& selection,
+                        const MapGrid& grid);
+
+    // The message that reports result; null for Pasted.
+    static const char* Message(Result result);
+};
+
+} // namespace t7
