@@ -381,6 +381,21 @@ To everyone who shared a city so that others could learn from it.</source>
     </message>
 </context>
 <context>
+    <name>t7::CityMap</name>
+    <message>
+        <source>Writing to disk!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 car uses a car model that this style does not have; it is kept unchanged but not drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 cars use car models that this style does not have; they are kept unchanged but not drawn.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>t7::CubeEditMerge</name>
     <message>
         <source>[Unchanged]</source>
@@ -472,6 +487,41 @@ Also, with the left mouse button down on an object:
 
 Right click on an object for a menu with more commands.
 Right click anywhere on a cube to add a new object there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>t7::MapDocument</name>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error loading %1!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error saving the map!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error loading the style file %1 - Do you want to select another?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving Complete
+Time: %1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>t7::StyleMessages</name>
+    <message>
+        <source>1 more problem in this style file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 more problems in this style file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

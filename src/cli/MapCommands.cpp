@@ -218,7 +218,7 @@ int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io)
     if (!LoadCarModels(models, style, io, report))
         return report.Fail("cannot read the style file " + MapInput::DisplayName(style));
     if (const size_t unbound = map.BindCars(models))
-        report.Note("warning: " + CityMap::UnboundCarsMessage(unbound));
+        report.Note("warning: " + CityMap::UnboundCarsMessage(unbound).English());
     return Save(map, models, outPath, io, report);
 }
 

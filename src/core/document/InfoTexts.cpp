@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/document/InfoTexts.h"
 
-#include "core/document/UiText.h"
+#include "core/text/UiText.h"
 
 namespace t7 {
 

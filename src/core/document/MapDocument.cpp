@@ -282,7 +282,8 @@ bool MapDocument::SaveTo(const std::string& path) {
 bool MapDocument::SaveModified() {
     if (!m_modified)
         return true;
-    switch (m_ui->AskYesNoCancel("Save changes to " + Title() + "?")) {
+    switch (m_ui->AskYesNoCancel(
+        m_ui->Shown(T7_TR("t7::MapDocument", "Save changes to %1?").Arg(Title())))) {
     case DocumentUi::Answer::Yes:
         return FileSave();
     case DocumentUi::Answer::No:
@@ -305,9 +306,18 @@ bool MapDocument::NewDocument() {
     return true;
 }
 
-void MapDocument::Fail(const std::string& text, const std::string& reason) {
+void MapDocument::Fail(const UiText& text, const std::string& reason) {
     m_ui->Beep();
-    m_ui->ShowMessage(reason.empty() ? text : text + "\n" + reason, DocumentUi::Icon::Warning);
+    const std::string shown = m_ui->Shown(text);
+    m_ui->ShowMessage(reason.empty() ? shown : shown + "\n" + reason, DocumentUi::Icon::Warning);
+}
+
+UiText MapDocument::LoadFailed(const std::string& path) {
+    return T7_TR("t7::MapDocument", "There was an error loading %1!").Arg(path);
+}
+
+UiText MapDocument::SaveFailed() {
+    return T7_TR("t7::MapDocument", "There was an error saving the map!");
 }
 
 bool MapDocument::LoadStyle(const std::string& path) {
@@ -325,7 +335,7 @@ bool MapDocument::OpenDocument(const std::string& path) {
     WaitScope wait(*m_ui);
     std::string reason;
     if (!m_map.ReadMapFile(path, &reason)) {
-        Fail("There was an error loading " + path + "!", reason);
+        Fail(LoadFailed(path), reason);
         NewDocument();
         return false;
     }
@@ -339,7 +349,7 @@ MapDocument::RecoverResult MapDocument::OpenRecovered(const std::string& copyPat
     WaitScope wait(*m_ui);
     std::string reason;
     if (!m_map.ReadMapFile(copyPath, &reason)) {
-        Fail("There was an error loading " + copyPath + "!", reason);
+        Fail(LoadFailed(copyPath), reason);
         return RecoverResult::CopyRefused;
     }
     ForgetEdits();
@@ -357,8 +367,10 @@ MapDocument::RecoverResult MapDocument::OpenRecovered(const std::string& copyPat
 bool MapDocument::LoadMapStyle(std::string stylePath) {
     while (!LoadStyle(stylePath)) {
         m_ui->Beep();
-        const bool another = m_ui->AskYesNo("There was an error loading the style file " +
-                                            stylePath + " - Do you want to select another?");
+        const bool another = m_ui->AskYesNo(
+            m_ui->Shown(T7_TR("t7::MapDocument", "There was an error loading the style file "
+                                                 "%1 - Do you want to select another?")
+                            .Arg(stylePath)));
         const auto chosen =
             another ? m_ui->AskOpenPath(StyleFilter, StyleSuffix, stylePath) : std::nullopt;
         if (!chosen || chosen->empty()) {
@@ -368,7 +380,8 @@ bool MapDocument::LoadMapStyle(std::string stylePath) {
         stylePath = *chosen;
     }
     if (const size_t unbound = m_map.BindCars(m_style.CarModelNumbers()))
-        m_ui->ShowMessage(CityMap::UnboundCarsMessage(unbound), DocumentUi::Icon::Information);
+        m_ui->ShowMessage(m_ui->Shown(CityMap::UnboundCarsMessage(unbound)),
+                          DocumentUi::Icon::Information);
     return true;
 }
 
@@ -378,7 +391,7 @@ bool MapDocument::SaveDocument(const std::string& path) {
     if (IsQuickFormatName(path)) {
         if (m_map.WriteQuick(path, m_style, &reason))
             return true;
-        Fail("There was an error saving the map!", reason);
+        Fail(SaveFailed(), reason);
         return false;
     }
 
@@ -394,12 +407,13 @@ bool MapDocument::SaveDocument(const std::string& path) {
     switch (outcome) {
     case CityMap::SaveOutcome::Saved:
         if (elapsed > SlowSaveMs)
-            m_ui->ShowMessage("Saving Complete\nTime: " + std::to_string(elapsed / 1000) +
-                                  " seconds",
-                              DocumentUi::Icon::Information);
+            m_ui->ShowMessage(
+                m_ui->Shown(T7_TR("t7::MapDocument", "Saving Complete\nTime: %1 seconds")
+                                .Arg(elapsed / 1000)),
+                DocumentUi::Icon::Information);
         return true;
     case CityMap::SaveOutcome::Failed:
-        Fail("There was an error saving the map!", reason);
+        Fail(SaveFailed(), reason);
         return false;
     case CityMap::SaveOutcome::Cancelled:
         // Nothing was written; the document keeps its path and its modified mark.

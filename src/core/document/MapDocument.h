@@ -4,6 +4,7 @@
 #include "core/document/EditHistory.h"
 #include "core/document/MapEdit.h"
 #include "core/document/ViewUpdate.h"
+#include "core/text/UiText.h"
 
 #include <cstdint>
 #include <functional>
@@ -144,7 +145,10 @@ private:
     void SetPath(const std::string& path);
     void AddRecent(const std::string& path);
     bool LoadStyle(const std::string& path);
-    void Fail(const std::string& text, const std::string& reason);
+    // Beeps and shows text, then reason (if any) on a line of its own.
+    void Fail(const UiText& text, const std::string& reason);
+    static UiText LoadFailed(const std::string& path);
+    static UiText SaveFailed();
     // The map was replaced as a whole: no edit or step refers to it any more.
     void ForgetEdits();
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/CubeEditMerge.h"
 
-#include "core/document/UiText.h"
+#include "core/text/UiText.h"
 #include "core/edit/FaceTile.h"
 #include "core/map/MapGrid.h"
 

@@ -58,7 +58,7 @@ CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path,
         CompressedLayout layout;
         if (!layout.Build(grid, progress))
             return SaveOutcome::Cancelled;
-        progress.SetMessageLine("Writing to disk!");
+        progress.SetMessageLine(T7_TRANSLATE_NOOP("t7::CityMap", "Writing to disk!"));
         std::vector<uint8_t> bytes;
         if (!MapFileWriter::CompressedBytes(*this, layout, CarModelsForWriting(carModels), bytes,
                                             reason) ||
@@ -120,13 +120,13 @@ size_t CityMap::BindCars(std::span<const uint8_t> modelNumbers) {
     return unbound;
 }
 
-std::string CityMap::UnboundCarsMessage(size_t count) {
+UiText CityMap::UnboundCarsMessage(size_t count) {
     if (count == 1)
-        return "1 car uses a car model that this style does not have; it is kept unchanged but not "
-               "drawn.";
-    return std::to_string(count) +
-           " cars use car models that this style does not have; they are kept unchanged but not "
-           "drawn.";
+        return T7_TR("t7::CityMap", "1 car uses a car model that this style does not have; it "
+                                    "is kept unchanged but not drawn.");
+    return T7_TR("t7::CityMap", "%1 cars use car models that this style does not have; they "
+                                "are kept unchanged but not drawn.")
+        .Arg(count);
 }
 
 std::vector<uint8_t> CityMap::CarModelsForWriting(std::span<const uint8_t> styleModels) const {

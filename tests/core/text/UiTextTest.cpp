@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/document/UiText.h"
+#include "core/text/UiText.h"
 
 #include <gtest/gtest.h>
 

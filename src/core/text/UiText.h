@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
+#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -11,10 +11,12 @@
 // the text under context (a string literal, by custom the name of the class that builds it). In
 // core it is the English text itself; the shell translates it where it shows it.
 #define T7_TRANSLATE_NOOP(context, text) text
+// A UiText of the text under context, marked for the translation tools in the same way.
+#define T7_TR(context, text) ::t7::UiText(context, text)
 
 namespace t7 {
 
-// A text the user sees that core builds: an English source text marked with T7_TRANSLATE_NOOP,
+// A text the user sees that core builds: an English source text marked with T7_TR,
 // its context, and the values of its places %1 to %9, each itself a text. The shell shows it
 // translated; English() is the text untranslated, for the command line and the tests.
 class UiText {
@@ -32,9 +34,7 @@ public:
     UiText& Arg(UiText value);
     UiText& Arg(std::string value) { return Arg(Verbatim(std::move(value))); }
     UiText& Arg(const char* value) { return Arg(Verbatim(value)); }
-    UiText& Arg(int64_t value) { return Arg(std::to_string(value)); }
-    UiText& Arg(int value) { return Arg(int64_t(value)); }
-    UiText& Arg(size_t value) { return Arg(std::to_string(value)); }
+    template <std::integral Number> UiText& Arg(Number value) { return Arg(std::to_string(value)); }
 
     const char* Context() const { return m_context; }
     // The English source, or the verbatim text.
