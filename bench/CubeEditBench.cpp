@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Cube Edit merge and write pass over a whole-grid selection, and the undo and redo of its
-// Apply, each against copying the grid.
+// The Cube Edit merge and its edit over a whole-grid selection, made on the map, and the undo
+// and redo of its Apply, each against copying the grid.
 // Copy and edit alternate in every iteration so that both see the same cache and machine state;
 // each benchmark reports its ratio as a counter.
 
@@ -31,7 +31,7 @@ const MapGrid& City() {
     return map.grid;
 }
 
-const Selection WholeGrid{0, 0, 0, MapGrid::Width - 1, MapGrid::Height - 1, MapGrid::Layers - 1};
+const CubeBox WholeGrid = CubeBox::WholeGrid();
 
 // Times edit against a copy of the grid and reports both and their ratio.
 void Compare(benchmark::State& state, MapGrid& grid, const std::function<void()>& edit) {
@@ -67,58 +67,45 @@ void BM_RefreshVsCopy(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
-// The write pass with one property set and everything mixed left alone, as after a merge of the
-// whole city.
-void BM_WriteVsCopy(benchmark::State& state) {
-    MapGrid grid = City();
-    CubeEditMerge merge;
-    merge.Refresh(grid, WholeGrid);
-    CubeEditMerge::Controls controls = merge.ShownControls();
-    controls.railway = CubeEditMerge::Check::Checked;
-    merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
-    Compare(state, grid, [&] { merge.Write(grid, WholeGrid); });
-}
-BENCHMARK(BM_WriteVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// What pressing Apply costs in all: the write pass and the two merges that follow it.
-void BM_ApplyAndRefreshesVsCopy(benchmark::State& state) {
-    MapGrid grid = City();
-    CubeEditMerge merge;
-    merge.Refresh(grid, WholeGrid);
-    CubeEditMerge::Controls controls = merge.ShownControls();
-    controls.flat = CubeEditMerge::Check::Clear;
-    Compare(state, grid, [&] {
-        merge.Apply(grid, WholeGrid, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
-        merge.Refresh(grid, WholeGrid);
-        merge.Refresh(grid, WholeGrid);
-    });
-}
-BENCHMARK(BM_ApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
-
-// The same as the Apply button runs it: the write pass as an edit, which the document makes and
-// keeps, and the two merges that follow. The flat mark goes on and off in turn, so that every
-// edit changes the cubes it names.
-void BM_EditApplyAndRefreshesVsCopy(benchmark::State& state) {
+// Times the Apply button's edit of the whole city against a copy of the grid: the controls with
+// check turned on and off in turn (so that every edit changes the cubes it names) read into
+// the merge, its edit made on the map as the document makes it and kept, then refreshes merges.
+void ApplyVsCopy(benchmark::State& state, CubeEditMerge::Check CubeEditMerge::Controls::*check,
+                 int refreshes) {
     CityMap map;
     map.grid = City();
     CubeEditMerge merge;
     merge.Refresh(map.grid, WholeGrid);
     CubeEditMerge::Controls controls = merge.ShownControls();
     MapEdit kept;
-    bool flat = false;
+    bool on = false;
     Compare(state, map.grid, [&] {
-        flat = !flat;
-        controls.flat = flat ? CubeEditMerge::Check::Checked : CubeEditMerge::Check::Clear;
+        on = !on;
+        controls.*check = on ? CubeEditMerge::Check::Checked : CubeEditMerge::Check::Clear;
         merge.ReadControls(controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
         MapEdit edit = merge.Edit(map.grid, WholeGrid);
+        edit.Pack();
         if (!edit.ApplyTo(map))
             state.SkipWithError("the edit did not fit");
         kept = std::move(edit);
-        merge.Refresh(map.grid, WholeGrid);
-        merge.Refresh(map.grid, WholeGrid);
+        for (int i = 0; i < refreshes; ++i)
+            merge.Refresh(map.grid, WholeGrid);
     });
 }
-BENCHMARK(BM_EditApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The edit of the write pass and its application, with one property set and everything mixed
+// left alone, as after a merge of the whole city.
+void BM_EditVsCopy(benchmark::State& state) {
+    ApplyVsCopy(state, &CubeEditMerge::Controls::railway, 0);
+}
+BENCHMARK(BM_EditVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// What pressing Apply costs in all: the edit, which the document makes and keeps, and the two
+// merges that follow.
+void BM_ApplyAndRefreshesVsCopy(benchmark::State& state) {
+    ApplyVsCopy(state, &CubeEditMerge::Controls::flat, 2);
+}
+BENCHMARK(BM_ApplyAndRefreshesVsCopy)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // Undo and redo of a whole-grid Cube Edit Apply that changes every cube, as the document keeps
 // it in its history: each iteration takes the step back and makes it again.

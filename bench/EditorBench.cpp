@@ -31,7 +31,7 @@
 #include "render/OffscreenGLContext.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 #include "shell/view/MapGLWindow.h"
@@ -108,14 +108,14 @@ double DrawnShare(const QImage& image) {
 // What the view's window shows on screen now.
 double ShownShare(CT7WinView& view) {
     QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? DrawnShare(screen->grabWindow(view.GLWindow()->winId()).toImage()) : 0;
+    return screen ? DrawnShare(screen->grabWindow(view.Viewport().Window()->winId()).toImage()) : 0;
 }
 
 // Times the frames of the view's window: from the update request that paints it (or a given
 // start) to FramePainted (the view's own painting) and to frameSwapped (the swap as well).
 class FrameWatch : public QObject {
 public:
-    explicit FrameWatch(CT7WinView& view) : m_window(*view.GLWindow()) {
+    explicit FrameWatch(CT7WinView& view) : m_window(*view.Viewport().Window()) {
         m_window.installEventFilter(this);
         connect(&m_window, &MapGLWindow::FramePainted, this, [this] {
             m_compose = Clock::now();
@@ -219,7 +219,7 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
     f["frame_h"] = app.MainFrame()->height();
     // Let the start-up settle (the mini-map, tool windows, late events).
     for (int i = 0; i < 3; ++i) {
-        view->update();
+        view->Viewport().ScheduleFrame();
         watch.WaitFrame();
     }
     f["start_shown_share"] = ShownShare(*view);
@@ -227,7 +227,7 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
     std::vector<double> warm, warmPaint, warmCompose;
     for (int i = 0; i < 15; ++i) {
         const Clock::time_point start = Clock::now();
-        view->update();
+        view->Viewport().ScheduleFrame();
         if (!watch.WaitFrame())
             return NoFrame(__LINE__);
         warm.push_back(MsBetween(start, watch.Swapped()));
@@ -288,7 +288,7 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
     view->state.cameraY = whole.cameraY;
     view->state.cameraZ = whole.cameraZ;
     for (int i = 0; i < 3; ++i) {
-        view->update();
+        view->Viewport().ScheduleFrame();
         if (!watch.WaitFrame())
             return NoFrame(__LINE__);
     }

@@ -8,6 +8,7 @@
 
 #include "bench/BenchCities.h"
 #include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "fixtures/ReferenceMapRenderer.h"
@@ -15,7 +16,6 @@
 #include "render/FrameImage.h"
 #include "render/MapCamera.h"
 #include "render/MapPicker.h"
-#include "core/edit/MapRegion.h"
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
 #include "render/UploadTexture.h"

@@ -18,10 +18,11 @@
 #include "core/style/MessageSink.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
-#include "shell/app/AppSettings.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
-#include "shell/app/CommandTable.h"
+#include "shell/app/ToolWindows.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CMiniMapWnd.h"
@@ -62,7 +63,7 @@ struct Editor {
     std::vector<uint8_t> carModels;
 
     CT7WinView& View() const { return *app->MainFrame()->View(); }
-    CCubeEditDlg& CubeEdit() const { return *View().CubeEdit(); }
+    CCubeEditDlg& CubeEdit() const { return *app->MainFrame()->Tools().CubeEdit(); }
     CT7WinDoc& Doc() const { return *app->Document(); }
 };
 Editor g_editor;
@@ -73,7 +74,7 @@ bool WaitForFrame(CT7WinView& view) {
     QEventLoop loop;
     bool shown = false;
     const auto swapped =
-        QObject::connect(view.GLWindow(), &QOpenGLWindow::frameSwapped, &loop, [&] {
+        QObject::connect(view.Viewport().Window(), &QOpenGLWindow::frameSwapped, &loop, [&] {
             shown = true;
             loop.quit();
         });
@@ -86,7 +87,7 @@ bool WaitForFrame(CT7WinView& view) {
 // One frame of the view as it stands: the repaint request to the frame on screen.
 double FrameSeconds(benchmark::State& state, CT7WinView& view) {
     const Clock::time_point start = Clock::now();
-    view.update();
+    view.Viewport().ScheduleFrame();
     if (!WaitForFrame(view))
         state.SkipWithError("the view showed no frame");
     return SecondsSince(start);
@@ -109,8 +110,7 @@ void ApplyAgainst(benchmark::State& state, const Selection& box, const Baseline&
     CT7WinView& view = g_editor.View();
     CCubeEditDlg& dialog = g_editor.CubeEdit();
     view.state = state.range(0) == 0 ? StartupView() : WholeCityInView();
-    view.state.selection = box;
-    view.SelectionChanged();
+    g_editor.Doc().selection.Set(box);
     WaitForFrame(view);
     auto* flat = dialog.findChild<QCheckBox*>(QStringLiteral("flat"));
     auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("apply"));
@@ -265,10 +265,7 @@ int main(int argc, char** argv) {
     if (!QTest::qWaitForWindowExposed(&frame))
         return 1;
     // The three tool windows open, as while editing.
-    t7::CT7WinView& view = t7::g_editor.View();
-    for (QWidget* window :
-         {static_cast<QWidget*>(view.CubeEdit()), static_cast<QWidget*>(view.MiniMap()),
-          static_cast<QWidget*>(view.Selector())}) {
+    for (QWidget* window : frame.Tools().Windows()) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window))
             return 1;

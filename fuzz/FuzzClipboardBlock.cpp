@@ -32,7 +32,7 @@ bool SameGrid(const t7::MapGrid& a, const t7::MapGrid& b) {
 }
 
 // Whether a and b hold the same cubes outside box (which lies inside the grid), row by row.
-bool SameOutside(const t7::MapGrid& a, const t7::MapGrid& b, const t7::Selection& box) {
+bool SameOutside(const t7::MapGrid& a, const t7::MapGrid& b, const t7::CubeBox& box) {
     const auto same = [&](int x0, int x1, int y, int z) {
         return x0 > x1 || std::memcmp(&a.At(x0, y, z), &b.At(x0, y, z),
                                       sizeof(t7::Block) * size_t(x1 - x0 + 1)) == 0;
@@ -62,9 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
     const auto header = ClipboardBlock::ReadHeader(bytes);
 
-    const t7::Selection oneCube{250, 3, 4, 250, 3, 4};
-    const t7::Selection box{10, 20, 1, 12, 21, 2}; // 3 x 2 x 2
-    for (const t7::Selection& at : {oneCube, box}) {
+    const t7::CubeBox oneCube = t7::CubeBox::Cube(250, 3, 4);
+    const t7::CubeBox box{10, 20, 1, 12, 21, 2}; // 3 x 2 x 2
+    for (const t7::CubeBox& at : {oneCube, box}) {
         const ClipboardPaste::Result result = ClipboardPaste::Check(bytes, at);
         t7::MapEdit edit = ClipboardPaste::Edit(bytes, at, map.grid);
         if (result != ClipboardPaste::Result::Pasted) {
@@ -75,12 +75,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         edit.Pack();
         Require(edit.ApplyTo(map));
         // What was pasted copies back out as the header and the leading records of the input.
-        const t7::Selection written{at.x0,
-                                    at.y0,
-                                    at.z0,
-                                    at.x0 + header->nx - 1,
-                                    at.y0 + header->ny - 1,
-                                    at.z0 + header->nz - 1};
+        const t7::CubeBox written =
+            t7::CubeBox::FromCorner(at.x0, at.y0, at.z0, header->Nx(), header->Ny(), header->Nz());
         const auto copied = ClipboardBlock::Serialise(map.grid, written);
         Require(!copied.empty() && copied.size() <= size);
         Require(std::memcmp(copied.data(), data, copied.size()) == 0);

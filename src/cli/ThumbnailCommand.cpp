@@ -5,7 +5,6 @@
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
 #include "cli/PngOutput.h"
-#include "render/PngWriter.h"
 #include "core/edit/MiniMapImage.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
@@ -14,6 +13,7 @@
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "render/FrameImage.h"
+#include "render/PngWriter.h"
 
 #include <algorithm>
 #include <charconv>

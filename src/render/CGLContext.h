@@ -3,8 +3,8 @@
 
 namespace t7 {
 
-// One window's OpenGL context: made current before every draw or pick, presents finished
-// frames and knows the size of the surface it draws into.
+// The OpenGL context the renderer and picking draw into: made current before every draw or pick,
+// told when a frame is finished, and knowing the size of the surface it draws into.
 class CGLContext {
 public:
     virtual ~CGLContext() = default;
@@ -13,7 +13,8 @@ public:
     virtual bool MakeCurrent() = 0;
     // Makes no context current and frees the context's resources; harmless when empty.
     virtual void Release() = 0;
-    // Waits for drawing to finish and presents the frame of the current context.
+    // Ends the frame drawn into the current context: a kind whose frames are read back waits
+    // for the drawing to finish; one whose window presents its frames itself does nothing.
     virtual void SwapBuffers() = 0;
     // Size of the client area in device pixels.
     virtual int ClientWidth() const = 0;

@@ -113,7 +113,7 @@ void LayerFaces::Build(Pass pass, std::span<const Block> cubes, const CZantStyle
 }
 
 LayerFaces::View::View(const LayerFaces& faces, const MapRegion& region, const ClipVolume& clip,
-                       const std::optional<ClipVolume::Eye>& eye, const Selection& selection)
+                       const std::optional<ClipVolume::Eye>& eye, const CubeBox& selection)
     : m_eye(eye) {
     const int blockColumns = (faces.m_columns + BlockSide - 1) / BlockSide;
     m_blockRows = (faces.m_rows + BlockSide - 1) / BlockSide;

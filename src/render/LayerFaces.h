@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/edit/Selection.h"
 #include "core/map/Block.h"
+#include "core/map/CubeBox.h"
 #include "render/CCubeGeometry.h"
 #include "render/ClipVolume.h"
 
@@ -36,7 +36,7 @@ public:
     class View {
     public:
         View(const LayerFaces& faces, const MapRegion& region, const ClipVolume& clip,
-             const std::optional<ClipVolume::Eye>& eye, const Selection& selection);
+             const std::optional<ClipVolume::Eye>& eye, const CubeBox& selection);
 
     private:
         friend class LayerFaces;

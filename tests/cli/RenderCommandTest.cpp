@@ -60,7 +60,7 @@ protected:
         object.y = 64 * 121 + 50;
         object.type = 1;
         map.objects.push_back(object);
-        ASSERT_TRUE(map.WriteQuick(mapPath(), style, &reason)) << reason;
+        ASSERT_TRUE(map.WriteQuick(mapPath(), style.CarModelNumbers(), &reason)) << reason;
     }
     void TearDown() override { fs::remove_all(folder); }
 

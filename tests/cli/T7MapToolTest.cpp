@@ -90,12 +90,13 @@ protected:
     void WriteCompressed(const std::string& path) {
         NullProgress progress;
         std::string reason;
-        ASSERT_EQ(map.WriteCompressed(path, style, progress, &reason), CityMap::SaveOutcome::Saved)
+        ASSERT_EQ(map.WriteCompressed(path, style.CarModelNumbers(), progress, &reason),
+                  CityMap::SaveOutcome::Saved)
             << reason;
     }
     void WriteQuick(const std::string& path) {
         std::string reason;
-        ASSERT_TRUE(map.WriteQuick(path, style, &reason)) << reason;
+        ASSERT_TRUE(map.WriteQuick(path, style.CarModelNumbers(), &reason)) << reason;
     }
     static CityMap Read(const std::string& path) {
         CityMap read;

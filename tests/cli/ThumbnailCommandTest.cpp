@@ -51,7 +51,7 @@ protected:
             }
         map.grid.At(0, 0, 0) = Lid(F::LidMagenta);
         map.grid.At(255, 255, 5) = Block{};
-        ASSERT_TRUE(map.WriteQuick(mapPath(), style, &reason)) << reason;
+        ASSERT_TRUE(map.WriteQuick(mapPath(), style.CarModelNumbers(), &reason)) << reason;
     }
 
     std::string mapPath() const { return folder.File("city.t7"); }

@@ -3,11 +3,12 @@
 
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
-#include "shell/app/CommandTable.h"
+#include "shell/app/ToolWindows.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CT7WinView.h"
 
@@ -119,12 +120,12 @@ TEST_F(AppStartupTest, RestoredToolWindowsComeUpOverTheShownMainWindowAndStayOve
     hook.watch = &watch;
     qApp->installEventFilter(&hook);
     ASSERT_TRUE(Start({}));
-    CT7WinView* view = app->MainFrame()->View();
-    QTRY_VERIFY(view->MiniMap()->isVisible() && view->CubeEdit()->isVisible());
+    const ToolWindows& tools = app->MainFrame()->Tools();
+    QTRY_VERIFY(tools.MiniMap()->isVisible() && tools.CubeEdit()->isVisible());
     qApp->removeEventFilter(&hook);
     EXPECT_EQ(watch.frameShownAtShow, (std::vector<bool>{true, true}));
     for (QWidget* tool :
-         {static_cast<QWidget*>(view->MiniMap()), static_cast<QWidget*>(view->CubeEdit())}) {
+         {static_cast<QWidget*>(tools.MiniMap()), static_cast<QWidget*>(tools.CubeEdit())}) {
         ASSERT_NE(tool->windowHandle(), nullptr);
         EXPECT_EQ(tool->windowHandle()->transientParent(), app->MainFrame()->windowHandle())
             << tool->objectName().toStdString();

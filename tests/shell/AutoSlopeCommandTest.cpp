@@ -4,11 +4,10 @@
 #include "core/document/CommandIds.h"
 #include "core/document/MapDocument.h"
 #include "core/edit/AutoSlope.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
+#include "shell/document/AutoSlopeCommand.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/view/AutoSlopeCommand.h"
-#include "shell/view/CT7WinView.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -34,20 +33,17 @@ Block Ground() {
 }
 
 // A document whose map has flat ground in layer 5 and a plateau one level up north of row 100,
-// its view, and a fake UI that plays the Auto Slope dialog through its real widgets.
+// its commands, and a fake UI that plays the Auto Slope dialog through its real widgets.
 class AutoSlopeCommandTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         for (int y = 0; y < 256; ++y)
             for (int x = 0; x < 256; ++x) {
                 doc.map.grid.At(x, y, 5) = Ground();
                 if (y < 100)
                     doc.map.grid.At(x, y, 4) = Ground();
             }
-        view = std::make_unique<CT7WinView>(doc, commands);
+        doc.RegisterCommands(commands);
     }
 
     // Radio button name of each choice in the dialog's layout.
@@ -62,14 +58,13 @@ protected:
     }
 
     CommandTable commands;
-    CT7WinDoc doc;
-    test::FakeWindowUi* ui = nullptr;
-    std::unique_ptr<CT7WinView> view;
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
 };
 
 TEST_F(AutoSlopeCommandTest, TheDialogOpensWithTheGuessAndItsChoicesSlopeTheSavedMap) {
     // An eight-row strip just south of the plateau, raised to its level.
-    view->state.selection = {40, 100, 4, 43, 107, 5};
+    doc.selection.Set({40, 100, 4, 43, 107, 5});
     for (int y = 100; y <= 107; ++y)
         for (int x = 40; x <= 43; ++x)
             doc.map.grid.At(x, y, 4) = Ground();
@@ -126,12 +121,12 @@ TEST_F(AutoSlopeCommandTest, TheDialogOpensWithTheGuessAndItsChoicesSlopeTheSave
 TEST_F(AutoSlopeCommandTest, CancelOrNothingToSlopeChangesNothing) {
     const MapGrid before = doc.map.grid;
     // Cancelled.
-    view->state.selection = {10, 150, 5, 12, 151, 5};
+    doc.selection.Set({10, 150, 5, 12, 151, 5});
     ui->autoSlopeDialog = [](CAutoSlopeDlg&) { return false; };
     EXPECT_TRUE(commands.Trigger(CommandId::ToolsAutoSlope));
     EXPECT_TRUE(ui->messages.empty());
     // OK over layers of air only.
-    view->state.selection = {10, 150, 0, 12, 151, 3};
+    doc.selection.Set({10, 150, 0, 12, 151, 3});
     ui->autoSlopeDialog = [](CAutoSlopeDlg&) { return true; };
     EXPECT_TRUE(commands.Trigger(CommandId::ToolsAutoSlope));
     ASSERT_EQ(ui->messages.size(), 1u);
@@ -142,15 +137,22 @@ TEST_F(AutoSlopeCommandTest, CancelOrNothingToSlopeChangesNothing) {
 
 TEST_F(AutoSlopeCommandTest, GreyedWithoutASelectionInTheMap) {
     for (const Selection& s : {Selection{5, 5, 1, 4, 4, 0}, Selection{300, 300, 0, 310, 310, 5}}) {
-        view->state.selection = s;
+        doc.selection.Set(s);
         commands.UpdateAll();
         EXPECT_FALSE(commands.Action(CommandId::ToolsAutoSlope)->isEnabled());
     }
-    view->state.selection = {5, 5, 0, 5, 5, 5};
-    commands.UpdateAll();
+    doc.selection.Set({5, 5, 0, 5, 5, 5});
     EXPECT_TRUE(commands.Action(CommandId::ToolsAutoSlope)->isEnabled());
-    view.reset();
-    EXPECT_FALSE(commands.Action(CommandId::ToolsAutoSlope)->isEnabled());
+
+    // A document that goes takes the command back from a table that stays.
+    CommandTable kept;
+    {
+        CT7WinDoc other(std::make_unique<test::FakeWindowUi>());
+        other.RegisterCommands(kept);
+        other.selection.Set({5, 5, 0, 5, 5, 5});
+        EXPECT_TRUE(kept.Action(CommandId::ToolsAutoSlope)->isEnabled());
+    }
+    EXPECT_FALSE(kept.Action(CommandId::ToolsAutoSlope)->isEnabled());
 }
 
 } // namespace

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cubeedit/CCubeEditDlg.h"
 
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
 #include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/view/CT7WinView.h"
+
+#include "FakeWindowUi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -43,10 +44,9 @@ protected:
         doc.map.grid.At(30, 40, 3) = first = a;
         doc.map.grid.At(31, 40, 3) = second = b;
 
-        view = std::make_unique<CT7WinView>(doc, commands);
-        view->state.selection = Selection{30, 40, 3, 31, 40, 3};
-        view->SelectionChanged();
-        dlg = view->CubeEdit();
+        window = std::make_unique<CCubeEditDlg>(doc, nullptr);
+        dlg = window.get();
+        doc.selection.Set({30, 40, 3, 31, 40, 3});
     }
 
     template <typename T> T* Child(const char* name) const {
@@ -60,9 +60,8 @@ protected:
     QPushButton* Button(const char* name) const { return Child<QPushButton>(name); }
     Block& At(int x) { return doc.map.grid.At(x, 40, 3); }
 
-    CommandTable commands;
-    CT7WinDoc doc;
-    std::unique_ptr<CT7WinView> view;
+    CT7WinDoc doc{std::make_unique<test::FakeWindowUi>()};
+    std::unique_ptr<CCubeEditDlg> window;
     CCubeEditDlg* dlg = nullptr;
     Block first, second;
 };
@@ -84,8 +83,7 @@ TEST_F(CubeEditDlgTest, RefreshShowsAgreedValuesAndMixedOnesAsGreyOrUnchanged) {
         << "only the lid differs";
 
     // One cube: nothing mixed.
-    view->state.selection = Selection{31, 40, 3, 31, 40, 3};
-    view->SelectionChanged();
+    doc.selection.Set({31, 40, 3, 31, 40, 3});
     EXPECT_EQ(Box("flat")->checkState(), Qt::Unchecked);
     EXPECT_EQ(List("blockType")->currentText(), "Road");
     EXPECT_EQ(Slope()->text(), "9");
@@ -165,8 +163,7 @@ TEST_F(CubeEditDlgTest, ApplyButtonWritesTheMapMarksItModifiedAndUpdatesViews) {
 }
 
 TEST_F(CubeEditDlgTest, ApplyOnAnEmptySelectionStillMarksModified) {
-    view->state.selection = Selection{31, 40, 3, 30, 40, 3};
-    view->SelectionChanged();
+    doc.selection.Set({31, 40, 3, 30, 40, 3});
     EXPECT_EQ(List("blockType")->currentText(), "Air");
     EXPECT_EQ(Slope()->text(), "0");
     EXPECT_EQ(Box("up")->checkState(), Qt::Unchecked);
@@ -210,9 +207,10 @@ TEST_F(CubeEditDlgTest, EnterAppliesAndEscapeHides) {
     EXPECT_EQ(At(31).Slope(), 6);
     EXPECT_EQ(Slope()->text(), "6");
 
+    const QPointer<CCubeEditDlg> kept(dlg);
     QTest::keyClick(dlg, Qt::Key_Escape);
     EXPECT_FALSE(dlg->isVisible());
-    EXPECT_EQ(view->CubeEdit(), dlg) << "hidden, not destroyed";
+    EXPECT_FALSE(kept.isNull()) << "hidden, not destroyed";
 }
 
 } // namespace

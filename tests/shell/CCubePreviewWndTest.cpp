@@ -7,8 +7,8 @@
 #include "shell/cubeedit/MultipleTexturesPicture.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CTextureListBox.h"
+#include "shell/dialogs/QtDocumentUi.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/QtDocumentUi.h"
 
 #include "FakeWindowUi.h"
 #include "ModalWatcher.h"
@@ -108,12 +108,10 @@ class CubePreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(F::Load(style).empty());
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        fake->pickTexture = [this](const auto& images, int count, int current) {
+        ui->pickTexture = [this](const auto& images, int count, int current) {
             calls.push_back({&images, count, current});
             return answer;
         };
-        doc.SetUi(std::move(fake));
         preview = std::make_unique<CCubePreviewWnd>();
         preview->SetStyle(&style);
         preview->SetDocument(&doc);
@@ -136,7 +134,8 @@ protected:
     }
 
     CZantStyle style;
-    CT7WinDoc doc; // its dialogs run the texture picker
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};    // its dialogs run the texture picker
     std::unique_ptr<CCubePreviewWnd> preview;
     std::vector<PickerCall> calls;
     std::optional<int> answer;

@@ -4,7 +4,7 @@
 #include "MnemonicText.h"
 #include "ModalWatcher.h"
 #include "core/document/InfoTexts.h"
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -2,10 +2,12 @@
 #include "shell/view/CMiniMapWnd.h"
 
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
+
+#include "FakeWindowUi.h"
 
 #include <QApplication>
 #include <QImage>
@@ -41,25 +43,26 @@ protected:
         view->resize(320, 240);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        CMiniMapWnd& miniMap = *view->MiniMap();
-        miniMap.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&miniMap));
-        return miniMap;
+        // The view stands in for the main window that owns the tool windows.
+        miniMapWindow = std::make_unique<CMiniMapWnd>(doc, *view, view.get());
+        miniMapWindow->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(miniMapWindow.get()));
+        return *miniMapWindow;
     }
 
-    QImage Shown() { return view->MiniMap()->grab().toImage(); }
+    QImage Shown() { return miniMapWindow->grab().toImage(); }
 
     // A mouse event as the window system delivers it, with the buttons held after it.
     void Send(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
-        CMiniMapWnd& miniMap = *view->MiniMap();
-        QMouseEvent event(type, QPointF(at), QPointF(miniMap.mapToGlobal(at)), button, held,
+        QMouseEvent event(type, QPointF(at), QPointF(miniMapWindow->mapToGlobal(at)), button, held,
                           Qt::NoModifier);
-        QApplication::sendEvent(&miniMap, &event);
+        QApplication::sendEvent(miniMapWindow.get(), &event);
     }
 
     CommandTable commands;
-    CT7WinDoc doc;
+    CT7WinDoc doc{std::make_unique<test::FakeWindowUi>()};
     std::unique_ptr<CT7WinView> view;
+    std::unique_ptr<CMiniMapWnd> miniMapWindow;
 };
 
 TEST_F(MiniMapWndTest, IsAFixedToolWindowWithoutCloseBox) {

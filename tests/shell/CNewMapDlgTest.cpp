@@ -5,7 +5,7 @@
 #include "core/document/NewMapFill.h"
 #include "core/style/CZantStyle.h"
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CTextureListBox.h"
 

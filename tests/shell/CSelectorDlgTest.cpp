@@ -2,8 +2,9 @@
 #include "shell/view/CSelectorDlg.h"
 
 #include "core/edit/SelectorRules.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/app/ToolWindows.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 #include "shell/view/MapGLWindow.h"
@@ -41,19 +42,17 @@ class SelectorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
-        doc.SetUi(std::make_unique<test::FakeWindowUi>());
         view = std::make_unique<CT7WinView>(doc, commands);
         view->resize(200, 150);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
-        selector = view->Selector();
+        // The view stands in for the main window that owns the tool windows.
+        tools = std::make_unique<ToolWindows>(doc, *view, commands, *view);
+        selector = tools->Selector();
         ASSERT_NE(selector, nullptr);
     }
 
-    void Select(const Selection& s) {
-        view->state.selection = s;
-        view->SelectionChanged();
-    }
+    void Select(const Selection& s) { doc.selection.Set(s); }
 
     QSpinBox* Field(const char* name) const {
         auto* field = selector->findChild<QSpinBox*>(QString::fromLatin1(name));
@@ -67,19 +66,20 @@ protected:
         return button;
     }
 
-    // Every field shows the matching number of the view's selection.
+    // Every field shows the matching number of the selection.
     void ExpectFieldsFollowSelection() const {
         for (int i = 0; i < 6; ++i) {
             const Row row = i < 3 ? Row::Start : Row::End;
             EXPECT_EQ(Field(FieldNames[i])->value(),
-                      SelectorRules::Coordinate(view->state.selection, row, i % 3))
+                      SelectorRules::Coordinate(doc.selection.Get(), row, i % 3))
                 << FieldNames[i];
         }
     }
 
     CommandTable commands;
-    CT7WinDoc doc;
+    CT7WinDoc doc{std::make_unique<test::FakeWindowUi>()};
     std::unique_ptr<CT7WinView> view;
+    std::unique_ptr<ToolWindows> tools;
     CSelectorDlg* selector = nullptr;
 };
 
@@ -96,7 +96,7 @@ TEST_F(SelectorTest, IsAHiddenToolWindowWithTheRowsAndHeadings) {
 }
 
 TEST_F(SelectorTest, RefreshShowsTheSelectionWithTheRangesOfEachAxis) {
-    // Made with the view: its start-up selection.
+    // Made with the document: its start-up selection.
     ExpectFieldsFollowSelection();
     EXPECT_EQ(Field("startX")->text(), QStringLiteral("128"));
 
@@ -138,7 +138,7 @@ TEST_P(SelectorStepTest, KeyStepChangesTheSelectionOrLeavesTheField) {
     Select(c.before);
     QSpinBox* field = Field(c.field);
     QTest::keyClick(field, c.key);
-    EXPECT_EQ(view->state.selection, c.after);
+    EXPECT_EQ(doc.selection.Get(), c.after);
     ExpectFieldsFollowSelection();
 }
 
@@ -180,17 +180,17 @@ TEST_F(SelectorTest, ArrowClickChangesTheSelectionAndRedrawsTheView) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
     Select(OneCube);
     QApplication::processEvents();
-    QSignalSpy frames(view->GLWindow(), &QOpenGLWindow::frameSwapped);
+    QSignalSpy frames(view->Viewport().Window(), &QOpenGLWindow::frameSwapped);
 
     ClickArrow(Field("endX"), true);
-    EXPECT_EQ(view->state.selection, (Selection{10, 20, 3, 11, 20, 3}));
+    EXPECT_EQ(doc.selection.Get(), (Selection{10, 20, 3, 11, 20, 3}));
     EXPECT_EQ(Field("endX")->value(), 11);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frames.count() > 0; }, 2000));
 
     // Start X may now go up to meet the end, but no further.
     ClickArrow(Field("startX"), true);
     ClickArrow(Field("startX"), true);
-    EXPECT_EQ(view->state.selection, (Selection{11, 20, 3, 11, 20, 3}));
+    EXPECT_EQ(doc.selection.Get(), (Selection{11, 20, 3, 11, 20, 3}));
     EXPECT_EQ(Field("startX")->value(), 11);
 }
 
@@ -205,7 +205,7 @@ TEST_F(SelectorTest, TypedValueIsCheckedLikeAStep) {
     endX->selectAll();
     QTest::keyClicks(endX, QStringLiteral("5"));
     QTest::keyClick(endX, Qt::Key_Return);
-    EXPECT_EQ(view->state.selection, OneCube);
+    EXPECT_EQ(doc.selection.Get(), OneCube);
     EXPECT_EQ(endX->value(), 10);
     EXPECT_EQ(endX->text(), QStringLiteral("10"));
 
@@ -214,7 +214,7 @@ TEST_F(SelectorTest, TypedValueIsCheckedLikeAStep) {
     endX->selectAll();
     QTest::keyClicks(endX, QStringLiteral("200"));
     QTest::keyClick(endX, Qt::Key_Return);
-    EXPECT_EQ(view->state.selection, (Selection{10, 20, 3, 200, 20, 3}));
+    EXPECT_EQ(doc.selection.Get(), (Selection{10, 20, 3, 200, 20, 3}));
     ExpectFieldsFollowSelection();
     EXPECT_FALSE(selector->isVisible());
 }
@@ -235,7 +235,7 @@ TEST_F(SelectorTest, JumpButtonsMoveTheCameraOnly) {
         view->JumpTo(jump.x, jump.y);
         EXPECT_EQ(cameraX, view->state.cameraX) << jump.button;
         EXPECT_EQ(cameraY, view->state.cameraY) << jump.button;
-        EXPECT_EQ(view->state.selection, s) << jump.button;
+        EXPECT_EQ(doc.selection.Get(), s) << jump.button;
     }
 }
 
@@ -282,7 +282,7 @@ TEST_F(SelectorTest, CloseBoxEscapeAndEnterHideTheWindow) {
         hide();
         EXPECT_FALSE(selector->isVisible());
         EXPECT_EQ(view->state.cameraX, 128.0f);
-        EXPECT_EQ(view->Selector(), selector);
+        EXPECT_EQ(tools->Selector(), selector);
     }
 }
 

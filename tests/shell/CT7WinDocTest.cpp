@@ -5,13 +5,13 @@
 #include "core/map/ProgressSink.h"
 #include "fixtures/MapFixtures.h"
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CTextureListBox.h"
 #include "shell/dialogs/CWorkingDialog.h"
-#include "shell/document/PathText.h"
-#include "shell/document/QtDocumentUi.h"
+#include "shell/dialogs/QtDocumentUi.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -178,7 +178,6 @@ protected:
         frame.resize(400, 300);
         frame.show();
         doc.SetMainWindow(&frame);
-        doc.SetUi(std::unique_ptr<WindowUi>(ui));
         doc.RegisterCommands(commands);
     }
     ~CT7WinDocTest() override { ClearRecentFiles(); }
@@ -187,7 +186,7 @@ protected:
     std::string Path(const QString& name) const { return File(name).toStdString(); }
     void WriteSample(const QString& name) {
         NullProgress progress;
-        ASSERT_EQ(sample.WriteCompressed(Path(name), fixtureStyle, progress),
+        ASSERT_EQ(sample.WriteCompressed(Path(name), fixtureStyle.CarModelNumbers(), progress),
                   CityMap::SaveOutcome::Saved);
     }
 
@@ -196,8 +195,8 @@ protected:
     CityMap sample;
     QMainWindow frame;
     CommandTable commands;
-    CT7WinDoc doc;
     ScriptedUi* ui = new ScriptedUi(&frame); // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
 };
 
 TEST_F(CT7WinDocTest, OpenSaveAsQuickSaveAsCompressedAndReopen) {
@@ -278,7 +277,7 @@ TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
 
     // A document made later starts from the stored list; a recent file opens straight away,
     // and a relative name is recorded with its folder.
-    CT7WinDoc later;
+    CT7WinDoc later(std::make_unique<ScriptedUi>(&frame));
     EXPECT_EQ(PathText::ToQt(later.Document().RecentFiles()), expected);
     ASSERT_TRUE(later.Document().OpenRecentFile(2));
     EXPECT_EQ(PathText::ToQt(later.Document().RecentFiles()),
@@ -289,8 +288,36 @@ TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
     QDir::setCurrent(here);
     ASSERT_TRUE(opened);
     EXPECT_EQ(later.Document().Path(), Path("city.cmp"));
-    EXPECT_EQ(PathText::ToQt(CT7WinDoc().Document().RecentFiles()),
-              (QStringList{File("city.cmp"), File("b.t7"), File("d.t7"), File("c.t7")}));
+    EXPECT_EQ(
+        PathText::ToQt(CT7WinDoc(std::make_unique<ScriptedUi>(&frame)).Document().RecentFiles()),
+        (QStringList{File("city.cmp"), File("b.t7"), File("d.t7"), File("c.t7")}));
+}
+
+// The commands of a document that goes are greyed and do nothing, in a table that stays.
+TEST_F(CT7WinDocTest, ADocumentThatGoesTakesItsCommandsBack) {
+    const CommandId ids[] = {
+        CommandId::FileNew,        CommandId::FileOpen,       CommandId::FileSave,
+        CommandId::FileSaveAs,     CommandId::EditUndo,       CommandId::EditRedo,
+        CommandId::EditCopy,       CommandId::EditPaste,      CommandId::ToolsAutoSlope,
+        CommandId::SelectionUp,    CommandId::SelectionDown,  CommandId::SelectionLeft,
+        CommandId::SelectionRight, CommandId::RaiseSelection, CommandId::LowerSelection};
+    CommandTable kept;
+    {
+        CT7WinDoc gone(std::make_unique<ScriptedUi>(&frame));
+        gone.RegisterCommands(kept);
+        gone.selection.Set({10, 10, 2, 12, 12, 3}); // every selection command can act on it
+        // All enabled but Undo and Redo: a new document has no step to take.
+        for (CommandId id : ids) {
+            SCOPED_TRACE(int(id));
+            EXPECT_NE(id == CommandId::EditUndo || id == CommandId::EditRedo,
+                      kept.Action(id)->isEnabled());
+        }
+    }
+    for (CommandId id : ids) {
+        SCOPED_TRACE(int(id));
+        EXPECT_FALSE(kept.Action(id)->isEnabled());
+        EXPECT_FALSE(kept.Trigger(id));
+    }
 }
 
 TEST_F(CT7WinDocTest, CompressedSaveShowsTheProgressWindowOverADisabledFrame) {

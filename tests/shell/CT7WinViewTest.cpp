@@ -7,12 +7,13 @@
 #include "core/document/InfoTexts.h"
 #include "core/style/MessageSink.h"
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/app/ToolWindows.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/MapGLWindow.h"
@@ -40,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -63,9 +65,6 @@ class ViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         ui->onInformation = [this] {
             infos.push_back(ui->infos.back());
             if (onInformation)
@@ -75,23 +74,32 @@ protected:
             messages.push_back(QString::fromStdString(ui->messages.back().text));
             editModeAtMessage = view->state.editMode;
         };
+        doc.RegisterCommands(commands);
     }
 
-    // A shown view whose information texts and messages are recorded instead of shown.
+    // A shown view with its tool windows, whose information texts and messages are recorded
+    // instead of shown. The view stands in for the main window that owns the tool windows.
     CT7WinView& MakeView(QSize size = {320, 240}) {
         view = std::make_unique<CT7WinView>(doc, commands);
         view->resize(size);
         view->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        tools = std::make_unique<ToolWindows>(doc, *view, commands, *view);
         return *view;
+    }
+    // The tool windows go first, as they do with the main window.
+    void CloseView() {
+        tools.reset();
+        view.reset();
     }
 
     QAction* Action(CommandId id) const { return commands.Action(id); }
 
     CommandTable commands;
-    CT7WinDoc doc;
-    test::FakeWindowUi* ui = nullptr; // owned by doc
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<CT7WinView> view;
+    std::unique_ptr<ToolWindows> tools;
     std::vector<int> infos;
     std::function<void()> onInformation;
     QStringList messages;
@@ -272,7 +280,7 @@ struct ToolWindowCase {
     const char* objectName;
     const char* title;
     const char* stateName;
-    std::function<QWidget*(CT7WinView&)> window;
+    std::function<QWidget*(ToolWindows&)> window;
 };
 
 void PrintTo(const ToolWindowCase& c, std::ostream* os) {
@@ -281,11 +289,11 @@ void PrintTo(const ToolWindowCase& c, std::ostream* os) {
 
 const ToolWindowCase kToolWindows[] = {
     {"MiniMap", CommandId::ViewMiniMap, InfoTexts::MiniMap, "MiniMap", "Mini Map", "Mini Map",
-     [](CT7WinView& v) -> QWidget* { return v.MiniMap(); }},
+     [](ToolWindows& tools) -> QWidget* { return tools.MiniMap(); }},
     {"CubeEdit", CommandId::ViewCubeEditor, InfoTexts::CubeEdit, "CubeEdit", "Cube Edit",
-     "Cube Edit", [](CT7WinView& v) -> QWidget* { return v.CubeEdit(); }},
+     "Cube Edit", [](ToolWindows& tools) -> QWidget* { return tools.CubeEdit(); }},
     {"Selector", CommandId::ViewSelector, InfoTexts::Selector, "Selector", "Selector", "Selector",
-     [](CT7WinView& v) -> QWidget* { return v.Selector(); }},
+     [](ToolWindows& tools) -> QWidget* { return tools.Selector(); }},
 };
 
 class ToolWindowTest : public ViewTest, public ::testing::WithParamInterface<ToolWindowCase> {
@@ -295,9 +303,9 @@ protected:
     }
 };
 
-TEST_P(ToolWindowTest, IsAHiddenToolWindowOfTheView) {
+TEST_P(ToolWindowTest, IsAHiddenToolWindowOfItsOwner) {
     CT7WinView& v = MakeView();
-    QWidget* w = GetParam().window(v);
+    QWidget* w = GetParam().window(*tools);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->objectName(), QString::fromUtf8(GetParam().objectName));
     EXPECT_EQ(w->windowTitle(), QString::fromUtf8(GetParam().title));
@@ -308,8 +316,8 @@ TEST_P(ToolWindowTest, IsAHiddenToolWindowOfTheView) {
 }
 
 TEST_P(ToolWindowTest, ToggleOffersItsTextOnceBeforeTheFirstToggle) {
-    CT7WinView& v = MakeView();
-    QWidget* w = GetParam().window(v);
+    MakeView();
+    QWidget* w = GetParam().window(*tools);
     std::optional<bool> visibleAtText;
     onInformation = [&] { visibleAtText = w->isVisible(); };
     QAction* action = Action(GetParam().command);
@@ -328,8 +336,8 @@ TEST_P(ToolWindowTest, ToggleOffersItsTextOnceBeforeTheFirstToggle) {
 
 TEST_P(ToolWindowTest, RestoredVisibleThenFirstToggleShowsTextAndHides) {
     AppSettings::Open()->setValue(StateKey(), QStringLiteral("10,20,300,400,1"));
-    CT7WinView& v = MakeView();
-    QWidget* w = GetParam().window(v);
+    MakeView();
+    QWidget* w = GetParam().window(*tools);
     EXPECT_TRUE(w->isVisible());
     QAction* action = Action(GetParam().command);
     EXPECT_TRUE(action->isChecked());
@@ -339,23 +347,23 @@ TEST_P(ToolWindowTest, RestoredVisibleThenFirstToggleShowsTextAndHides) {
     EXPECT_FALSE(action->isChecked());
 }
 
-TEST_P(ToolWindowTest, SavesItsPlacementWhenTheViewGoes) {
-    CT7WinView& v = MakeView();
-    QWidget* w = GetParam().window(v);
+TEST_P(ToolWindowTest, SavesItsPlacementWhenItGoes) {
+    MakeView();
+    QWidget* w = GetParam().window(*tools);
     w->move(40, 50);
     w->show();
-    view.reset();
+    CloseView();
     const QString saved = AppSettings::Open()->value(StateKey()).toString();
     EXPECT_TRUE(saved.startsWith(QStringLiteral("40,50,"))) << saved.toStdString();
     EXPECT_TRUE(saved.endsWith(QStringLiteral(",1"))) << saved.toStdString();
 
     // Made again from the entry above: in place and shown. Hidden, it saves 0.
-    CT7WinView& again = MakeView();
-    QWidget* restored = GetParam().window(again);
+    MakeView();
+    QWidget* restored = GetParam().window(*tools);
     ASSERT_TRUE(restored->isVisible());
     EXPECT_EQ(restored->pos(), QPoint(40, 50));
     restored->hide();
-    view.reset();
+    CloseView();
     EXPECT_TRUE(AppSettings::Open()->value(StateKey()).toString().endsWith(QStringLiteral(",0")));
 }
 
@@ -364,7 +372,7 @@ TEST_P(ToolWindowTest, FirstAppearsInsideItsOwnerClearOfTheMenuBar) {
     // its top fifth (menu bar and toolbars), instead of at the screen's corner.
     CT7WinView& v = MakeView(QSize(900, 700));
     v.move(60, 40);
-    QWidget* w = GetParam().window(v);
+    QWidget* w = GetParam().window(*tools);
     Action(GetParam().command)->trigger();
     ASSERT_TRUE(w->isVisible());
     const QRect owner(v.mapToGlobal(QPoint(0, 0)), v.size());
@@ -376,19 +384,19 @@ TEST_P(ToolWindowTest, FirstAppearsInsideItsOwnerClearOfTheMenuBar) {
 TEST_P(ToolWindowTest, KeepsItsVisibilityWhenTheApplicationClosesEveryWindow) {
     // Quitting closes the main window, then every window still shown, before the view goes.
     CT7WinView& v = MakeView();
-    QWidget* w = GetParam().window(v);
+    QWidget* w = GetParam().window(*tools);
     w->show();
     v.hide();
     w->close();
     ASSERT_FALSE(w->isVisible());
-    view.reset();
+    CloseView();
     EXPECT_TRUE(AppSettings::Open()->value(StateKey()).toString().endsWith(QStringLiteral(",1")));
 
     // Closed while the main window stays: hidden for good.
-    CT7WinView& again = MakeView();
-    ASSERT_TRUE(GetParam().window(again)->isVisible());
-    GetParam().window(again)->close();
-    view.reset();
+    MakeView();
+    ASSERT_TRUE(GetParam().window(*tools)->isVisible());
+    GetParam().window(*tools)->close();
+    CloseView();
     EXPECT_TRUE(AppSettings::Open()->value(StateKey()).toString().endsWith(QStringLiteral(",0")));
 }
 
@@ -396,11 +404,12 @@ INSTANTIATE_TEST_SUITE_P(Windows, ToolWindowTest, ::testing::ValuesIn(kToolWindo
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(ViewTest, MiniMapClientAreaIs256Square) {
-    CT7WinView& v = MakeView();
-    EXPECT_EQ(v.MiniMap()->size(), QSize(256, 256));
-    v.MiniMap()->show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(v.MiniMap()));
-    EXPECT_EQ(v.MiniMap()->size(), QSize(256, 256));
+    MakeView();
+    CMiniMapWnd* miniMap = tools->MiniMap();
+    EXPECT_EQ(miniMap->size(), QSize(256, 256));
+    miniMap->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(miniMap));
+    EXPECT_EQ(miniMap->size(), QSize(256, 256));
 }
 
 // ---- Drawing --------------------------------------------------------------------------------
@@ -424,7 +433,7 @@ protected:
     }
 
     QColor Centre() {
-        const QImage frame = view->grabFramebuffer();
+        const QImage frame = view->Viewport().GrabFrame();
         return frame.pixelColor(frame.width() / 2, frame.height() / 2);
     }
 
@@ -451,11 +460,11 @@ protected:
 
 // One update is one frame: the platform's own, later request for it paints nothing again.
 TEST_F(ViewTest, OneUpdatePaintsOneFrame) {
-    MapGLWindow* window = MakeView().GLWindow();
+    MapGLWindow* window = MakeView().Viewport().Window();
     ASSERT_NE(window, nullptr);
     QTest::qWait(50); // whatever showing the view asked for is done
     QSignalSpy painted(window, &MapGLWindow::FramePainted);
-    view->update();
+    view->Viewport().ScheduleFrame();
     ASSERT_TRUE(painted.wait(2000));
     QTest::qWait(50); // well past the platform's idle interval
     EXPECT_EQ(painted.count(), 1);
@@ -480,8 +489,8 @@ TEST_F(ViewFrameTest, FrameIsOpaqueEverywhereSoNothingShowsThroughIt) {
     // and the drawn lids alike must be opaque, and the surface asks for no alpha at all.
     EXPECT_EQ(QSurfaceFormat::defaultFormat().alphaBufferSize(), 0);
     MakeView();
-    view->grabFramebuffer(); // draws a frame
-    view->makeCurrent();
+    view->Viewport().GrabFrame(); // draws a frame
+    view->Viewport().Window()->makeCurrent();
     const int w = int(view->width() * view->devicePixelRatioF());
     const int h = int(view->height() * view->devicePixelRatioF());
     for (QPoint p : {QPoint(0, 0), QPoint(w - 1, h - 1), QPoint(w / 2, h / 2)}) {
@@ -489,7 +498,7 @@ TEST_F(ViewFrameTest, FrameIsOpaqueEverywhereSoNothingShowsThroughIt) {
         glReadPixels(p.x(), p.y(), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
         EXPECT_EQ(rgba[3], 255) << p.x() << "," << p.y();
     }
-    view->doneCurrent();
+    view->Viewport().Window()->doneCurrent();
 }
 
 TEST_F(ViewFrameTest, ReloadedStyleIsDrawnAfterTheViewsAreUpdated) {
@@ -510,7 +519,7 @@ TEST_F(ViewFrameTest, AnAppliedEditShowsInTheNextFrameAsAFreshViewDrawsIt) {
     MakeView();
     EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Yellow)));
 
-    CCubeEditDlg& dialog = *view->CubeEdit();
+    CCubeEditDlg& dialog = *tools->CubeEdit();
     struct Edit {
         const char* name;
         float rotationX; // 340 brings sides in sight
@@ -537,12 +546,11 @@ TEST_F(ViewFrameTest, AnAppliedEditShowsInTheNextFrameAsAFreshViewDrawsIt) {
     for (const Edit& edit : edits) {
         SCOPED_TRACE(edit.name);
         view->state.rotationX = edit.rotationX;
-        view->state.selection = edit.box;
-        view->SelectionChanged();
-        view->grabFramebuffer(); // a frame before the edit
+        doc.selection.Set(edit.box);
+        view->Viewport().GrabFrame(); // a frame before the edit
         edit.set();
         dialog.findChild<QPushButton*>(QStringLiteral("apply"))->click();
-        const QImage kept = view->grabFramebuffer();
+        const QImage kept = view->Viewport().GrabFrame();
 
         CommandTable otherCommands;
         CT7WinView fresh(doc, otherCommands);
@@ -550,11 +558,85 @@ TEST_F(ViewFrameTest, AnAppliedEditShowsInTheNextFrameAsAFreshViewDrawsIt) {
         fresh.resize(view->size());
         fresh.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&fresh));
-        EXPECT_TRUE(kept == fresh.grabFramebuffer());
+        EXPECT_TRUE(kept == fresh.Viewport().GrabFrame());
     }
     view->state.rotationX = 0;
-    view->state.selection = {};
+    doc.selection.Set({});
     EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Magenta))) << Centre().name().toStdString();
+}
+
+// The order in which the map view's frame and the tool windows' repaints reach the screen: the
+// names of the windows, "view" for a frame of the map view.
+class PaintOrder : public QObject {
+public:
+    PaintOrder(CT7WinView& view, const std::vector<QWidget*>& windows) : m_windows(windows) {
+        connect(view.Viewport().Window(), &MapGLWindow::FramePainted, this,
+                [this] { painted.push_back("view"); });
+        qApp->installEventFilter(this);
+    }
+    ~PaintOrder() override { qApp->removeEventFilter(this); }
+
+    bool Saw(const std::string& name) const {
+        return std::find(painted.begin(), painted.end(), name) != painted.end();
+    }
+
+    std::vector<std::string> painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget)
+            for (const QWidget* window : m_windows)
+                if (widget->window() == window)
+                    painted.push_back(window->objectName().toStdString());
+        return false;
+    }
+
+private:
+    std::vector<QWidget*> m_windows;
+};
+
+// After an edit or a new selection the view's frame is asked for before the tool windows that
+// follow the same change ask for their repaints, so it reaches the screen first.
+TEST_F(ViewFrameTest, TheViewPaintsBeforeTheToolWindowsThatFollowTheSameChange) {
+    MakeView();
+    for (QWidget* window : tools->Windows()) {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+    view->activateWindow();
+    doc.selection.Set({128, 118, 0, 128, 118, 0});
+    CCubeEditDlg& cubeEdit = *tools->CubeEdit();
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        std::vector<std::string> following; // the windows that repaint for it
+    } cases[] = {
+        {"an edit through Cube Edit",
+         [&] {
+             cubeEdit.Preview().workingBlock.lid = uint8_t(StyleFixtures::LidMagenta);
+             cubeEdit.Preview().previewFaceMixed[0] = 0;
+             cubeEdit.Apply();
+         },
+         {"MiniMap"}},
+        {"a new selection",
+         [&] {
+             doc.selection.Set({40, 60, 0, 40, 60, 0});
+         },
+         {"CubeEdit", "Selector"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTest::qWait(100); // every repaint asked for before is done
+        PaintOrder order(*view, tools->Windows());
+        c.change();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return order.Saw("view") &&
+                   std::all_of(c.following.begin(), c.following.end(),
+                               [&](const std::string& name) { return order.Saw(name); });
+        }));
+        EXPECT_EQ(order.painted.front(), "view");
+    }
 }
 
 // Opening a map drawn with another style uploads that style's pictures.
@@ -572,7 +654,7 @@ TEST_F(ViewFrameTest, OpeningAMapWithAnotherStyleDrawsItsPictures) {
         CZantStyle loaded;
         CollectingMessages styleMessages;
         ASSERT_TRUE(loaded.LoadBytes(styles[i].Build(), styleMessages));
-        ASSERT_TRUE(map.WriteQuick(paths[i], loaded));
+        ASSERT_TRUE(map.WriteQuick(paths[i], loaded.CarModelNumbers()));
     }
     MakeView();
     for (const auto& [path, colour] :
@@ -596,7 +678,7 @@ TEST_F(ViewFrameTest, ResizeKeepsCubesSquareAndTheFieldOfViewVertical) {
         ASSERT_TRUE(other.makeCurrent(&surface));
         view->resize(size);
         QTRY_COMPARE(view->size(), size);
-        const QImage frame = view->grabFramebuffer();
+        const QImage frame = view->Viewport().GrabFrame();
         ASSERT_EQ(frame.size(), size * view->devicePixelRatioF());
         const QSize square = CentreSquare(frame);
         EXPECT_NEAR(square.height(), CubePixels(frame.height()), 2.0) << size.width();
@@ -618,7 +700,7 @@ TEST_F(ViewTest, PrintedFrameKeepsItsBlackBackground) {
     QPrinter printer;
     QPrintPreviewWidget preview(&printer);
     QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* target) {
-        CT7WinView::PrintFrame(*target, v.PrintableFrame());
+        MapViewport::PrintFrame(*target, v.Viewport().PrintableFrame());
     });
     preview.resize(400, 500);
     preview.show();
@@ -669,7 +751,7 @@ TEST_P(PrintPageTest, FrameFillsThePageKeepingItsAspect) {
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        CT7WinView::PaintFrame(painter, c.page, frame);
+        MapViewport::PaintFrame(painter, c.page, frame);
     }
     const QRect r = c.expected;
     for (QPoint inside : {r.topLeft(), r.bottomRight(), r.center()})

@@ -2,7 +2,7 @@
 #include "shell/dialogs/CTextureDlg.h"
 
 #include "ModalWatcher.h"
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
 #include "shell/dialogs/CTextureListBox.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // clipboard until it loses it, its standard input closes, or a minute has passed.
 #include "core/edit/Selection.h"
 #include "core/map/MapGrid.h"
-#include "shell/view/MapClipboard.h"
+#include "shell/document/MapClipboard.h"
 
 #include "ClipboardTestPattern.h"
 #include "FakeWindowUi.h"

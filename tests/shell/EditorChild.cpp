@@ -3,9 +3,9 @@
 
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
+#include "shell/app/ToolWindows.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/view/CT7WinView.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,10 +22,8 @@ int RunEditorChild(int argc, char** argv) {
     CT7WinApp app(argc, argv);
     if (!app.InitInstance({"t7win", "--no-splash", QString::fromLocal8Bit(argv[2])}))
         return 1;
-    CT7WinView& view = *app.MainFrame()->View();
-    view.state.selection = ChildEditBox;
-    view.SelectionChanged();
-    CCubeEditDlg& dialog = *view.CubeEdit();
+    app.Document()->selection.Set(ChildEditBox);
+    CCubeEditDlg& dialog = *app.MainFrame()->Tools().CubeEdit();
     dialog.findChild<QComboBox*>("blockType")->setCurrentIndex(ChildEditBlockType + 1);
     dialog.findChild<QPushButton*>("apply")->click();
     if (!app.Document()->Document().IsModified())

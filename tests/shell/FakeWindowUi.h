@@ -2,7 +2,7 @@
 #pragma once
 
 #include "shell/dialogs/CAutoSlopeDlg.h"
-#include "shell/document/WindowUi.h"
+#include "shell/dialogs/WindowUi.h"
 
 #include <QPoint>
 

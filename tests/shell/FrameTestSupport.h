@@ -7,7 +7,7 @@
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "sample/SampleStyle.h"
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
 
 #include <QDir>
 #include <QSettings>
@@ -53,7 +53,7 @@ inline QString WriteMapWithStyle(const QString& folder, const QString& name = "c
     CityMap map;
     map.styleNumber = SampleStyle::StyleNumber;
     const QString mapPath = QDir(folder).filePath(name);
-    map.WriteQuick(mapPath.toStdString(), style);
+    map.WriteQuick(mapPath.toStdString(), style.CarModelNumbers());
     return mapPath;
 }
 

@@ -9,8 +9,9 @@
 #include "core/style/CZantStyle.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CMainFrame.h"
-#include "shell/app/CommandTable.h"
 #include "shell/app/HelpWindow.h"
+#include "shell/app/ToolWindows.h"
+#include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CAboutDlg.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
@@ -23,7 +24,6 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
-#include "shell/view/CT7WinView.h"
 
 #include "FrameTestSupport.h"
 
@@ -208,11 +208,10 @@ protected:
     void SetUp() override {
         test::ResetSettings();
         ASSERT_TRUE(StyleFixtures::Load(style).empty());
-        doc.SetUi(std::make_unique<test::ScriptedDocumentUi>());
         doc.RegisterCommands(commands);
         frame = std::make_unique<CMainFrame>(doc, commands);
         doc.SetMainWindow(frame.get());
-        view = frame->View();
+        tools = &frame->Tools();
     }
     void TearDown() override {
         doc.Document().SetModified(false);
@@ -247,9 +246,9 @@ protected:
 
     CZantStyle style;
     CommandTable commands;
-    CT7WinDoc doc;
+    CT7WinDoc doc{std::make_unique<test::ScriptedDocumentUi>()};
     std::unique_ptr<CMainFrame> frame;
-    CT7WinView* view = nullptr;
+    ToolWindows* tools = nullptr;
 };
 
 struct WindowCase {
@@ -267,9 +266,9 @@ template <class T> QWidget* Own(std::unique_ptr<QWidget>& owned, std::unique_ptr
 TEST_F(KeyboardReachTest, EveryWindowFollowsTheMnemonicRules) {
     const CZantStyle& s = style;
     const std::vector<WindowCase> cases = {
-        {"Cube Edit", [this](auto&) -> QWidget* { return view->CubeEdit(); }},
-        {"Selector", [this](auto&) -> QWidget* { return view->Selector(); }},
-        {"Mini Map", [this](auto&) -> QWidget* { return view->MiniMap(); }},
+        {"Cube Edit", [this](auto&) -> QWidget* { return tools->CubeEdit(); }},
+        {"Selector", [this](auto&) -> QWidget* { return tools->Selector(); }},
+        {"Mini Map", [this](auto&) -> QWidget* { return tools->MiniMap(); }},
         {"New Map", [&s](auto& owned) { return Own(owned, std::make_unique<CNewMapDlg>(s)); }},
         {"Car", [&s](auto& owned) { return Own(owned, std::make_unique<CCarDlg>(s)); }},
         {"Object", [&s](auto& owned) { return Own(owned, std::make_unique<CObjectDlg>(s)); }},
@@ -368,7 +367,7 @@ TEST_F(KeyboardReachTest, AltAndALetterMovesTheFocusInTheNewMapDialog) {
 }
 
 TEST_F(KeyboardReachTest, AltAndALetterMovesTheFocusInTheCubeEditAndObjectWindows) {
-    CCubeEditDlg* cubeEdit = view->CubeEdit();
+    CCubeEditDlg* cubeEdit = tools->CubeEdit();
     ASSERT_NO_FATAL_FAILURE(Activate(cubeEdit, Child<QWidget>(cubeEdit, "apply")));
     for (const AltCase& c : {AltCase{Qt::Key_S, "slope"}, AltCase{Qt::Key_O, "lidRotation"},
                              AltCase{Qt::Key_B, "blockType"}, AltCase{Qt::Key_C, "trafficLight"},
@@ -395,7 +394,7 @@ TEST_F(KeyboardReachTest, AltAndALetterMovesTheFocusInTheCubeEditAndObjectWindow
 TEST_F(KeyboardReachTest, AToolWindowsOwnMnemonicsComeBeforeTheMainMenus) {
     frame->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-    CCubeEditDlg* cubeEdit = view->CubeEdit();
+    CCubeEditDlg* cubeEdit = tools->CubeEdit();
     ASSERT_NO_FATAL_FAILURE(Activate(cubeEdit, Child<QWidget>(cubeEdit, "slope")));
     // Letters of the main window's menu titles (File, Edit, Tools, View), pressed twice each:
     // the same control both times, never a menu.
@@ -412,7 +411,7 @@ TEST_F(KeyboardReachTest, AToolWindowsOwnMnemonicsComeBeforeTheMainMenus) {
     }
     cubeEdit->hide();
 
-    CSelectorDlg* selector = view->Selector();
+    CSelectorDlg* selector = tools->Selector();
     ASSERT_NO_FATAL_FAILURE(Activate(selector, Child<QWidget>(selector, "startZ")));
     EXPECT_EQ(AfterAlt(Qt::Key_E), "endX");
     EXPECT_EQ(AfterAlt(Qt::Key_E), "endX");

@@ -2,11 +2,11 @@
 #include "FrameTestSupport.h"
 
 #include "shell/app/CMainFrame.h"
-#include "shell/app/CommandCatalog.h"
-#include "shell/app/CommandTable.h"
 #include "shell/app/HelpWindow.h"
+#include "shell/base/CommandCatalog.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 #include "shell/view/CT7WinView.h"
 
 #include <QApplication>
@@ -68,10 +68,9 @@ protected:
     CMainFrame& MakeFrame() {
         DestroyFrame();
         commands = std::make_unique<CommandTable>();
-        doc = std::make_unique<CT7WinDoc>();
         auto scripted = std::make_unique<test::ScriptedDocumentUi>();
         ui = scripted.get();
-        doc->SetUi(std::move(scripted));
+        doc = std::make_unique<CT7WinDoc>(std::move(scripted));
         doc->RegisterCommands(*commands);
         frame = std::make_unique<CMainFrame>(*doc, *commands);
         doc->SetMainWindow(frame.get());

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/view/MapClipboard.h"
+#include "shell/document/MapClipboard.h"
 
 #include "core/format/ClipboardBlock.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
+#include "shell/dialogs/QtDocumentUi.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/QtDocumentUi.h"
-#include "shell/view/CT7WinView.h"
 
 #include "ClipboardTestPattern.h"
 #include "FakeWindowUi.h"
@@ -24,6 +23,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,7 @@ QString DisplayLockPath() {
     return QDir::tempPath() + "/t7-clipboard-test" + display + ".lock";
 }
 
-// A document with an empty map, its view (which installs Copy and Paste) and every message
+// A document with an empty map and its commands (Copy and Paste among them) and every message
 // recorded instead of shown; holds the display's clipboard for itself while it runs.
 class MapClipboardTest : public ::testing::Test {
 protected:
@@ -90,28 +90,28 @@ protected:
         lock.setStaleLockTime(0);
         ASSERT_TRUE(lock.tryLock(180000)) << "another test kept the clipboard";
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        fake->onMessage = [this, ui = fake.get()] {
+        ui->onMessage = [this] {
             reports.push_back(
                 {QString::fromStdString(ui->messages.back().text), ui->messages.back().beep});
         };
-        doc.SetUi(std::move(fake));
-        view = std::make_unique<CT7WinView>(doc, commands);
+        doc.RegisterCommands(commands);
         // The window system lets a process take the clipboard only with a time no earlier than
         // the last owner's; showing a window brings this process events with a fresh one.
-        view->resize(160, 120);
-        view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        window = std::make_unique<QWidget>();
+        window->resize(160, 120);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
-    void TearDown() override { view.reset(); }
+    void TearDown() override { window.reset(); }
 
-    void Select(const Selection& s) { view->state.selection = s; }
+    void Select(const Selection& s) { doc.selection.Set(s); }
     bool Run(CommandId id) { return commands.Trigger(id); }
 
     QLockFile lock{DisplayLockPath()};
     CommandTable commands;
-    CT7WinDoc doc;
-    std::unique_ptr<CT7WinView> view;
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
+    std::unique_ptr<QWidget> window;
     std::vector<Report> reports;
 };
 
@@ -140,7 +140,7 @@ TEST_F(MapClipboardTest, CopyThenPasteThroughTheSystemClipboard) {
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(doc.Document().IsModified());
     EXPECT_EQ(updates.count(), 1);
-    EXPECT_EQ(view->state.selection, at) << "the selection stays one cube";
+    EXPECT_EQ(doc.selection.Get(), at) << "the selection stays one cube";
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 3; ++j)
             for (int k = 0; k < 2; ++k)
@@ -157,7 +157,7 @@ TEST_F(MapClipboardTest, PasteIntoTheSameShapeWritesInPlace) {
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(doc.map.grid.At(31, 41, 5), ClipboardTestPattern::At(1, 1, 0));
     EXPECT_EQ(FilledCubes(doc.map.grid), 4u);
-    EXPECT_EQ(view->state.selection, at);
+    EXPECT_EQ(doc.selection.Get(), at);
 }
 
 struct FailureCase {
@@ -194,7 +194,7 @@ TEST_P(MapClipboardFailure, ReportsAndChangesNothing) {
     EXPECT_TRUE(doc.map.grid == *before);
     EXPECT_FALSE(doc.Document().IsModified());
     EXPECT_EQ(updates.count(), 0);
-    EXPECT_EQ(view->state.selection, c.selection);
+    EXPECT_EQ(doc.selection.Get(), c.selection);
     EXPECT_EQ(Clipboard().mimeData()->formats(), formatsBefore);
     EXPECT_EQ(Clipboard().mimeData()->data(formatsBefore.value(0)), bytesBefore);
 }

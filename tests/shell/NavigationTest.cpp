@@ -6,7 +6,8 @@
 #include "core/edit/PointerStatus.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CMainFrame.h"
-#include "shell/app/CommandTable.h"
+#include "shell/app/ToolWindows.h"
+#include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CMiniMapWnd.h"
@@ -34,8 +35,7 @@ protected:
     void SetUp() override {
         test::ResetSettings();
         commands = std::make_unique<CommandTable>();
-        doc = std::make_unique<CT7WinDoc>();
-        doc->SetUi(std::make_unique<test::ScriptedDocumentUi>());
+        doc = std::make_unique<CT7WinDoc>(std::make_unique<test::ScriptedDocumentUi>());
         ASSERT_TRUE(StyleFixtures::Load(doc->style).empty());
         // Lids everywhere on the ground layer, a tower of lids at (128, 118).
         for (int y = 0; y < 256; ++y)
@@ -69,44 +69,56 @@ TEST_F(NavigationTest, KeysReachTheToolbarsCommands) {
         const char* name;
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
-        std::function<bool(const ViewState&)> changed;
+        std::function<bool(const ViewState&, const Selection&)> changed;
     } cases[] = {
-        {"MainEqualsMovesDown", Qt::Key_Equal, {}, [](auto& v) { return v.cameraZ == -4.5f; }},
+        {"MainEqualsMovesDown",
+         Qt::Key_Equal,
+         {},
+         [](auto& v, auto&) { return v.cameraZ == -4.5f; }},
         {"MainPlusMovesDown", Qt::Key_Plus, Qt::ShiftModifier,
-         [](auto& v) { return v.cameraZ == -4.5f; }},
-        {"MainMinusMovesUp", Qt::Key_Minus, {}, [](auto& v) { return v.cameraZ == -5.5f; }},
+         [](auto& v, auto&) { return v.cameraZ == -4.5f; }},
+        {"MainMinusMovesUp", Qt::Key_Minus, {}, [](auto& v, auto&) { return v.cameraZ == -5.5f; }},
         {"KeypadPlusStillOneStep", Qt::Key_Plus, Qt::KeypadModifier,
-         [](auto& v) { return v.cameraZ == -4.5f; }},
+         [](auto& v, auto&) { return v.cameraZ == -4.5f; }},
         {"BracketTurnsAboutZ",
          Qt::Key_BracketRight,
          {},
-         [](auto& v) { return v.rotationZ == 10.0f; }},
+         [](auto& v, auto&) { return v.rotationZ == 10.0f; }},
         {"OpenBracketTurnsBack",
          Qt::Key_BracketLeft,
          {},
-         [](auto& v) { return v.rotationZ == 350.0f; }},
-        {"PageUpTurnsAboutX", Qt::Key_PageUp, {}, [](auto& v) { return v.rotationX == 10.0f; }},
-        {"PageDownTurnsBack", Qt::Key_PageDown, {}, [](auto& v) { return v.rotationX == 350.0f; }},
-        {"PeriodTurnsAboutY", Qt::Key_Period, {}, [](auto& v) { return v.rotationY == 10.0f; }},
-        {"CommaTurnsBack", Qt::Key_Comma, {}, [](auto& v) { return v.rotationY == 350.0f; }},
+         [](auto& v, auto&) { return v.rotationZ == 350.0f; }},
+        {"PageUpTurnsAboutX",
+         Qt::Key_PageUp,
+         {},
+         [](auto& v, auto&) { return v.rotationX == 10.0f; }},
+        {"PageDownTurnsBack",
+         Qt::Key_PageDown,
+         {},
+         [](auto& v, auto&) { return v.rotationX == 350.0f; }},
+        {"PeriodTurnsAboutY",
+         Qt::Key_Period,
+         {},
+         [](auto& v, auto&) { return v.rotationY == 10.0f; }},
+        {"CommaTurnsBack", Qt::Key_Comma, {}, [](auto& v, auto&) { return v.rotationY == 350.0f; }},
         {"CtrlEqualsDrawsMore", Qt::Key_Equal, Qt::ControlModifier,
-         [](auto& v) { return v.columnsDrawn == 11 && v.rowsDrawn == 11; }},
+         [](auto& v, auto&) { return v.columnsDrawn == 11 && v.rowsDrawn == 11; }},
         {"CtrlMinusDrawsFewer", Qt::Key_Minus, Qt::ControlModifier,
-         [](auto& v) { return v.columnsDrawn == 9; }},
-        {"OTogglesObjects", Qt::Key_O, {}, [](auto& v) { return !v.showObjects; }},
+         [](auto& v, auto&) { return v.columnsDrawn == 9; }},
+        {"OTogglesObjects", Qt::Key_O, {}, [](auto& v, auto&) { return !v.showObjects; }},
         {"CtrlTwoIsObjectMode", Qt::Key_2, Qt::ControlModifier,
-         [](auto& v) { return v.editMode == EditMode::Object; }},
+         [](auto& v, auto&) { return v.editMode == EditMode::Object; }},
         {"ShiftUpMovesTheSelection", Qt::Key_Up, Qt::ShiftModifier,
-         [](auto& v) { return v.selection.y0 == 127 && v.cameraY == 128.0f; }},
+         [](auto& v, auto& s) { return s.y0 == 127 && v.cameraY == 128.0f; }},
         {"ShiftPageDownLowersTheSelection", Qt::Key_PageDown, Qt::ShiftModifier,
-         [](auto& v) { return v.selection.z0 == 3 && v.selection.z1 == 3; }},
-        {"UpStillScrolls", Qt::Key_Up, {}, [](auto& v) { return v.cameraY == 127.0f; }},
+         [](auto&, auto& s) { return s.z0 == 3 && s.z1 == 3; }},
+        {"UpStillScrolls", Qt::Key_Up, {}, [](auto& v, auto&) { return v.cameraY == 127.0f; }},
     };
     for (const auto& c : cases) {
         View().state = ViewState{};
-        View().state.selection = Selection{128, 128, 2, 128, 128, 2};
+        doc->selection.Set({128, 128, 2, 128, 128, 2});
         QTest::keyClick(&View(), c.key, c.modifiers);
-        EXPECT_TRUE(c.changed(View().state)) << c.name;
+        EXPECT_TRUE(c.changed(View().state, doc->selection.Get())) << c.name;
     }
     // Home resets the view after all that, keeping the camera's place.
     View().state.rotationZ = 40;
@@ -137,7 +149,7 @@ TEST_F(NavigationTest, EveryToolbarOnlyCommandHasAKeyShownInItsTooltipAndTheNavi
 }
 
 TEST_F(NavigationTest, KeysInAToolWindowStayThere) {
-    CSelectorDlg* selector = View().Selector();
+    CSelectorDlg* selector = frame->Tools().Selector();
     selector->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
     selector->activateWindow();
@@ -146,22 +158,24 @@ TEST_F(NavigationTest, KeysInAToolWindowStayThere) {
     ASSERT_NE(endY, nullptr);
     endY->setFocus();
     const ViewState before = View().state;
+    const Selection selected = doc->selection.Get();
     QTest::keyClick(endY, Qt::Key_PageUp);
     QTest::keyClick(endY, Qt::Key_Minus);
     EXPECT_EQ(View().state.rotationX, before.rotationX);
     EXPECT_EQ(View().state.cameraZ, before.cameraZ);
-    EXPECT_EQ(View().state.selection.y1, before.selection.y1 + 1);
+    EXPECT_EQ(doc->selection.Get().y1, selected.y1 + 1);
 }
 
 TEST_F(NavigationTest, F6AndShiftF6HandTheKeyboardRoundTheOpenWindows) {
     CT7WinView& v = View();
+    const ToolWindows& tools = frame->Tools();
     // Cube Edit stays closed and is passed over.
     for (QWidget* tool :
-         {static_cast<QWidget*>(v.MiniMap()), static_cast<QWidget*>(v.Selector())}) {
+         {static_cast<QWidget*>(tools.MiniMap()), static_cast<QWidget*>(tools.Selector())}) {
         tool->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tool));
     }
-    ASSERT_FALSE(v.CubeEdit()->isVisible());
+    ASSERT_FALSE(tools.CubeEdit()->isVisible());
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     v.setFocus();
@@ -185,9 +199,9 @@ TEST_F(NavigationTest, F6AndShiftF6HandTheKeyboardRoundTheOpenWindows) {
         return focus == &v || (focus && v.isAncestorOf(focus));
     };
     press({});
-    expectActive(v.MiniMap(), "F6 from the view");
+    expectActive(tools.MiniMap(), "F6 from the view");
     press({});
-    expectActive(v.Selector(), "F6 from the mini-map");
+    expectActive(tools.Selector(), "F6 from the mini-map");
     // The Selector's first control takes the keyboard.
     ASSERT_NE(QApplication::focusWidget(), nullptr);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "startX");
@@ -195,23 +209,23 @@ TEST_F(NavigationTest, F6AndShiftF6HandTheKeyboardRoundTheOpenWindows) {
     expectActive(frame.get(), "F6 wraps round to the main window");
     EXPECT_TRUE(viewHasKeyboard());
     press(Qt::ShiftModifier);
-    expectActive(v.Selector(), "Shift+F6 wraps back");
+    expectActive(tools.Selector(), "Shift+F6 wraps back");
     press(Qt::ShiftModifier);
-    expectActive(v.MiniMap(), "Shift+F6 from the Selector");
+    expectActive(tools.MiniMap(), "Shift+F6 from the Selector");
     press(Qt::ShiftModifier);
     expectActive(frame.get(), "Shift+F6 from the mini-map");
     EXPECT_TRUE(viewHasKeyboard());
 
     // Cube Edit opened joins the round after the mini-map.
-    v.CubeEdit()->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(v.CubeEdit()));
+    tools.CubeEdit()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(tools.CubeEdit()));
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     v.setFocus();
     press({});
-    expectActive(v.MiniMap(), "F6 with Cube Edit open");
+    expectActive(tools.MiniMap(), "F6 with Cube Edit open");
     press({});
-    expectActive(v.CubeEdit(), "F6 from the mini-map to Cube Edit");
+    expectActive(tools.CubeEdit(), "F6 from the mini-map to Cube Edit");
 }
 
 TEST_F(NavigationTest, WheelNotchesAreMoveSteps) {
@@ -235,19 +249,19 @@ TEST_F(NavigationTest, MiddleDragKeepsTheCubeUnderThePointerAndShiftTurns) {
     CT7WinView& v = View();
     const QPoint from(v.width() / 2, v.height() / 2);
     const QPoint to = from + QPoint(-130, 90);
-    const std::optional<CubeHit> start = v.PickCube(from);
+    const std::optional<CubeHit> start = v.Viewport().PickCube(from);
     ASSERT_TRUE(start);
     QTest::mousePress(&v, Qt::MiddleButton, {}, from);
     for (int i = 1; i <= 10; ++i)
         QTest::mouseMove(&v, from + (to - from) * i / 10);
     QTest::mouseRelease(&v, Qt::MiddleButton, {}, to);
-    const std::optional<CubeHit> end = v.PickCube(to);
+    const std::optional<CubeHit> end = v.Viewport().PickCube(to);
     ASSERT_TRUE(end);
     // The camera moves in whole cubes: the cube is under the pointer to within one.
     EXPECT_LE(std::abs(end->x - start->x), 1) << start->x << " -> " << end->x;
     EXPECT_LE(std::abs(end->y - start->y), 1) << start->y << " -> " << end->y;
     EXPECT_NE(v.state.cameraX, 128.0f);
-    EXPECT_EQ(v.state.selection, (Selection{128, 128, 0, 128, 128, 5})) << "no selection change";
+    EXPECT_EQ(doc->selection.Get(), (Selection{128, 128, 0, 128, 128, 5})) << "no selection change";
 
     QTest::mousePress(&v, Qt::MiddleButton, Qt::ShiftModifier, from);
     QTest::mouseMove(&v, from + QPoint(40, 20));
@@ -264,7 +278,7 @@ TEST_F(NavigationTest, StatusBarNamesTheCubeUnderThePointer) {
     const QPoint at(v.width() / 2, v.height() / 2);
     QTest::mouseMove(&v, at);
     QTRY_VERIFY(!frame->PointerPane()->text().isEmpty());
-    const std::optional<CubeHit> hit = v.PickCube(at);
+    const std::optional<CubeHit> hit = v.Viewport().PickCube(at);
     ASSERT_TRUE(hit);
     EXPECT_EQ(
         frame->PointerPane()->text().toStdString(),
@@ -275,23 +289,24 @@ TEST_F(NavigationTest, StatusBarNamesTheCubeUnderThePointer) {
 
 TEST_F(NavigationTest, AViewOffTheMapSaysSoAndTheMiniMapOutlinesTheView) {
     CT7WinView& v = View();
-    EXPECT_FALSE(v.ShowsNothingToDraw());
+    EXPECT_FALSE(v.Viewport().ShowsNothingToDraw());
     for (int i = 0; i < 300; ++i)
         commands->Trigger(CommandId::ScrollRight);
-    ASSERT_TRUE(v.ShowsNothingToDraw());
-    const QImage frameImage = v.grabFramebuffer();
+    ASSERT_TRUE(v.Viewport().ShowsNothingToDraw());
+    const QImage frameImage = v.Viewport().GrabFrame();
     int light = 0;
     for (int y = 0; y < frameImage.height(); ++y)
         for (int x = 0; x < frameImage.width(); ++x)
             light += qGray(frameImage.pixel(x, y)) > 128;
     EXPECT_GT(light, 20) << "a line of text over the black";
-    EXPECT_EQ(v.PrintableFrame().pixelColor(frameImage.width() / 2, frameImage.height() / 2),
-              QColor(Qt::black))
+    EXPECT_EQ(
+        v.Viewport().PrintableFrame().pixelColor(frameImage.width() / 2, frameImage.height() / 2),
+        QColor(Qt::black))
         << "not on paper";
 
     v.JumpTo(40, 60);
-    EXPECT_FALSE(v.ShowsNothingToDraw());
-    CMiniMapWnd* mini = v.MiniMap();
+    EXPECT_FALSE(v.Viewport().ShowsNothingToDraw());
+    CMiniMapWnd* mini = frame->Tools().MiniMap();
     mini->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mini));
     const QImage shot = mini->grab().toImage().scaled(256, 256);

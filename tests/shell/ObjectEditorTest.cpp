@@ -3,8 +3,8 @@
 
 #include "core/edit/ObjectList.h"
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/dialogs/CCarDlg.h"
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/document/CT7WinDoc.h"
@@ -50,9 +50,6 @@ protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
         ASSERT_TRUE(StyleFixtures::Load(doc.style).empty());
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         view = std::make_unique<CT7WinView>(doc, viewCommands);
         view->resize(320, 240);
         // In the middle of the screen, so that the drags stay clear of its edges.
@@ -61,7 +58,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         QObject::connect(&doc, &CT7WinDoc::ViewsNeedUpdate, [this] { ++updates; });
 
-        editor = std::make_unique<CObjectEditor>(*view, commands);
+        editor = std::make_unique<CObjectEditor>(doc, view->Viewport(), commands);
         editor->SetPickHooks(
             [this](QPoint) { return objectHit < 0 ? std::nullopt : std::optional<int>(objectHit); },
             [this](QPoint) { return cubeHit; });
@@ -120,8 +117,8 @@ protected:
 
     CommandTable viewCommands;
     CommandTable commands;
-    CT7WinDoc doc;
-    test::FakeWindowUi* ui = nullptr; // owned by doc
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<CT7WinView> view;
     std::unique_ptr<CObjectEditor> editor;
     int updates = 0;
@@ -410,13 +407,13 @@ TEST_F(ObjectEditorTest, TheViewDragsTheObjectUnderThePointerInObjectMode) {
     object.z = 64;
     doc.map.objects = {object};
     view->state.editMode = EditMode::Object;
-    view->update();
+    view->Viewport().ScheduleFrame();
     QTest::qWait(50);
 
     std::optional<QPoint> hit;
     for (int y = 0; y < view->height() && !hit; y += 8)
         for (int x = 0; x < view->width() && !hit; x += 8) {
-            if (view->PickObject(QPoint(x, y)) == std::optional<int>(0))
+            if (view->Viewport().PickObject(QPoint(x, y)) == std::optional<int>(0))
                 hit = QPoint(x, y);
         }
     ASSERT_TRUE(hit) << "the object is drawn somewhere in the view";

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's pictures draw their letters and marks in the palette's text colour.
-#include "shell/app/PaletteSvgIconEngine.h"
-#include "shell/app/CommandCatalog.h"
+#include "shell/base/PaletteSvgIconEngine.h"
 #include "shell/app/HelpWindow.h"
+#include "shell/base/CommandCatalog.h"
 
 #include <QApplication>
 #include <QIcon>

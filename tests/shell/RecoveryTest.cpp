@@ -8,8 +8,8 @@
 #include "core/document/RecoveryStore.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
+#include "shell/base/PathText.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -62,9 +62,6 @@ class RecoveryKeeperTest : public ::testing::Test {
 protected:
     void SetUp() override {
         test::ResetSettings();
-        auto fake = std::make_unique<test::ScriptedDocumentUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
         mapPath = test::WriteMapWithStyle(dir.path());
         ASSERT_TRUE(doc.Document().OpenFile(PathText::FromQt(mapPath)));
         keeper = std::make_unique<RecoveryKeeper>(doc, folder);
@@ -80,7 +77,7 @@ protected:
     // A change of the lid of cube (x, 7, 2).
     void Edit(int x) {
         MapEdit edit;
-        edit.ChangeBlocks(doc.map.grid, MapEdit::Box{x, 7, 2, 1, 1, 1})[0].lid ^= 0x21;
+        edit.ChangeBlocks(doc.map.grid, CubeBox::Cube(x, 7, 2))[0].lid ^= 0x21;
         ASSERT_TRUE(doc.Document().Apply(std::move(edit), "Texture Change"));
     }
     void Write() {
@@ -93,8 +90,8 @@ protected:
     QTemporaryDir dir;
     QString folder = dir.filePath("recovery");
     QString mapPath;
-    CT7WinDoc doc;
-    test::ScriptedDocumentUi* ui = nullptr; // owned by doc
+    test::ScriptedDocumentUi* ui = new test::ScriptedDocumentUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<RecoveryKeeper> keeper;
     std::unique_ptr<QSignalSpy> written;
 };

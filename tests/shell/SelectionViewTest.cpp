@@ -2,9 +2,10 @@
 #include "shell/view/CT7WinView.h"
 
 #include "fixtures/StyleFixtures.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/view/MapEditTool.h"
 
 #include "FakeWindowUi.h"
 
@@ -69,15 +70,14 @@ protected:
         building.lid = StyleFixtures::LidMagenta;
         building.left = building.right = building.top = building.bottom = StyleFixtures::SideRed;
 
-        auto fake = std::make_unique<test::FakeWindowUi>();
-        ui = fake.get();
-        doc.SetUi(std::move(fake));
+        doc.RegisterCommands(commands);
         view = std::make_unique<CT7WinView>(doc, commands);
         view->resize(ViewSize);
         view->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
         ASSERT_EQ(view->devicePixelRatioF(), 1.0) << "LidPoint assumes logical = device pixels";
-        notified = std::make_unique<QSignalSpy>(view.get(), &CT7WinView::SelectionRefreshed);
+        selectionChanges = std::make_unique<QSignalSpy>(&doc.selection, &SelectionHolder::Changed);
+        updates = std::make_unique<QSignalSpy>(&doc, &CT7WinDoc::ViewsNeedUpdate);
     }
 
     void Drag(QPoint from, QPoint to) {
@@ -89,13 +89,14 @@ protected:
 
     void RightClick(QPoint at) { QTest::mouseClick(view.get(), Qt::RightButton, {}, at); }
 
-    Selection& Sel() { return view->state.selection; }
+    const Selection& Sel() const { return doc.selection.Get(); }
 
     CommandTable commands;
-    CT7WinDoc doc;
-    test::FakeWindowUi* ui = nullptr; // owned by doc
+    test::FakeWindowUi* ui = new test::FakeWindowUi; // owned by doc
+    CT7WinDoc doc{std::unique_ptr<WindowUi>(ui)};
     std::unique_ptr<CT7WinView> view;
-    std::unique_ptr<QSignalSpy> notified;
+    std::unique_ptr<QSignalSpy> selectionChanges;
+    std::unique_ptr<QSignalSpy> updates;
 };
 
 // ---- Picking --------------------------------------------------------------------------------
@@ -116,15 +117,15 @@ TEST_F(SelectionViewTest, PickCubeFindsTheFaceUnderAClientPoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::optional<CubeHit> hit = view->PickCube(c.point);
+        const std::optional<CubeHit> hit = view->Viewport().PickCube(c.point);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->x, c.x);
         EXPECT_EQ(hit->y, c.y);
         EXPECT_EQ(hit->z, c.z);
         EXPECT_EQ(hit->face, c.face);
     }
-    EXPECT_FALSE(view->PickCube(LidPoint(HoleX, HoleY, 1)));
-    EXPECT_FALSE(view->PickCube(QPoint(1, 1)));
+    EXPECT_FALSE(view->Viewport().PickCube(LidPoint(HoleX, HoleY, 1)));
+    EXPECT_FALSE(view->Viewport().PickCube(QPoint(1, 1)));
 }
 
 TEST_F(SelectionViewTest, PickObjectFindsTheSpriteUnderAClientPoint) {
@@ -135,9 +136,9 @@ TEST_F(SelectionViewTest, PickObjectFindsTheSpriteUnderAClientPoint) {
     object.type = 2; // a 16 x 16 image: a quarter of a cube square
     doc.map.objects = {object, object};
     doc.map.objects[0].x = uint16_t(130 * 64 + 32);
-    EXPECT_EQ(view->PickObject(LidPoint(127, 119, 0)), std::optional<int>(1));
-    EXPECT_EQ(view->PickObject(LidPoint(130, 119, 0)), std::optional<int>(0));
-    EXPECT_EQ(view->PickObject(LidPoint(126, 116, 1)), std::nullopt);
+    EXPECT_EQ(view->Viewport().PickObject(LidPoint(127, 119, 0)), std::optional<int>(1));
+    EXPECT_EQ(view->Viewport().PickObject(LidPoint(130, 119, 0)), std::optional<int>(0));
+    EXPECT_EQ(view->Viewport().PickObject(LidPoint(126, 116, 1)), std::nullopt);
 }
 
 // ---- Dragging -------------------------------------------------------------------------------
@@ -159,7 +160,7 @@ TEST_P(SelectionDragTest, SelectsTheBoxBetweenTheCorners) {
     const DragCase& c = GetParam();
     Drag(c.from, c.to);
     EXPECT_EQ(Sel(), c.expected);
-    EXPECT_EQ(notified->count(), 1);
+    EXPECT_EQ(selectionChanges->count(), 1);
 }
 
 // Ground corners: (126, 116) top-left, (130, 122) bottom-right.
@@ -202,12 +203,13 @@ INSTANTIATE_TEST_SUITE_P(Drags, SelectionDragTest, ::testing::ValuesIn(kDrags),
 
 TEST_F(SelectionViewTest, DragWithACornerOverBackgroundChangesNothing) {
     const Selection before{1, 2, 3, 4, 5, 4};
-    Sel() = before;
+    doc.selection.Set(before);
+    selectionChanges->clear();
     Drag(QPoint(1, 100), LidPoint(130, 122, 1));            // the top-left corner misses
     Drag(LidPoint(126, 116, 1), LidPoint(HoleX, HoleY, 1)); // the bottom-right one does
     Drag(LidPoint(HoleX, HoleY, 1), LidPoint(HoleX, HoleY, 1));
     EXPECT_EQ(Sel(), before);
-    EXPECT_EQ(notified->count(), 0);
+    EXPECT_EQ(selectionChanges->count(), 0);
 }
 
 TEST_F(SelectionViewTest, DragInAViewTurnedHalfwayGivesAnEmptyBox) {
@@ -216,11 +218,13 @@ TEST_F(SelectionViewTest, DragInAViewTurnedHalfwayGivesAnEmptyBox) {
     Drag(LidPoint(126, 116, 1), LidPoint(129, 121, 1));
     EXPECT_EQ(Sel(), (Selection{130, 120, 1, 127, 115, 1}));
     EXPECT_TRUE(Sel().IsEmpty());
-    EXPECT_EQ(notified->count(), 1);
+    EXPECT_EQ(selectionChanges->count(), 1);
 }
 
 TEST_F(SelectionViewTest, RubberBandFollowsTheDragAndGoesOnRelease) {
-    QRubberBand* band = view->SelectionBand();
+    auto* tool = dynamic_cast<MapEditTool*>(view->Tool(EditMode::Map));
+    ASSERT_NE(tool, nullptr);
+    QRubberBand* band = tool->SelectionBand();
     ASSERT_NE(band, nullptr);
     EXPECT_FALSE(band->isVisible());
     const QPoint from(200, 180), to(100, 60);
@@ -231,10 +235,10 @@ TEST_F(SelectionViewTest, RubberBandFollowsTheDragAndGoesOnRelease) {
     // A window of its own over the view's native window: in screen coordinates.
     EXPECT_TRUE(band->isWindow());
     EXPECT_EQ(band->geometry(), QRect(view->mapToGlobal(to), view->mapToGlobal(from)));
-    EXPECT_EQ(notified->count(), 0) << "nothing is picked before the release";
+    EXPECT_EQ(selectionChanges->count(), 0) << "nothing is picked before the release";
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, to);
     EXPECT_FALSE(band->isVisible());
-    EXPECT_EQ(notified->count(), 1);
+    EXPECT_EQ(selectionChanges->count(), 1);
 }
 
 TEST_F(SelectionViewTest, OnlyMapEditModeSelectsWithTheMouse) {
@@ -252,7 +256,7 @@ TEST_F(SelectionViewTest, OnlyMapEditModeSelectsWithTheMouse) {
     view->state.editMode = EditMode::Map;
     QTest::mouseRelease(view.get(), Qt::LeftButton, {}, LidPoint(126, 116, 1));
     EXPECT_EQ(Sel(), before);
-    EXPECT_EQ(notified->count(), 0);
+    EXPECT_EQ(selectionChanges->count(), 0);
 }
 
 // ---- Selection commands and the Selector's setters -----------------------------------------
@@ -265,16 +269,16 @@ TEST_F(SelectionViewTest, MoveCommandsMoveNotifyAndGreyAtTheEdge) {
     EXPECT_FALSE(raise->isEnabled()) << "and layer 0";
     EXPECT_TRUE(down->isEnabled());
 
-    view->SetSelectionStart(1, 250);
-    view->SetSelectionEnd(1, 254);
-    view->SetSelectionEnd(2, 3);
+    doc.selection.SetStart(1, 250);
+    doc.selection.SetEnd(1, 254);
+    doc.selection.SetEnd(2, 3);
     EXPECT_EQ(Sel(), (Selection{128, 250, 0, 128, 254, 3}));
-    EXPECT_EQ(notified->count(), 3);
+    EXPECT_EQ(selectionChanges->count(), 3);
     EXPECT_TRUE(lower->isEnabled()) << "the setters keep the update rules current";
 
     down->trigger();
     EXPECT_EQ(Sel(), (Selection{128, 251, 0, 128, 255, 3}));
-    EXPECT_EQ(notified->count(), 4);
+    EXPECT_EQ(selectionChanges->count(), 4);
     EXPECT_FALSE(down->isEnabled());
     EXPECT_FALSE(commands.Trigger(CommandId::SelectionDown));
     EXPECT_EQ(Sel().y1, 255);
@@ -284,7 +288,7 @@ TEST_F(SelectionViewTest, MoveCommandsMoveNotifyAndGreyAtTheEdge) {
     EXPECT_EQ(Sel(), (Selection{127, 251, 1, 127, 255, 4}));
     EXPECT_TRUE(raise->isEnabled());
     EXPECT_FALSE(down->isEnabled());
-    EXPECT_EQ(notified->count(), 6);
+    EXPECT_EQ(selectionChanges->count(), 6);
 }
 
 // ---- Right-click texture change -------------------------------------------------------------
@@ -324,7 +328,8 @@ protected:
 
 TEST_P(FaceTextureTest, OkStoresTheLowByteOfTheChoiceInThatFaceOnly) {
     const TextureCase& c = GetParam();
-    Sel() = {0, 0, 0, 3, 3, 5}; // elsewhere: the selection plays no part
+    doc.selection.Set({0, 0, 0, 3, 3, 5}); // elsewhere: the selection plays no part
+    selectionChanges->clear();
     MapGrid expected = doc.map.grid;
     Block& target = expected.At(c.x, c.y, c.z);
     const int current = target.*c.byte;
@@ -340,8 +345,9 @@ TEST_P(FaceTextureTest, OkStoresTheLowByteOfTheChoiceInThatFaceOnly) {
     EXPECT_EQ(calls[0].initial, current);
     EXPECT_TRUE(doc.map.grid == expected);
     EXPECT_TRUE(doc.Document().IsModified());
-    EXPECT_EQ(notified->count(), 1) << "all views were updated";
+    EXPECT_EQ(updates->count(), 1) << "all views were updated";
     EXPECT_EQ(Sel(), (Selection{0, 0, 0, 3, 3, 5}));
+    EXPECT_EQ(selectionChanges->count(), 0);
 }
 
 TEST_P(FaceTextureTest, CancelChangesNothing) {
@@ -352,7 +358,7 @@ TEST_P(FaceTextureTest, CancelChangesNothing) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_TRUE(doc.map.grid == before);
     EXPECT_FALSE(doc.Document().IsModified());
-    EXPECT_EQ(notified->count(), 0);
+    EXPECT_EQ(updates->count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

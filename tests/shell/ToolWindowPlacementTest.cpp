@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/view/ToolWindowPlacement.h"
+#include "shell/base/ToolWindowPlacement.h"
 
 #include "FakeWindowUi.h"
 #include "ModalWatcher.h"
 #include "WindowManagerFrames.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
+#include "shell/app/ToolWindows.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/document/CT7WinDoc.h"
@@ -38,13 +39,12 @@ namespace {
 // stands; the window is closed again (and its placement saved) before it returns.
 using Cycle = std::function<std::optional<QRect>(test::WindowManagerFrames&)>;
 
-// One run of the editor's view with a tool window: shown by its command the first time, by its
-// saved placement after that.
-Cycle ViewWindowCycle(CommandId command, const std::function<QWidget*(CT7WinView&)>& window) {
+// One run of the editor's view with a tool window, owned by the view as a stand-in for the main
+// window: shown by its command the first time, by its saved placement after that.
+Cycle ViewWindowCycle(CommandId command, const std::function<QWidget*(ToolWindows&)>& window) {
     return [command, window](test::WindowManagerFrames& frames) -> std::optional<QRect> {
         CommandTable commands;
-        CT7WinDoc doc;
-        doc.SetUi(std::make_unique<test::FakeWindowUi>());
+        CT7WinDoc doc(std::make_unique<test::FakeWindowUi>());
         std::optional<QRect> placed;
         {
             CT7WinView view(doc, commands);
@@ -52,7 +52,8 @@ Cycle ViewWindowCycle(CommandId command, const std::function<QWidget*(CT7WinView
             view.show();
             if (!QTest::qWaitForWindowExposed(&view))
                 return std::nullopt;
-            QWidget* w = window(view);
+            ToolWindows tools(doc, view, commands, view);
+            QWidget* w = window(tools);
             if (!w->isVisible())
                 commands.Action(command)->trigger();
             if (!QTest::qWaitForWindowExposed(w) || !frames.Frame(*w))
@@ -116,17 +117,22 @@ TEST_P(ToolWindowPlacementTest, ComesBackWhereItWasUnderAWindowManagersFrame) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ToolWindowPlacementTest,
-    ::testing::Values(
-        PlacementCase{"TextureDialog", "Texture Dialog", TextureDialogCycle},
-        PlacementCase{"MiniMap", "Mini Map",
-                      ViewWindowCycle(CommandId::ViewMiniMap,
-                                      [](CT7WinView& v) -> QWidget* { return v.MiniMap(); })},
-        PlacementCase{"CubeEdit", "Cube Edit",
-                      ViewWindowCycle(CommandId::ViewCubeEditor,
-                                      [](CT7WinView& v) -> QWidget* { return v.CubeEdit(); })},
-        PlacementCase{"Selector", "Selector",
-                      ViewWindowCycle(CommandId::ViewSelector,
-                                      [](CT7WinView& v) -> QWidget* { return v.Selector(); })}),
+    ::testing::Values(PlacementCase{"TextureDialog", "Texture Dialog", TextureDialogCycle},
+                      PlacementCase{"MiniMap", "Mini Map",
+                                    ViewWindowCycle(CommandId::ViewMiniMap,
+                                                    [](ToolWindows& tools) -> QWidget* {
+                                                        return tools.MiniMap();
+                                                    })},
+                      PlacementCase{"CubeEdit", "Cube Edit",
+                                    ViewWindowCycle(CommandId::ViewCubeEditor,
+                                                    [](ToolWindows& tools) -> QWidget* {
+                                                        return tools.CubeEdit();
+                                                    })},
+                      PlacementCase{"Selector", "Selector",
+                                    ViewWindowCycle(CommandId::ViewSelector,
+                                                    [](ToolWindows& tools) -> QWidget* {
+                                                        return tools.Selector();
+                                                    })}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 } // namespace

@@ -4,11 +4,12 @@
 #include "core/edit/ObjectFields.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/app/CMainFrame.h"
-#include "shell/app/CommandTable.h"
+#include "shell/app/ToolWindows.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/ObjectDlgBase.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 #include "shell/view/CObjectEditor.h"
 #include "shell/view/CT7WinView.h"
 
@@ -52,10 +53,9 @@ class UndoRedoTest : public ::testing::Test {
 public: // the cases' edits drive it
     void SetUp() override {
         test::ResetSettings();
-        doc = std::make_unique<CT7WinDoc>();
         auto fake = std::make_unique<test::ScriptedDocumentUi>();
         ui = fake.get();
-        doc->SetUi(std::move(fake));
+        doc = std::make_unique<CT7WinDoc>(std::move(fake));
         ASSERT_TRUE(StyleFixtures::Load(doc->style).empty());
         for (int y = 100; y < 160; ++y)
             for (int x = 100; x < 160; ++x)
@@ -69,7 +69,7 @@ public: // the cases' edits drive it
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
 
-        editor = std::make_unique<CObjectEditor>(*frame->View(), objectCommands);
+        editor = std::make_unique<CObjectEditor>(*doc, frame->View()->Viewport(), objectCommands);
         editor->SetPickHooks(
             [this](QPoint) { return objectHit < 0 ? std::nullopt : std::optional<int>(objectHit); },
             [](QPoint) {
@@ -205,26 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         EditCase{"Cube Edit",
                  [](UndoRedoTest& f) {
-                     CT7WinView& view = *f.frame->View();
-                     view.state.selection = Selection{110, 111, 1, 125, 118, 2};
-                     view.SelectionChanged();
-                     CCubeEditDlg* dlg = view.CubeEdit();
+                     f.doc->selection.Set({110, 111, 1, 125, 118, 2});
+                     CCubeEditDlg* dlg = f.frame->Tools().CubeEdit();
                      dlg->findChild<QComboBox*>("blockType")->setCurrentIndex(5);
                      dlg->findChild<QPushButton*>("apply")->click();
                  }},
         EditCase{"Paste",
                  [](UndoRedoTest& f) {
-                     CT7WinView& view = *f.frame->View();
-                     view.state.selection = Selection{100, 100, 1, 109, 104, 1};
+                     f.doc->selection.Set({100, 100, 1, 109, 104, 1});
                      ASSERT_TRUE(f.commands.Trigger(C::EditCopy));
-                     view.state.selection = Selection{141, 150, 1, 141, 150, 1};
+                     f.doc->selection.Set({141, 150, 1, 141, 150, 1});
                      ASSERT_TRUE(f.commands.Trigger(C::EditPaste));
                  }},
         EditCase{"Texture Change",
                  [](UndoRedoTest& f) {
                      CT7WinView& view = *f.frame->View();
                      const QPoint centre = view.rect().center();
-                     ASSERT_TRUE(view.PickCube(centre));
+                     ASSERT_TRUE(view.Viewport().PickCube(centre));
                      f.ui->pickTexture = [](const auto&, int, int current) {
                          return std::optional<int>(current == 4 ? 2 : 4);
                      };
@@ -266,11 +263,10 @@ TEST_F(UndoRedoTest, AWholeDragIsOneStep) {
 }
 
 TEST_F(UndoRedoTest, NewMapStartsWithNothingToUndo) {
-    CT7WinView& view = *frame->View();
-    view.state.selection = Selection{110, 111, 1, 125, 118, 2};
-    view.SelectionChanged();
-    view.CubeEdit()->findChild<QComboBox*>("blockType")->setCurrentIndex(5);
-    view.CubeEdit()->findChild<QPushButton*>("apply")->click();
+    doc->selection.Set({110, 111, 1, 125, 118, 2});
+    CCubeEditDlg* cubeEdit = frame->Tools().CubeEdit();
+    cubeEdit->findChild<QComboBox*>("blockType")->setCurrentIndex(5);
+    cubeEdit->findChild<QPushButton*>("apply")->click();
     ASSERT_TRUE(EditMenuItem("EditUndo")->isEnabled());
     ui->saveAnswer = DocumentUi::Answer::No;
     ASSERT_TRUE(commands.Trigger(C::FileNew));
@@ -288,11 +284,10 @@ TEST_F(UndoRedoTest, TheModifiedMarkFollowsSaveUndoAndRedo) {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     auto cubeEdit = [this](int x) {
-        CT7WinView& view = *frame->View();
-        view.state.selection = Selection{x, 5, 2, x + 1, 6, 2};
-        view.SelectionChanged();
-        view.CubeEdit()->findChild<QComboBox*>("blockType")->setCurrentIndex(3);
-        view.CubeEdit()->findChild<QPushButton*>("apply")->click();
+        doc->selection.Set({x, 5, 2, x + 1, 6, 2});
+        CCubeEditDlg* dialog = frame->Tools().CubeEdit();
+        dialog->findChild<QComboBox*>("blockType")->setCurrentIndex(3);
+        dialog->findChild<QPushButton*>("apply")->click();
     };
     auto modified = [this] {
         EXPECT_EQ(frame->isWindowModified(), doc->Document().IsModified());

@@ -225,7 +225,7 @@ bool MapDocument::FileNew() {
         return false;
     const bool ok = NewDocument();
     // The style stays as it was.
-    UpdateAllViews({false, true, MapEdit::Box::WholeGrid(), true});
+    UpdateAllViews({false, true, CubeBox::WholeGrid(), true});
     return ok;
 }
 
@@ -389,7 +389,7 @@ bool MapDocument::SaveDocument(const std::string& path) {
     WaitScope wait(*m_ui);
     std::string reason;
     if (IsQuickFormatName(path)) {
-        if (m_map.WriteQuick(path, m_style, &reason))
+        if (m_map.WriteQuick(path, m_style.CarModelNumbers(), &reason))
             return true;
         Fail(SaveFailed(), reason);
         return false;
@@ -400,7 +400,8 @@ bool MapDocument::SaveDocument(const std::string& path) {
     {
         const auto window = m_ui->OpenProgress();
         NullProgress hidden;
-        outcome = m_map.WriteCompressed(path, m_style, window ? *window : hidden, &reason);
+        outcome = m_map.WriteCompressed(path, m_style.CarModelNumbers(), window ? *window : hidden,
+                                        &reason);
     }
     const uint32_t elapsed = m_clock() - start; // unsigned, so a wrapped counter still works
 

@@ -13,16 +13,13 @@ namespace t7 {
 
 namespace {
 
-int32_t ToInt32(int64_t v) {
-    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
-}
-
 // Whether the cubes of the box (inside the grid) are values, x fastest, then y, then z.
-bool Holds(const MapGrid& grid, const MapEdit::Box& b, const std::vector<Block>& values) {
+bool Holds(const MapGrid& grid, const CubeBox& b, const std::vector<Block>& values) {
     const Block* at = values.data();
-    for (int z = b.z; z < b.z + b.nz; ++z)
-        for (int y = b.y; y < b.y + b.ny; ++y, at += b.nx)
-            if (std::memcmp(&grid.At(b.x, y, z), at, sizeof(Block) * size_t(b.nx)) != 0)
+    const size_t width = size_t(b.Nx());
+    for (int z = b.z0; z <= b.z1; ++z)
+        for (int y = b.y0; y <= b.y1; ++y, at += width)
+            if (std::memcmp(&grid.At(b.x0, y, z), at, sizeof(Block) * width) != 0)
                 return false;
     return true;
 }
@@ -33,57 +30,28 @@ Block FromBits(uint64_t v) {
     return b;
 }
 
-void Write(MapGrid& grid, const MapEdit::Box& b, const std::vector<Block>& values) {
+void Write(MapGrid& grid, const CubeBox& b, const std::vector<Block>& values) {
     const Block* at = values.data();
-    for (int z = b.z; z < b.z + b.nz; ++z)
-        for (int y = b.y; y < b.y + b.ny; ++y, at += b.nx)
-            std::copy_n(at, b.nx, &grid.At(b.x, y, z));
+    const size_t width = size_t(b.Nx());
+    for (int z = b.z0; z <= b.z1; ++z)
+        for (int y = b.y0; y <= b.y1; ++y, at += width)
+            std::copy_n(at, width, &grid.At(b.x0, y, z));
 }
 
 } // namespace
 
-MapEdit::Box MapEdit::Box::Between(int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1,
-                                   int32_t z1) {
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    z0 = std::max(z0, 0);
-    x1 = std::min(x1, MapGrid::Width - 1);
-    y1 = std::min(y1, MapGrid::Height - 1);
-    z1 = std::min(z1, MapGrid::Layers - 1);
-    if (x0 > x1 || y0 > y1 || z0 > z1)
-        return {};
-    return {x0, y0, z0, x1 - x0 + 1, y1 - y0 + 1, z1 - z0 + 1};
-}
-
-MapEdit::Box MapEdit::Box::WholeGrid() {
-    return {0, 0, 0, MapGrid::Width, MapGrid::Height, MapGrid::Layers};
-}
-
-bool MapEdit::Box::InsideGrid() const {
-    // 64-bit sums: a box from outside data may reach close to the 32-bit limit.
-    return !IsEmpty() && x >= 0 && y >= 0 && z >= 0 && int64_t(x) + nx <= MapGrid::Width &&
-           int64_t(y) + ny <= MapGrid::Height && int64_t(z) + nz <= MapGrid::Layers;
-}
-
-size_t MapEdit::Box::CubeCount() const {
-    return IsEmpty() ? 0 : size_t(nx) * size_t(ny) * size_t(nz);
-}
-
-std::span<Block> MapEdit::ChangeBlocks(const MapGrid& grid, const Box& box) {
-    if (box.IsEmpty())
-        return {};
-    const Box cut =
-        Box::Between(box.x, box.y, box.z, ToInt32(int64_t(box.x) + box.nx - 1),
-                     ToInt32(int64_t(box.y) + box.ny - 1), ToInt32(int64_t(box.z) + box.nz - 1));
+std::span<Block> MapEdit::ChangeBlocks(const MapGrid& grid, const CubeBox& box) {
+    const CubeBox cut = box.ClippedToGrid();
     if (cut.IsEmpty())
         return {};
     BlockChange change;
     change.box = cut;
     change.before.reserve(cut.CubeCount());
-    for (int z = cut.z; z < cut.z + cut.nz; ++z)
-        for (int y = cut.y; y < cut.y + cut.ny; ++y) {
-            const Block* row = &grid.At(cut.x, y, z);
-            change.before.insert(change.before.end(), row, row + cut.nx);
+    const size_t width = size_t(cut.Nx());
+    for (int z = cut.z0; z <= cut.z1; ++z)
+        for (int y = cut.y0; y <= cut.y1; ++y) {
+            const Block* row = &grid.At(cut.x0, y, z);
+            change.before.insert(change.before.end(), row, row + width);
         }
     change.values = change.before;
     m_changes.emplace_back(std::move(change));
@@ -102,25 +70,24 @@ void MapEdit::ChangeRun(const MapGrid& grid, int x, int y, int z, std::span<cons
     size_t end = after.size();
     while (row[end - 1] == after[end - 1])
         --end;
-    const int32_t left = int32_t(x + int(first)), width = int32_t(end - first);
+    const int32_t left = int32_t(x + int(first)), right = int32_t(x + int(end) - 1);
 
     // The same columns of the next row of the layer continue the change before.
     BlockChange* joined = m_changes.empty() ? nullptr : std::get_if<BlockChange>(&m_changes.back());
-    if (joined &&
-        !(joined->packed && joined->box.x == left && joined->box.nx == width &&
-          joined->box.z == z && joined->box.nz == 1 && joined->box.y + joined->box.ny == y))
-        joined = nullptr;
-    if (!joined) {
+    if (joined && joined->packed && joined->box.x0 == left && joined->box.x1 == right &&
+        joined->box.z0 == z && joined->box.z1 == z && joined->box.y1 + 1 == y) {
+        joined->box.y1 = y;
+    } else {
         BlockChange change;
-        change.box = {left, y, z, width, 0, 1};
+        change.box = {left, y, z, right, y, z};
         change.packed = true;
         m_changes.emplace_back(std::move(change));
         joined = &std::get<BlockChange>(m_changes.back());
     }
-    joined->box.ny += 1;
+    const size_t width = end - first;
     std::vector<Block>& values = joined->values;
     const size_t at = values.size();
-    values.resize(at + size_t(width));
+    values.resize(at + width);
     Block* out = values.data() + at;
     Digest before = joined->beforeDigest, afterDigest = joined->afterDigest;
     for (size_t i = first; i < end; ++i) {
@@ -159,26 +126,12 @@ size_t MapEdit::ByteCost() const {
     return bytes;
 }
 
-MapEdit::Box MapEdit::BlockBounds() const {
-    int32_t low[3] = {0, 0, 0}, high[3] = {-1, -1, -1};
-    bool any = false;
-    for (const Change& change : m_changes) {
-        const auto* blocks = std::get_if<BlockChange>(&change);
-        if (!blocks || blocks->box.IsEmpty())
-            continue;
-        const Box& b = blocks->box;
-        const int32_t from[3] = {b.x, b.y, b.z};
-        const int32_t to[3] = {b.x + b.nx - 1, b.y + b.ny - 1, b.z + b.nz - 1};
-        for (int axis = 0; axis < 3; ++axis) {
-            low[axis] = any ? std::min(low[axis], from[axis]) : from[axis];
-            high[axis] = any ? std::max(high[axis], to[axis]) : to[axis];
-        }
-        any = true;
-    }
-    if (!any)
-        return {};
-    return {
-        low[0], low[1], low[2], high[0] - low[0] + 1, high[1] - low[1] + 1, high[2] - low[2] + 1};
+CubeBox MapEdit::BlockBounds() const {
+    CubeBox bounds;
+    for (const Change& change : m_changes)
+        if (const auto* blocks = std::get_if<BlockChange>(&change))
+            bounds = bounds.United(blocks->box);
+    return bounds;
 }
 
 bool MapEdit::ChangesObjects() const {
@@ -279,7 +232,7 @@ bool MapEdit::Run(CityMap& map, bool forward) const {
 
 bool MapEdit::Make(CityMap& map, const Change& change, bool forward) {
     if (const auto* blocks = std::get_if<BlockChange>(&change)) {
-        const Box& box = blocks->box;
+        const CubeBox& box = blocks->box;
         if (!box.InsideGrid() || blocks->values.size() != box.CubeCount())
             return false;
         if (blocks->packed)
@@ -323,21 +276,22 @@ bool MapEdit::MakePacked(MapGrid& grid, const BlockChange& change, bool forward)
     return false;
 }
 
-void MapEdit::Flip(MapGrid& grid, const Box& b, const std::vector<Block>& diff, Digest* seen) {
+void MapEdit::Flip(MapGrid& grid, const CubeBox& b, const std::vector<Block>& diff, Digest* seen) {
     const Block* at = diff.data();
-    for (int z = b.z; z < b.z + b.nz; ++z)
-        for (int y = b.y; y < b.y + b.ny; ++y, at += b.nx) {
-            Block* row = &grid.At(b.x, y, z);
+    const size_t width = size_t(b.Nx());
+    for (int z = b.z0; z <= b.z1; ++z)
+        for (int y = b.y0; y <= b.y1; ++y, at += width) {
+            Block* row = &grid.At(b.x0, y, z);
             if (seen) {
                 Digest sums = *seen; // a local, which the writes of the cubes cannot alias
-                for (int x = 0; x < b.nx; ++x) {
+                for (size_t x = 0; x < width; ++x) {
                     const uint64_t v = row[x].Bits();
                     sums.Add(v);
                     row[x] = FromBits(v ^ at[x].Bits());
                 }
                 *seen = sums;
             } else {
-                for (int x = 0; x < b.nx; ++x)
+                for (size_t x = 0; x < width; ++x)
                     row[x] = FromBits(row[x].Bits() ^ at[x].Bits());
             }
         }

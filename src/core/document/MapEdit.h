@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/map/Block.h"
+#include "core/map/CubeBox.h"
 #include "core/map/MapObject.h"
 
 #include <cstddef>
@@ -25,32 +26,13 @@ class MapGrid;
 // written: one copy of the box instead of two.
 class MapEdit {
 public:
-    // A box of cubes: its lowest corner and its extents along x, y and z.
-    struct Box {
-        int32_t x = 0, y = 0, z = 0;
-        int32_t nx = 0, ny = 0, nz = 0;
-
-        // The cubes from (x0, y0, z0) to (x1, y1, z1), both included, that lie inside the grid;
-        // an empty box when none does.
-        static Box Between(int32_t x0, int32_t y0, int32_t z0, int32_t x1, int32_t y1, int32_t z1);
-        static Box WholeGrid();
-
-        bool IsEmpty() const { return nx < 1 || ny < 1 || nz < 1; }
-        // Whether the box holds a cube and lies wholly inside the grid.
-        bool InsideGrid() const;
-        // nx x ny x nz, or 0 for an empty box.
-        size_t CubeCount() const;
-
-        friend bool operator==(const Box&, const Box&) = default;
-    };
-
     bool IsEmpty() const { return m_changes.empty(); }
     // How many box and record changes the edit holds.
     size_t ChangeCount() const { return m_changes.size(); }
     // The bytes the edit holds in memory, its values and its bookkeeping.
     size_t ByteCost() const;
     // The smallest box holding every box of cubes the edit changes; empty when it has none.
-    Box BlockBounds() const;
+    CubeBox BlockBounds() const;
     // Whether the edit changes the object list.
     bool ChangesObjects() const;
 
@@ -58,7 +40,7 @@ public:
     // start as grid's blocks there, and returns the after values for the caller to change: x
     // fastest, then y, then z. The span stays valid while the edit lives, is not copied and is
     // not packed. No cube of box inside the grid adds nothing and returns an empty span.
-    std::span<Block> ChangeBlocks(const MapGrid& grid, const Box& box);
+    std::span<Block> ChangeBlocks(const MapGrid& grid, const CubeBox& box);
     // Adds a packed change of the run of after.size() cubes from (x, y, z) on along x to after,
     // keeping only the stretch from the first cube that differs from grid to the last one;
     // nothing when none differs or the run does not lie wholly inside the grid. A stretch of the
@@ -107,7 +89,7 @@ private:
         friend bool operator==(const Digest&, const Digest&) = default;
     };
     struct BlockChange {
-        Box box;
+        CubeBox box;
         // Unpacked: the values after, x fastest, then y, then z. Packed: before XOR after.
         std::vector<Block> values;
         // Unpacked only: the values before.
@@ -130,7 +112,8 @@ private:
     static bool MakePacked(MapGrid& grid, const BlockChange& change, bool forward);
     // XORs the cubes of box (inside the grid) with diff, adding their values as they were to
     // seen when it is given.
-    static void Flip(MapGrid& grid, const Box& box, const std::vector<Block>& diff, Digest* seen);
+    static void Flip(MapGrid& grid, const CubeBox& box, const std::vector<Block>& diff,
+                     Digest* seen);
 
     std::vector<Change> m_changes;
 };

@@ -13,19 +13,19 @@ struct ViewUpdate {
     // The map was replaced as a whole (a new map, a load).
     bool wholeMap = false;
     // The box holding every cube an edit changed; empty when it changed none.
-    MapEdit::Box blocks;
+    CubeBox blocks;
     // The edit changed the object list.
     bool objects = false;
 
     // A new map drawn with a style loaded anew: everything.
-    static ViewUpdate Everything() { return {true, true, MapEdit::Box::WholeGrid(), true}; }
+    static ViewUpdate Everything() { return {true, true, CubeBox::WholeGrid(), true}; }
     // What edit, made or taken back, changed.
     static ViewUpdate Of(const MapEdit& edit) {
         return {false, false, edit.BlockBounds(), edit.ChangesObjects()};
     }
 
     // The box of cubes that may differ: the whole grid when the map was replaced.
-    MapEdit::Box ChangedBlocks() const { return wholeMap ? MapEdit::Box::WholeGrid() : blocks; }
+    CubeBox ChangedBlocks() const { return wholeMap ? CubeBox::WholeGrid() : blocks; }
 };
 
 } // namespace t7

@@ -12,22 +12,23 @@ namespace t7 {
 namespace {
 
 // The box a paste of data at selection writes, or why there is none.
-ClipboardPaste::Result Place(std::span<const uint8_t> data, const Selection& selection,
-                             MapEdit::Box& box) {
+ClipboardPaste::Result Place(std::span<const uint8_t> data, const CubeBox& selection,
+                             CubeBox& box) {
     using Result = ClipboardPaste::Result;
-    const ClipboardBlock::Extents target = ClipboardBlock::ExtentsOf(selection);
-    if (target.nx < 1 || target.ny < 1 || target.nz < 1)
+    if (selection.IsEmpty())
         return Result::NoSelection;
-    const std::optional<ClipboardBlock::Extents> header = ClipboardBlock::ReadHeader(data);
+    const std::optional<CubeBox> header = ClipboardBlock::ReadHeader(data);
     if (!header)
         return Result::BadData;
 
-    const bool singleCube = target.nx == 1 && target.ny == 1 && target.nz == 1;
-    if (!singleCube && target != *header)
+    const bool sameShape = selection.Nx() == header->Nx() && selection.Ny() == header->Ny() &&
+                           selection.Nz() == header->Nz();
+    if (selection.CubeCount() != 1 && !sameShape)
         return Result::WrongShape;
     // For a one-cube selection this is the fit rule; for a larger one it only refuses a
     // selection that reaches outside the grid, which no command makes.
-    box = {selection.x0, selection.y0, selection.z0, header->nx, header->ny, header->nz};
+    box = CubeBox::FromCorner(selection.x0, selection.y0, selection.z0, header->Nx(), header->Ny(),
+                              header->Nz());
     if (!box.InsideGrid())
         return Result::WontFit;
     return Result::Pasted;
@@ -36,15 +37,15 @@ ClipboardPaste::Result Place(std::span<const uint8_t> data, const Selection& sel
 } // namespace
 
 ClipboardPaste::Result ClipboardPaste::Check(std::span<const uint8_t> data,
-                                             const Selection& selection) {
-    MapEdit::Box box;
+                                             const CubeBox& selection) {
+    CubeBox box;
     return Place(data, selection, box);
 }
 
-MapEdit ClipboardPaste::Edit(std::span<const uint8_t> data, const Selection& selection,
+MapEdit ClipboardPaste::Edit(std::span<const uint8_t> data, const CubeBox& selection,
                              const MapGrid& grid) {
     MapEdit edit;
-    MapEdit::Box box;
+    CubeBox box;
     if (Place(data, selection, box) != Result::Pasted)
         return edit;
     // The box lies inside the grid, so the edit's blocks are exactly the clipboard's cubes in

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/document/MapEdit.h"
-#include "core/edit/Selection.h"
+#include "core/map/CubeBox.h"
 
 #include <cstdint>
 #include <span>
@@ -26,10 +26,10 @@ public:
     // Whether data pastes at selection: a one-cube selection takes the box with its first cube
     // there if it fits in the grid; a larger selection must have the box's shape. An empty
     // selection is reported before the data is looked at, bad data before the shape.
-    static Result Check(std::span<const uint8_t> data, const Selection& selection);
+    static Result Check(std::span<const uint8_t> data, const CubeBox& selection);
     // The paste of data at selection as a change of the box; an empty edit on every result of
     // Check but Pasted.
-    static MapEdit Edit(std::span<const uint8_t> data, const Selection& selection,
+    static MapEdit Edit(std::span<const uint8_t> data, const CubeBox& selection,
                         const MapGrid& grid);
 
     // The message that reports result; null for Pasted.

@@ -76,17 +76,6 @@ template <size_t N> unsigned MixedRanges(unsigned mask, const Property (&propert
     return ranges;
 }
 
-// The selection cut down to the grid; false when no cube of it lies inside.
-bool Clip(const Selection& s, int& x0, int& y0, int& z0, int& x1, int& y1, int& z1) {
-    x0 = std::max(s.x0, 0);
-    y0 = std::max(s.y0, 0);
-    z0 = std::max(s.z0, 0);
-    x1 = std::min(s.x1, MapGrid::Width - 1);
-    y1 = std::min(s.y1, MapGrid::Height - 1);
-    z1 = std::min(s.z1, MapGrid::Layers - 1);
-    return x0 <= x1 && y0 <= y1 && z0 <= z1;
-}
-
 uint64_t Load(const Block* b) {
     uint64_t v;
     std::memcpy(&v, b, sizeof v);
@@ -129,15 +118,16 @@ std::span<const char* const> CubeEditMerge::RemapEntries() {
     return RemapList;
 }
 
-void CubeEditMerge::Refresh(const MapGrid& grid, const Selection& selection) {
+void CubeEditMerge::Refresh(const MapGrid& grid, const CubeBox& selection) {
     referenceBlock = Block{};
     typeMixed = 0;
     extMixed = 0;
     faceMixed.fill(0);
 
-    int x0, y0, z0, x1, y1, z1;
-    if (!Clip(selection, x0, y0, z0, x1, y1, z1))
+    const CubeBox box = selection.ClippedToGrid();
+    if (box.IsEmpty())
         return;
+    const auto [x0, y0, z0, x1, y1, z1] = box;
     // Every block is compared with the first, so the order of the visit makes no difference
     // to the result; memory order is the fast one.
     referenceBlock = grid.At(x0, y0, z0);
@@ -263,24 +253,12 @@ uint64_t CubeEditMerge::KeptBits() const {
     return keep;
 }
 
-void CubeEditMerge::Write(MapGrid& grid, const Selection& selection) const {
-    int x0, y0, z0, x1, y1, z1;
-    if (!Clip(selection, x0, y0, z0, x1, y1, z1))
-        return;
-    const uint64_t keep = KeptBits();
-    const uint64_t written = referenceBlock.Bits() & ~keep;
-
-    const int width = x1 - x0 + 1;
-    for (int z = z0; z <= z1; ++z)
-        for (int y = y0; y <= y1; ++y)
-            WriteBlocks(std::span<Block>(&grid.At(x0, y, z), size_t(width)), keep, written);
-}
-
-MapEdit CubeEditMerge::Edit(const MapGrid& grid, const Selection& selection) const {
+MapEdit CubeEditMerge::Edit(const MapGrid& grid, const CubeBox& selection) const {
     MapEdit edit;
-    int x0, y0, z0, x1, y1, z1;
-    if (!Clip(selection, x0, y0, z0, x1, y1, z1))
+    const CubeBox box = selection.ClippedToGrid();
+    if (box.IsEmpty())
         return edit;
+    const auto [x0, y0, z0, x1, y1, z1] = box;
     const uint64_t keep = KeptBits();
     const uint64_t written = referenceBlock.Bits() & ~keep;
     // Row by row, so that the edit holds only the runs that change.
@@ -301,12 +279,6 @@ void CubeEditMerge::WriteBlocks(std::span<Block> blocks, uint64_t keep, uint64_t
         const uint64_t v = (Load(&block) & keep) | written;
         std::memcpy(static_cast<void*>(&block), &v, sizeof v);
     }
-}
-
-void CubeEditMerge::Apply(MapGrid& grid, const Selection& selection, const Controls& controls,
-                          const Block& workingBlock, const FaceFlags& previewFaceMixed) {
-    ReadControls(controls, workingBlock, previewFaceMixed);
-    Write(grid, selection);
 }
 
 std::optional<int> CubeEditMerge::ScanSlope(std::string_view text) {

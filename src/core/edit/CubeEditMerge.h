@@ -3,8 +3,8 @@
 
 #include "core/document/MapEdit.h"
 #include "core/edit/CubeFace.h"
-#include "core/edit/Selection.h"
 #include "core/map/Block.h"
+#include "core/map/CubeBox.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +18,8 @@ namespace t7 {
 class MapGrid;
 
 // The Cube Edit window's logic: merges the selected blocks into one reference block with masks
-// of the properties that differ, turns that into control values, and writes the controls back.
+// of the properties that differ, turns that into control values, and turns the controls back
+// into the edit of the selected blocks.
 class CubeEditMerge {
 public:
     // A three-state check box; Greyed means the property is mixed and is to be left alone.
@@ -56,7 +57,7 @@ public:
 
     // Merges the blocks of selection (clipped to the grid) into referenceBlock and the masks.
     // An empty selection leaves an all-zero block and nothing mixed.
-    void Refresh(const MapGrid& grid, const Selection& selection);
+    void Refresh(const MapGrid& grid, const CubeBox& selection);
 
     // The preview's working block and flags after Refresh: the reference block with a mixed
     // slope and mixed flips cleared, and faceMixed.
@@ -66,16 +67,12 @@ public:
     Controls ShownControls() const;
 
     // Reads the controls and the preview's working block and flags into referenceBlock and
-    // the masks, then writes every property that is not mixed to every block of selection.
-    void Apply(MapGrid& grid, const Selection& selection, const Controls& controls,
-               const Block& workingBlock, const FaceFlags& previewFaceMixed);
-    // The first two halves of Apply, separately.
+    // the masks: the first half of the Apply button.
     void ReadControls(const Controls& controls, const Block& workingBlock,
                       const FaceFlags& previewFaceMixed);
-    void Write(MapGrid& grid, const Selection& selection) const;
-    // What Write would do to grid, as an edit of the blocks of selection cut to the grid; an
-    // empty edit when no cube of the selection lies inside.
-    MapEdit Edit(const MapGrid& grid, const Selection& selection) const;
+    // The second half: every property that is not mixed written to every block of selection
+    // cut to the grid, as an edit; an empty edit when no cube of the selection lies inside.
+    MapEdit Edit(const MapGrid& grid, const CubeBox& selection) const;
 
     // The integer at the start of text as a "%d" scan reads it (leading blanks and a sign
     // accepted, anything after the digits ignored), reduced to its lowest six bits; none when

@@ -28,8 +28,8 @@ bool DrawnRegion::AnythingDrawable(const ViewState& view, double aspect) {
     // The part on the map in world coordinates, as drawing places it, from the lowest layer's
     // bottom to half a cube above the lids of layer 0, where objects still show.
     const MapRegion region = MapRegion::FromView(view);
-    const MapRegion::Box box = region.OutlineBox(Selection{
-        e.firstColumn, e.firstRow, 0, e.endColumn - 1, e.endRow - 1, MapGrid::Layers - 1});
+    const MapRegion::Box box = region.OutlineBox(
+        CubeBox{e.firstColumn, e.firstRow, 0, e.endColumn - 1, e.endRow - 1, MapGrid::Layers - 1});
     const double xs[2] = {box.xMin, box.xMax};
     const double ys[2] = {box.yMin, box.yMax};
     const double zs[2] = {box.zBottom, 0.5};

@@ -7,7 +7,7 @@ namespace t7 {
 
 MapEdit FaceTextureEdit(const MapGrid& grid, const CubeHit& hit, int tile) {
     MapEdit edit;
-    for (Block& changed : edit.ChangeBlocks(grid, MapEdit::Box{hit.x, hit.y, hit.z, 1, 1, 1}))
+    for (Block& changed : edit.ChangeBlocks(grid, CubeBox::Cube(hit.x, hit.y, hit.z)))
         if (uint8_t* target = FaceTile::Byte(changed, hit.face))
             *target = uint8_t(tile & 0xFF);
     return edit;

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/edit/Selection.h"
 #include "core/edit/ViewState.h"
+#include "core/map/CubeBox.h"
 #include "core/map/MapGrid.h"
 
 #include <algorithm>
@@ -65,11 +65,11 @@ struct MapRegion {
     // An object's rotation (1024 units a turn) in degrees.
     static float ObjectAngle(uint16_t rotation) { return float(rotation) * 0.3515625f; }
 
-    // The outline box of a selection in world units.
+    // The outline box of a box of cubes (the selection) in world units.
     struct Box {
         float xMin, xMax, yMin, yMax, zTop, zBottom;
     };
-    Box OutlineBox(const Selection& s) const {
+    Box OutlineBox(const CubeBox& s) const {
         return {float(double(s.x0) - x0 - halfX - 0.5),
                 float(double(s.x1) - x0 - halfX + 0.5),
                 float(double(y0) - s.y1 - halfY - 0.5),

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/map/CubeBox.h"
+
 #include <cstdint>
 
 namespace t7 {
@@ -8,16 +10,14 @@ namespace t7 {
 // The six one-cube moves of a selection; Raise goes towards layer 0 (the top), Lower away from it.
 enum class SelectionMove { Up, Down, Left, Right, Raise, Lower };
 
-// The inclusive box of cubes (x0, y0, z0)-(x1, y1, z1) the editor acts on; empty when any start
-// exceeds its end.
-struct Selection {
-    int32_t x0 = 128, y0 = 128, z0 = 0;
-    int32_t x1 = 128, y1 = 128, z1 = 5;
-
-    bool IsEmpty() const { return x0 > x1 || y0 > y1 || z0 > z1; }
-    bool Contains(int x, int y, int z) const {
-        return x0 <= x && x <= x1 && y0 <= y && y <= y1 && z0 <= z && z <= z1;
-    }
+// The box of cubes the editor acts on, and its moves. It starts as the column at (128, 128)
+// through every layer.
+struct Selection : CubeBox {
+    constexpr Selection() : CubeBox{128, 128, 0, 128, 128, 5} {}
+    // The box (ax, ay, az)-(bx, by, bz).
+    constexpr Selection(int32_t ax, int32_t ay, int32_t az, int32_t bx, int32_t by, int32_t bz)
+        : CubeBox{ax, ay, az, bx, by, bz} {}
+    constexpr explicit Selection(const CubeBox& box) : CubeBox(box) {}
 
     // Whether move keeps the box's leading end inside the map (x, y 0..255, z 0..5). Only that
     // end is tested, so an empty selection may move its other end out of range.

@@ -1,30 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/map/CityMap.h"
 
-#include "core/format/AtomicFile.h"
-#include "core/format/CompressedLayout.h"
-#include "core/format/MapFileWriter.h"
-#include "core/format/MapReader.h"
-#include "core/map/ProgressSink.h"
-#include "core/style/CZantStyle.h"
-
 #include <algorithm>
 #include <array>
-#include <new>
 
 namespace t7 {
-
-namespace {
-
-constexpr const char* OutOfMemory = "there is not enough memory for it";
-
-bool Fail(std::string* reason, const char* text) {
-    if (reason)
-        *reason = text;
-    return false;
-}
-
-} // namespace
 
 void CityMap::Clear() {
     grid.Fill(Block{});
@@ -34,57 +14,6 @@ void CityMap::Clear() {
     std::vector<PassThroughRecord>().swap(passThroughRecords);
     unboundCarModels.clear();
     boundCarCount = 0;
-}
-
-bool CityMap::ReadMapFile(const std::string& path, std::string* reason) {
-    try {
-        std::vector<uint8_t> bytes;
-        return MapReader::LoadFile(path, bytes, reason) && MapReader::Parse(bytes, *this, reason);
-    } catch (const std::bad_alloc&) {
-        // Parse builds every new array before it changes the map, so the map is as it was.
-        return Fail(reason, OutOfMemory);
-    }
-}
-
-CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path, const CZantStyle& style,
-                                              ProgressSink& progress, std::string* reason) const {
-    return WriteCompressed(path, style.CarModelNumbers(), progress, reason);
-}
-
-CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path,
-                                              std::span<const uint8_t> carModels,
-                                              ProgressSink& progress, std::string* reason) const {
-    try {
-        CompressedLayout layout;
-        if (!layout.Build(grid, progress))
-            return SaveOutcome::Cancelled;
-        progress.SetMessageLine(T7_TRANSLATE_NOOP("t7::CityMap", "Writing to disk!"));
-        std::vector<uint8_t> bytes;
-        if (!MapFileWriter::CompressedBytes(*this, layout, CarModelsForWriting(carModels), bytes,
-                                            reason) ||
-            !AtomicFile::Replace(path, bytes, reason))
-            return SaveOutcome::Failed;
-        return SaveOutcome::Saved;
-    } catch (const std::bad_alloc&) {
-        Fail(reason, OutOfMemory);
-        return SaveOutcome::Failed;
-    }
-}
-
-bool CityMap::WriteQuick(const std::string& path, const CZantStyle& style,
-                         std::string* reason) const {
-    return WriteQuick(path, style.CarModelNumbers(), reason);
-}
-
-bool CityMap::WriteQuick(const std::string& path, std::span<const uint8_t> carModels,
-                         std::string* reason) const {
-    try {
-        std::vector<uint8_t> bytes;
-        return MapFileWriter::QuickBytes(*this, CarModelsForWriting(carModels), bytes, reason) &&
-               AtomicFile::Replace(path, bytes, reason);
-    } catch (const std::bad_alloc&) {
-        return Fail(reason, OutOfMemory);
-    }
 }
 
 size_t CityMap::BindCars(std::span<const uint8_t> modelNumbers) {
@@ -122,10 +51,10 @@ size_t CityMap::BindCars(std::span<const uint8_t> modelNumbers) {
 
 UiText CityMap::UnboundCarsMessage(size_t count) {
     if (count == 1)
-        return T7_TR("t7::CityMap", "1 car uses a car model that this style does not have; it "
-                                    "is kept unchanged but not drawn.");
-    return T7_TR("t7::CityMap", "%1 cars use car models that this style does not have; they "
-                                "are kept unchanged but not drawn.")
+        return T7_TR("t7::CityMap", "1 car uses a car model that this style does not have; it is "
+                                    "kept unchanged but not drawn.");
+    return T7_TR("t7::CityMap", "%1 cars use car models that this style does not have; they are "
+                                "kept unchanged but not drawn.")
         .Arg(count);
 }
 

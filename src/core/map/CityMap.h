@@ -13,7 +13,6 @@
 
 namespace t7 {
 
-class CZantStyle;
 class ProgressSink;
 
 using PassThroughRecord = std::array<uint8_t, 35>;
@@ -31,6 +30,8 @@ public:
     // Empties everything but the style number.
     void Clear();
 
+    // The file operations, defined in core/format (CityMapFile.cpp) with the readers and
+    // writers they run.
     // Replaces every member from the map file at path (either format, told apart by the version
     // word). On failure returns false, leaves the map exactly as it was and, if reason is given,
     // says what is wrong and where. Car type bytes hold model numbers afterwards.
@@ -38,16 +39,13 @@ public:
 
     // Writes the game's compressed format, reporting to progress (which may cancel). The old file
     // at path is replaced only when the whole new file has been written; on Failed or Cancelled
-    // the disk is as it was. Car type bytes are written as the style's model numbers.
-    SaveOutcome WriteCompressed(const std::string& path, const CZantStyle& style,
-                                ProgressSink& progress, std::string* reason = nullptr) const;
-    // The same with the style's car model numbers given in record order.
+    // the disk is as it was. Car type bytes are written as the model numbers carModels gives the
+    // style's car records in record order (CZantStyle::CarModelNumbers).
     SaveOutcome WriteCompressed(const std::string& path, std::span<const uint8_t> carModels,
                                 ProgressSink& progress, std::string* reason = nullptr) const;
 
-    // Writes the quick format (grid stored as one image); same atomic rules as WriteCompressed.
-    bool WriteQuick(const std::string& path, const CZantStyle& style,
-                    std::string* reason = nullptr) const;
+    // Writes the quick format (grid stored as one image); same atomic rules and car models as
+    // WriteCompressed.
     bool WriteQuick(const std::string& path, std::span<const uint8_t> carModels,
                     std::string* reason = nullptr) const;
 

@@ -2,15 +2,13 @@
 #include "shell/app/CMainFrame.h"
 
 #include "core/edit/PaneCycle.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
 #include "shell/app/HelpWindow.h"
-#include "shell/cubeedit/CCubeEditDlg.h"
+#include "shell/app/ToolWindows.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
-#include "shell/view/CMiniMapWnd.h"
-#include "shell/view/CSelectorDlg.h"
 #include "shell/view/CT7WinView.h"
 
 #include <QApplication>
@@ -119,6 +117,7 @@ CMainFrame::CMainFrame(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     m_view = new CT7WinView(doc, commands, this);
     m_view->setWhatsThis(QString::fromLatin1(ViewWhatsThis));
     setCentralWidget(m_view);
+    m_tools = std::make_unique<ToolWindows>(doc, *m_view, commands, *this);
     // What lies under the pointer, in a pane of its own before the lock indicators.
     m_pointerPane = new QLabel(statusBar());
     m_pointerPane->setObjectName(QStringLiteral("PointerPane"));
@@ -489,7 +488,10 @@ void CMainFrame::ShowHelp() {
 }
 
 std::vector<QWidget*> CMainFrame::Panes() {
-    return {this, m_view->MiniMap(), m_view->CubeEdit(), m_view->Selector()};
+    std::vector<QWidget*> panes{this};
+    for (QWidget* window : m_tools->Windows())
+        panes.push_back(window);
+    return panes;
 }
 
 void CMainFrame::CyclePane(bool forward) {

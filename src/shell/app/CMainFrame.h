@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -18,6 +19,7 @@ class CT7WinDoc;
 class CT7WinView;
 class CommandTable;
 class HelpWindow;
+class ToolWindows;
 
 // The editor's main window: menus, the two dockable toolbars, the status bar and the map view,
 // with the toolbar layout remembered between runs.
@@ -26,13 +28,15 @@ class CMainFrame : public QMainWindow {
 public:
     static constexpr int MaxRecentFiles = 4;
 
-    // Builds the bars and menus from commands, creates the view as the central widget, restores
-    // the saved toolbar layout, centres itself on the screen and starts the splash screen. doc
-    // and commands must outlive the frame.
+    // Builds the bars and menus from commands, creates the view as the central widget and the
+    // view's tool windows, restores the saved toolbar layout, centres itself on the screen and
+    // starts the splash screen. doc and commands must outlive the frame.
     CMainFrame(CT7WinDoc& doc, CommandTable& commands, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     CT7WinView* View() const { return m_view; }
+    // The Mini Map, Cube Edit and Selector windows.
+    ToolWindows& Tools() const { return *m_tools; }
     QToolBar* MainToolBar() const { return m_mainToolBar; }
     QToolBar* MiscToolBar() const { return m_miscToolBar; }
     // The help window, or null until Help Topics first opens it.
@@ -84,6 +88,7 @@ private:
     CT7WinDoc& m_doc;
     CommandTable& m_commands;
     CT7WinView* m_view = nullptr;
+    std::unique_ptr<ToolWindows> m_tools;
     QToolBar* m_mainToolBar = nullptr;
     QToolBar* m_miscToolBar = nullptr;
     QPointer<HelpWindow> m_help;

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/app/CT7WinApp.h"
 
-#include "shell/app/AppSettings.h"
 #include "shell/app/CMainFrame.h"
-#include "shell/app/CommandCatalog.h"
 #include "shell/app/CommandLine.h"
-#include "shell/app/CommandTable.h"
 #include "shell/app/EchoingDocumentUi.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandCatalog.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
 #include "shell/dialogs/CAboutDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
+#include "shell/dialogs/QtDocumentUi.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 #include "shell/document/RecoveryKeeper.h"
 
 #include <QApplication>
@@ -120,7 +121,9 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     m_settingsRead = true;
 
     m_commands = std::make_unique<CommandTable>();
-    m_doc = std::make_unique<CT7WinDoc>();
+    // The real dialogs, over the main window once there is one.
+    m_doc = std::make_unique<CT7WinDoc>(std::make_unique<QtDocumentUi>(
+        [this]() -> QWidget* { return m_doc ? m_doc->MainWindow() : nullptr; }));
     m_doc->RegisterCommands(*m_commands);
     m_frame = std::make_unique<CMainFrame>(*m_doc, *m_commands);
     m_doc->SetMainWindow(m_frame.get());

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cubeedit/CCubeEditDlg.h"
 
+#include "shell/base/ToolWindowMnemonics.h"
 #include "shell/cubeedit/CCubePreviewWnd.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/view/CT7WinView.h"
-#include "shell/view/ToolWindowMnemonics.h"
 
 #include "ui_CCubeEditDlg.h"
 
@@ -68,9 +67,9 @@ struct CCubeEditDlg::Controls {
     }
 };
 
-CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view)
-    : QDialog(&view, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_c(std::make_unique<Controls>()), m_doc(doc), m_view(view),
+CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, QWidget* owner)
+    : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_c(std::make_unique<Controls>()), m_doc(doc),
       m_placement(*this, QStringLiteral("Cube Edit"), ToolWindowPlacement::FirstPlace::TopLeft) {
     m_c->ui.setupUi(this);
     setObjectName(QStringLiteral("CubeEdit"));
@@ -100,13 +99,15 @@ CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view)
     adjustSize();
     m_placement.Restore();
     Refresh();
+    connect(&doc, &CT7WinDoc::ViewsNeedUpdate, this, &CCubeEditDlg::Refresh);
+    connect(&doc.selection, &SelectionHolder::Changed, this, &CCubeEditDlg::Refresh);
 }
 
 CCubeEditDlg::~CCubeEditDlg() = default;
 
 void CCubeEditDlg::Refresh() {
     ++m_refreshes;
-    m_merge.Refresh(m_doc.map.grid, m_view.state.selection);
+    m_merge.Refresh(m_doc.map.grid, m_doc.selection.Get());
     // The preview draws again only when it shows another cube: a frame of it costs as much as
     // a small frame of the map.
     const Block block = m_merge.PreviewBlock();
@@ -122,10 +123,10 @@ void CCubeEditDlg::Refresh() {
 void CCubeEditDlg::Apply() {
     BusyCursor busy;
     m_merge.ReadControls(ReadControls(), m_preview->workingBlock, m_preview->previewFaceMixed);
-    // The views refresh this window when they are told of the edit; when nobody was told (the
-    // edit did not fit), it still shows the map as it is.
+    // The edit's update refreshes this window; when nobody was told (the edit did not fit), it
+    // still shows the map as it is.
     const uint64_t refreshes = m_refreshes;
-    m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_view.state.selection), "Cube Edit");
+    m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_doc.selection.Get()), "Cube Edit");
     if (m_refreshes == refreshes)
         Refresh();
 }

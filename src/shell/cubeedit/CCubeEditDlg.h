@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/edit/CubeEditMerge.h"
-#include "shell/view/ToolWindowPlacement.h"
+#include "shell/base/ToolWindowPlacement.h"
 
 #include <QDialog>
 
@@ -12,22 +12,22 @@ namespace t7 {
 
 class CCubePreviewWnd;
 class CT7WinDoc;
-class CT7WinView;
 
 // The Cube Edit tool window, in which the properties of every selected cube are edited at once.
 class CCubeEditDlg : public QDialog {
     Q_OBJECT
 public:
-    // A hidden modeless window owned by view, at the place saved under
-    // "Cube Edit" (shown if it was visible then); saves its placement there when it goes.
-    CCubeEditDlg(CT7WinDoc& doc, CT7WinView& view);
+    // A hidden modeless window owned by owner (the main window), at the place saved under
+    // "Cube Edit" (shown if it was visible then); saves its placement there when it goes. It
+    // refreshes itself whenever doc's map or its selection changes.
+    CCubeEditDlg(CT7WinDoc& doc, QWidget* owner);
     ~CCubeEditDlg() override;
 
-    // Loads the controls and the preview from the view's current selection, discarding edits
-    // not yet applied.
+    // Loads the controls and the preview from the document's selection, discarding edits not
+    // yet applied.
     void Refresh();
-    // Writes the controls to every selected block, marks the document modified, updates all
-    // views and refreshes (once).
+    // Writes the controls to every selected block as one edit of the document, which updates
+    // every window; refreshes (once) also when the edit did not fit.
     void Apply();
 
     CCubePreviewWnd& Preview() const { return *m_preview; }
@@ -41,7 +41,6 @@ private:
     struct Controls;
     std::unique_ptr<Controls> m_c;
     CT7WinDoc& m_doc;
-    CT7WinView& m_view;
     CCubePreviewWnd* m_preview = nullptr; // child of the preview area
     CubeEditMerge m_merge;
     uint64_t m_refreshes = 0; // how many times Refresh ran

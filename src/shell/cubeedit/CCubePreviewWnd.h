@@ -6,7 +6,7 @@
 #include "core/style/CDibImage24.h"
 #include "core/style/CDibImage32.h"
 #include "render/TileTextureCache.h"
-#include "shell/view/FramebufferGLContext.h"
+#include "shell/cubeedit/FramebufferGLContext.h"
 
 #include <QImage>
 #include <QPoint>

@@ -2,7 +2,7 @@
 #include "shell/dialogs/CInfoDlg.h"
 
 #include "core/document/InfoTexts.h"
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
 
 #include "ui_CInfoDlg.h"
 

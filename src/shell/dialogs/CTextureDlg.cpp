@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/dialogs/CTextureDlg.h"
 
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
 #include "shell/dialogs/CTextureListBox.h"
 
 #include "ui_CTextureDlg.h"

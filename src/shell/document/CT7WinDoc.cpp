@@ -2,17 +2,34 @@
 #include "shell/document/CT7WinDoc.h"
 
 #include "core/document/DocumentEvents.h"
-#include "shell/app/AppSettings.h"
-#include "shell/app/CommandTable.h"
-#include "shell/document/PathText.h"
-#include "shell/document/QtDocumentUi.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PathText.h"
+#include "shell/document/AutoSlopeCommand.h"
+#include "shell/document/MapClipboard.h"
 
 #include <QSettings>
+
+#include <array>
+#include <utility>
 
 namespace t7 {
 namespace {
 
 constexpr const char* RecentSection = "Recent File List";
+
+constexpr std::array<CommandId, 6> FileAndHistoryCommands{
+    CommandId::FileNew,    CommandId::FileOpen, CommandId::FileSave,
+    CommandId::FileSaveAs, CommandId::EditUndo, CommandId::EditRedo};
+
+constexpr std::array<std::pair<CommandId, SelectionMove>, 6> SelectionMoves{{
+    {CommandId::SelectionUp, SelectionMove::Up},
+    {CommandId::SelectionDown, SelectionMove::Down},
+    {CommandId::SelectionLeft, SelectionMove::Left},
+    {CommandId::SelectionRight, SelectionMove::Right},
+    {CommandId::RaiseSelection, SelectionMove::Raise},
+    {CommandId::LowerSelection, SelectionMove::Lower},
+}};
 
 QString RecentKey(int i) {
     return QStringLiteral("File%1").arg(i + 1);
@@ -36,9 +53,8 @@ private:
     CT7WinDoc& m_doc;
 };
 
-CT7WinDoc::CT7WinDoc(QObject* parent)
-    : QObject(parent), m_relay(std::make_unique<Relay>(*this)),
-      m_ui(std::make_unique<QtDocumentUi>([this] { return m_mainWindow; })),
+CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
+    : QObject(parent), m_relay(std::make_unique<Relay>(*this)), m_ui(std::move(ui)),
       m_document(map, style, *m_ui, m_relay.get()) {
     const auto settings = AppSettings::Open();
     settings->beginGroup(QString::fromLatin1(RecentSection));
@@ -49,7 +65,20 @@ CT7WinDoc::CT7WinDoc(QObject* parent)
     m_document.SetRecentFiles(std::move(files));
 }
 
-CT7WinDoc::~CT7WinDoc() = default;
+CT7WinDoc::~CT7WinDoc() {
+    if (!m_commands)
+        return;
+    for (CommandId id : FileAndHistoryCommands) {
+        m_commands->SetUpdateRule(id, nullptr);
+        m_commands->SetHandler(id, nullptr);
+    }
+    for (const auto& entry : SelectionMoves) {
+        m_commands->SetUpdateRule(entry.first, nullptr);
+        m_commands->SetHandler(entry.first, nullptr);
+    }
+    MapClipboard::UnregisterCommands(*m_commands);
+    AutoSlopeCommand::UnregisterCommands(*m_commands);
+}
 
 void CT7WinDoc::SaveRecentFiles() const {
     const auto settings = AppSettings::Open();
@@ -64,6 +93,7 @@ void CT7WinDoc::SaveRecentFiles() const {
 }
 
 void CT7WinDoc::RegisterCommands(CommandTable& commands) {
+    m_commands = &commands;
     commands.SetHandler(CommandId::FileNew, [this] { m_document.FileNew(); });
     commands.SetHandler(CommandId::FileOpen, [this] { m_document.FileOpen(); });
     commands.SetHandler(CommandId::FileSave, [this] { m_document.FileSave(); });
@@ -95,6 +125,22 @@ void CT7WinDoc::RegisterCommands(CommandTable& commands) {
             return CommandState{can, std::nullopt, text};
         });
     }
+    RegisterSelectionCommands(commands);
+}
+
+void CT7WinDoc::RegisterSelectionCommands(CommandTable& commands) {
+    for (const auto& [id, move] : SelectionMoves) {
+        commands.SetHandler(id, [this, move = move] { selection.Move(move); });
+        commands.SetUpdateRule(id, [this, move = move] {
+            CommandState s;
+            s.enabled = selection.Get().CanMove(move);
+            return s;
+        });
+    }
+    MapClipboard::RegisterCommands(commands, *this);
+    AutoSlopeCommand::RegisterCommands(commands, *this);
+    connect(&selection, &SelectionHolder::Changed, &commands, &CommandTable::UpdateAll,
+            Qt::UniqueConnection);
 }
 
 void CT7WinDoc::SetUi(std::unique_ptr<WindowUi> ui) {

@@ -4,7 +4,8 @@
 #include "core/document/MapDocument.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
-#include "shell/document/WindowUi.h"
+#include "shell/dialogs/WindowUi.h"
+#include "shell/document/SelectionHolder.h"
 
 #include <QObject>
 #include <QString>
@@ -17,21 +18,26 @@ namespace t7 {
 
 class CommandTable;
 
-// The program's one document in Qt: owns the map being edited and the style it is drawn with,
-// keeps the recent-file list in the settings store and turns the document's changes into
-// signals; its MapDocument does the rest.
+// The program's one document in Qt: owns the map being edited, the style it is drawn with and
+// the selection every window acts on, keeps the recent-file list in the settings store and
+// turns the document's changes into signals; its MapDocument does the rest.
 class CT7WinDoc : public QObject {
     Q_OBJECT
 public:
-    // Reads the recent-file list from the settings store.
-    explicit CT7WinDoc(QObject* parent = nullptr);
+    // Talks to the user through ui, which must not be null (the application hands it the real
+    // dialogs, a test a fake of them), and reads the recent-file list from the settings store.
+    explicit CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent = nullptr);
+    // Takes its commands back out of the table RegisterCommands filled, which may outlive it.
     ~CT7WinDoc() override;
 
     CZantStyle style;
     CityMap map;
+    SelectionHolder selection;
 
-    // Installs the handlers of New, Open, Save, Save As, Undo and Redo, and the update rules that
-    // name the steps Undo and Redo take.
+    // Installs the handlers and update rules of the commands on the map and the selection in
+    // commands: New, Open, Save, Save As, Undo and Redo (named after the steps they take), Copy,
+    // Paste, Auto Slope and the six selection moves; the rules are evaluated again whenever the
+    // selection changes.
     void RegisterCommands(CommandTable& commands);
     // The window that dialogs and message boxes are parented to.
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }
@@ -58,8 +64,11 @@ signals:
 private:
     class Relay;
     void SaveRecentFiles() const;
+    // The selection moves, Copy, Paste and Auto Slope.
+    void RegisterSelectionCommands(CommandTable& commands);
 
     QWidget* m_mainWindow = nullptr;
+    CommandTable* m_commands = nullptr; // the table RegisterCommands filled
     std::unique_ptr<Relay> m_relay;
     std::unique_ptr<WindowUi> m_ui;
     MapDocument m_document;

@@ -2,9 +2,9 @@
 #include "shell/document/RecoveryKeeper.h"
 
 #include "core/document/MapDocument.h"
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
+#include "shell/base/PathText.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/PathText.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -16,9 +16,9 @@
 
 namespace t7 {
 
-CMiniMapWnd::CMiniMapWnd(CT7WinDoc& doc, QWidget* owner)
+CMiniMapWnd::CMiniMapWnd(CT7WinDoc& doc, CT7WinView& view, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_doc(doc),
-      m_placement(*this, QStringLiteral("Mini Map")) {
+      m_view(view), m_placement(*this, QStringLiteral("Mini Map")) {
     setObjectName(QStringLiteral("MiniMap"));
     setWindowTitle(QStringLiteral("Mini Map"));
     setFixedSize(ClientSide, ClientSide);
@@ -28,6 +28,12 @@ CMiniMapWnd::CMiniMapWnd(CT7WinDoc& doc, QWidget* owner)
     m_image.Create(ClientSide, ClientSide);
     Rebuild();
     m_placement.Restore();
+    connect(&doc, &CT7WinDoc::ViewsNeedUpdate, this, &CMiniMapWnd::Follow);
+    // The outlines show what the view's last frame shows.
+    connect(&view.Viewport(), &MapViewport::FrameDrawn, this, [this] {
+        if (isVisible())
+            update();
+    });
 }
 
 void CMiniMapWnd::Rebuild() {
@@ -41,12 +47,11 @@ void CMiniMapWnd::Follow(const ViewUpdate& change) {
         return;
     }
     // Only the columns of the changed cubes can show another lid.
-    const MapEdit::Box& box = change.blocks;
+    const CubeBox& box = change.blocks;
     if (box.IsEmpty())
         return;
-    UpdateMiniMap(m_doc.map, m_doc.style, m_image, box.x, box.y, box.x + box.nx - 1,
-                  box.y + box.ny - 1);
-    update(QRect(box.x, box.y, box.nx, box.ny));
+    UpdateMiniMap(m_doc.map, m_doc.style, m_image, box.x0, box.y0, box.x1, box.y1);
+    update(QRect(QPoint(box.x0, box.y0), QPoint(box.x1, box.y1)));
 }
 
 void CMiniMapWnd::paintEvent(QPaintEvent*) {
@@ -65,16 +70,13 @@ void CMiniMapWnd::paintEvent(QPaintEvent*) {
     painter.restore();
 
     // Where the view is: the region it draws, and the selection.
-    const auto* view = qobject_cast<const CT7WinView*>(parentWidget());
-    if (!view)
-        return;
-    const DrawnRegion::Extent drawn = DrawnRegion::InMap(view->state);
+    const DrawnRegion::Extent drawn = DrawnRegion::InMap(m_view.state);
     if (!drawn.Empty()) {
         painter.setPen(QPen(QColor::fromRgb(RegionColour), 1));
         painter.drawRect(drawn.firstColumn, drawn.firstRow, drawn.endColumn - drawn.firstColumn - 1,
                          drawn.endRow - drawn.firstRow - 1);
     }
-    const Selection& s = view->state.selection;
+    const Selection& s = m_doc.selection.Get();
     if (s.x0 <= s.x1 && s.y0 <= s.y1) {
         painter.setPen(QPen(QColor::fromRgb(SelectionColour), 1));
         // Around the selected columns, so that even one stays visible under its frame.
@@ -97,8 +99,7 @@ void CMiniMapWnd::JumpTo(QPointF point) {
     const int py = int(std::floor(point.y()));
     if (px < 0 || px >= ClientSide || py < 0 || py >= ClientSide)
         return;
-    if (auto* view = qobject_cast<CT7WinView*>(parentWidget()))
-        view->JumpTo(px, py);
+    m_view.JumpTo(px, py);
 }
 
 } // namespace t7

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/style/CDibImage24.h"
-#include "shell/view/ToolWindowPlacement.h"
+#include "shell/base/ToolWindowPlacement.h"
 
 #include <QColor>
 #include <QWidget>
@@ -24,10 +24,11 @@ public:
     static constexpr QRgb RegionColour = 0xFFFFFFFF;
     static constexpr QRgb SelectionColour = 0xFFFF2020;
 
-    // A hidden tool window owned by owner (the map view it moves when clicked), at the place
-    // saved under "Mini Map" (shown if it was visible then); saves its placement there when it
-    // goes.
-    CMiniMapWnd(CT7WinDoc& doc, QWidget* owner);
+    // A hidden tool window owned by owner (the main window), at the place saved under
+    // "Mini Map" (shown if it was visible then); saves its placement there when it goes. It
+    // follows doc's changes, outlines what each frame of view shows and moves view when
+    // clicked; view must outlive it.
+    CMiniMapWnd(CT7WinDoc& doc, CT7WinView& view, QWidget* owner);
 
     // Recomputes the picture from the document's map and style; does not repaint.
     void Rebuild();
@@ -43,11 +44,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    // Centres the owning view on the map column under point; points outside the picture do
-    // nothing.
+    // Centres the view on the map column under point; points outside the picture do nothing.
     void JumpTo(QPointF point);
 
     CT7WinDoc& m_doc;
+    CT7WinView& m_view;
     CDibImage24 m_image;
     ToolWindowPlacement m_placement;
 };

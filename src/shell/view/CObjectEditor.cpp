@@ -3,11 +3,11 @@
 
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/dialogs/CCarDlg.h"
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/view/CT7WinView.h"
+#include "shell/view/MapViewport.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -24,8 +24,8 @@ constexpr std::array<CommandId, 4> ObjectCommands{
 
 } // namespace
 
-CObjectEditor::CObjectEditor(CT7WinView& view, CommandTable& commands)
-    : m_view(view), m_commands(commands) {
+CObjectEditor::CObjectEditor(CT7WinDoc& doc, MapViewport& viewport, CommandTable& commands)
+    : m_doc(doc), m_viewport(viewport), m_view(viewport.Host()), m_commands(commands) {
     RegisterCommands();
 }
 
@@ -51,7 +51,7 @@ void CObjectEditor::RegisterCommands() {
     };
     const auto onObject = [this] {
         CommandState s;
-        s.enabled = ObjectList::IsIndex(m_view.Document().map.objects, m_menuObject);
+        s.enabled = ObjectList::IsIndex(m_doc.map.objects, m_menuObject);
         return s;
     };
     m_commands.SetUpdateRule(CommandId::AddObject, onLid);
@@ -66,22 +66,22 @@ void CObjectEditor::SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCub
 }
 
 std::optional<int> CObjectEditor::PickObject(QPoint point) {
-    return m_pickObjectHook ? m_pickObjectHook(point) : m_view.PickObject(point);
+    return m_pickObjectHook ? m_pickObjectHook(point) : m_viewport.PickObject(point);
 }
 
 std::optional<CubeHit> CObjectEditor::PickCube(QPoint point) {
-    return m_pickCubeHook ? m_pickCubeHook(point) : m_view.PickCube(point);
+    return m_pickCubeHook ? m_pickCubeHook(point) : m_viewport.PickCube(point);
 }
 
 // ---- Dragging ---------------------------------------------------------------------------------
 
-void CObjectEditor::MousePress(QMouseEvent* event) {
+bool CObjectEditor::MousePress(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || m_buttonDown)
-        return;
+        return true;
     const QPoint point = event->position().toPoint();
     const std::optional<int> index = PickObject(point);
-    if (!index || !ObjectList::IsIndex(m_view.Document().map.objects, *index))
-        return;
+    if (!index || !ObjectList::IsIndex(m_doc.map.objects, *index))
+        return true;
     m_dragObject = *index;
     m_lastPoint = point;
     m_buttonDown = true;
@@ -90,11 +90,12 @@ void CObjectEditor::MousePress(QMouseEvent* event) {
         m_savedCursor = m_view.cursor();
     m_view.grabMouse();
     m_view.setCursor(Qt::BlankCursor);
+    return true;
 }
 
-void CObjectEditor::MouseMove(QMouseEvent* event) {
+bool CObjectEditor::MouseMove(QMouseEvent* event) {
     if (!m_buttonDown)
-        return;
+        return true;
     const QPoint pointer = QCursor::pos();
     QScreen* screen = m_view.screen();
     const QRect area = screen ? screen->geometry() : QRect();
@@ -105,26 +106,27 @@ void CObjectEditor::MouseMove(QMouseEvent* event) {
     if (wrapped) {
         QCursor::setPos(screen, area.left() + wrapped->x, area.top() + wrapped->y);
     } else {
-        CT7WinDoc& doc = m_view.Document();
         const QPoint at = event->position().toPoint();
         const Qt::KeyboardModifiers keys = event->modifiers();
-        doc.Document().ApplyStep(
-            ObjectDrag::StepEdit(doc.map.objects, m_dragObject, at.x() - m_lastPoint.x(),
+        m_doc.Document().ApplyStep(
+            ObjectDrag::StepEdit(m_doc.map.objects, m_dragObject, at.x() - m_lastPoint.x(),
                                  at.y() - m_lastPoint.y(), keys.testFlag(Qt::ShiftModifier),
                                  keys.testFlag(Qt::ControlModifier)),
             "Move Object");
-        m_view.update();
+        m_viewport.ScheduleFrame();
     }
     m_lastPoint = m_view.mapFromGlobal(QCursor::pos());
+    return true;
 }
 
-void CObjectEditor::MouseRelease(QMouseEvent* event) {
+bool CObjectEditor::MouseRelease(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         if (m_buttonDown)
             EndDrag();
     } else if (event->button() == Qt::RightButton) {
         ObjectMenu(event->position().toPoint());
     }
+    return true;
 }
 
 void CObjectEditor::EndDrag() {
@@ -136,7 +138,7 @@ void CObjectEditor::EndDrag() {
         m_view.unsetCursor();
     // The moves only redrew this view; the other windows catch up once the drag is over, and
     // the whole drag becomes one edit.
-    m_view.Document().Document().FinishSteps();
+    m_doc.Document().FinishSteps();
 }
 
 // ---- The object menu --------------------------------------------------------------------------
@@ -152,7 +154,7 @@ void CObjectEditor::ObjectMenu(QPoint point) {
     menu.addAction(m_commands.Action(CommandId::ObjectProperties));
 
     const std::optional<int> index = PickObject(point);
-    const bool onObject = index && ObjectList::IsIndex(m_view.Document().map.objects, *index);
+    const bool onObject = index && ObjectList::IsIndex(m_doc.map.objects, *index);
     m_menuObject = onObject ? *index : -1;
     const std::optional<CubeHit> cube = PickCube(point);
     m_menuOnLid = cube && cube->face == CubeFace::Lid;
@@ -161,78 +163,69 @@ void CObjectEditor::ObjectMenu(QPoint point) {
     m_commands.UpdateAll();
     if (!m_menuOnLid && !onObject)
         return;
-    m_view.Document().Ui().PopUpMenu(menu, m_view.mapToGlobal(point));
+    m_doc.Ui().PopUpMenu(menu, m_view.mapToGlobal(point));
 }
 
 void CObjectEditor::AddRecord(bool car) {
-    CT7WinDoc& doc = m_view.Document();
     const ObjectFields start = ObjectList::NewOnCube(m_menuCube[0], m_menuCube[1], m_menuCube[2]);
     ObjectFields values;
     if (car) {
-        CCarDlg dialog(doc.style, m_view.window());
+        CCarDlg dialog(m_doc.style, m_view.window());
         dialog.values = start;
-        if (!doc.Ui().RunObjectDialog(dialog))
+        if (!m_doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     } else {
-        CObjectDlg dialog(doc.style, m_view.window());
+        CObjectDlg dialog(m_doc.style, m_view.window());
         dialog.values = start;
-        if (!doc.Ui().RunObjectDialog(dialog))
+        if (!m_doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     }
-    if (!doc.Document().Apply(ObjectList::AddEdit(doc.map.objects, values, car),
-                              car ? "Add Car" : "Add Object")) {
-        Warn(OutOfMemoryMessage);
+    if (!m_doc.Document().Apply(ObjectList::AddEdit(m_doc.map.objects, values, car),
+                                car ? "Add Car" : "Add Object")) {
+        m_doc.Ui().Warn(OutOfMemoryMessage);
         return;
     }
-    m_view.update();
+    m_viewport.ScheduleFrame();
 }
 
 void CObjectEditor::EditRecord() {
-    CT7WinDoc& doc = m_view.Document();
-    if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
+    if (!ObjectList::IsIndex(m_doc.map.objects, m_menuObject))
         return;
-    const MapObject& stored = doc.map.objects[size_t(m_menuObject)];
+    const MapObject& stored = m_doc.map.objects[size_t(m_menuObject)];
     ObjectFields values;
     if (stored.IsCar()) {
-        CCarDlg dialog(doc.style, m_view.window());
+        CCarDlg dialog(m_doc.style, m_view.window());
         dialog.values = ObjectList::FieldsOf(stored);
         // A car whose model the style lacks: say so, and keep the model.
-        const size_t kept = size_t(stored.type) - doc.map.boundCarCount;
-        if (stored.type >= doc.map.boundCarCount && kept < doc.map.unboundCarModels.size())
-            dialog.keptModel = doc.map.unboundCarModels[kept];
-        if (!doc.Ui().RunObjectDialog(dialog))
+        const size_t kept = size_t(stored.type) - m_doc.map.boundCarCount;
+        if (stored.type >= m_doc.map.boundCarCount && kept < m_doc.map.unboundCarModels.size())
+            dialog.keptModel = m_doc.map.unboundCarModels[kept];
+        if (!m_doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     } else {
-        CObjectDlg dialog(doc.style, m_view.window());
+        CObjectDlg dialog(m_doc.style, m_view.window());
         dialog.values = ObjectList::FieldsOf(stored);
-        if (!doc.Ui().RunObjectDialog(dialog))
+        if (!m_doc.Ui().RunObjectDialog(dialog))
             return;
         values = dialog.values;
     }
     // The dialog ran its own event loop: find the record afresh.
-    if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
+    if (!ObjectList::IsIndex(m_doc.map.objects, m_menuObject))
         return;
-    doc.Document().Apply(ObjectList::PropertiesEdit(doc.map.objects, m_menuObject, values),
-                         "Object Properties");
-    m_view.update();
+    m_doc.Document().Apply(ObjectList::PropertiesEdit(m_doc.map.objects, m_menuObject, values),
+                           "Object Properties");
+    m_viewport.ScheduleFrame();
 }
 
 void CObjectEditor::DeleteRecord() {
-    CT7WinDoc& doc = m_view.Document();
-    if (!ObjectList::IsIndex(doc.map.objects, m_menuObject))
+    if (!ObjectList::IsIndex(m_doc.map.objects, m_menuObject))
         return;
     const int index = std::exchange(m_menuObject, -1);
-    doc.Document().Apply(ObjectList::DeleteEdit(doc.map.objects, index), "Delete Object");
-    m_view.update();
-}
-
-void CObjectEditor::Warn(const char* text) {
-    WindowUi& ui = m_view.Document().Ui();
-    ui.Beep();
-    ui.ShowMessage(text, DocumentUi::Icon::Warning);
+    m_doc.Document().Apply(ObjectList::DeleteEdit(m_doc.map.objects, index), "Delete Object");
+    m_viewport.ScheduleFrame();
 }
 
 } // namespace t7

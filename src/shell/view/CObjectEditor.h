@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/edit/CubeHit.h"
+#include "shell/view/MouseTool.h"
 
 #include <QCursor>
 #include <QObject>
@@ -15,22 +16,24 @@ class QMouseEvent;
 
 namespace t7 {
 
-class CT7WinView;
+class CT7WinDoc;
 class CommandTable;
+class MapViewport;
 
 // The map view's object edit mode: dragging, turning and raising objects and cars with the
-// mouse, and the right-click object menu with its Add, Properties and Delete commands.
-class CObjectEditor : public QObject {
+// mouse, and the right-click object menu with its Add, Properties and Delete commands. It takes
+// every press, move and release the view hands it.
+class CObjectEditor : public QObject, public MouseTool {
     Q_OBJECT
 public:
-    // Registers the four object menu commands in commands; view and commands must outlive it.
-    CObjectEditor(CT7WinView& view, CommandTable& commands);
+    // Registers the four object menu commands in commands; doc, viewport and commands must
+    // outlive it.
+    CObjectEditor(CT7WinDoc& doc, MapViewport& viewport, CommandTable& commands);
     ~CObjectEditor() override;
 
-    // Mouse events of the view while it is in object edit mode (client coordinates).
-    void MousePress(QMouseEvent* event);
-    void MouseMove(QMouseEvent* event);
-    void MouseRelease(QMouseEvent* event);
+    bool MousePress(QMouseEvent* event) override;
+    bool MouseMove(QMouseEvent* event) override;
+    bool MouseRelease(QMouseEvent* event) override;
 
     // The state of a drag: whether one is going on, which record it moves and the last pointer
     // position seen (client coordinates).
@@ -55,13 +58,13 @@ private:
     void AddRecord(bool car);
     void EditRecord();
     void DeleteRecord();
-    // The warning beep and an OK box with text.
-    void Warn(const char* text);
     std::optional<int> PickObject(QPoint point);
     std::optional<CubeHit> PickCube(QPoint point);
     void EndDrag();
 
-    CT7WinView& m_view;
+    CT7WinDoc& m_doc;
+    MapViewport& m_viewport;
+    QWidget& m_view; // the viewport's host, whose mouse a drag grabs
     CommandTable& m_commands;
 
     bool m_buttonDown = false;

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CSelectorDlg.h"
 
-#include "shell/view/CT7WinView.h"
+#include "shell/base/ToolWindowMnemonics.h"
+#include "shell/document/SelectionHolder.h"
 #include "shell/view/SelectorSpinBox.h"
-#include "shell/view/ToolWindowMnemonics.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -18,6 +18,7 @@ namespace t7 {
 namespace {
 
 constexpr QSize ArrowSize(8, 12);
+constexpr const char* AxisNames[3] = {"X", "Y", "Z"};
 
 // The jump buttons' picture: a red arrow pointing right on a clear ground, so that the button
 // face shows through.
@@ -40,8 +41,8 @@ QIcon ArrowIcon() {
 
 } // namespace
 
-CSelectorDlg::CSelectorDlg(CT7WinView& view)
-    : QDialog(&view, Qt::Tool), m_view(view),
+CSelectorDlg::CSelectorDlg(SelectionHolder& selection, QWidget* owner)
+    : QDialog(owner, Qt::Tool), m_selection(selection),
       m_placement(*this, QStringLiteral("Selector"), ToolWindowPlacement::FirstPlace::BottomRight) {
     setObjectName(QStringLiteral("Selector"));
     setWindowTitle(QStringLiteral("Selector"));
@@ -50,74 +51,75 @@ CSelectorDlg::CSelectorDlg(CT7WinView& view)
     grid->setSizeConstraint(QLayout::SetFixedSize);
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
-
-    static const char* const axisNames[3] = {"X", "Y", "Z"};
     for (int axis = 0; axis < 3; ++axis)
-        grid->addWidget(new QLabel(QString::fromLatin1(axisNames[axis]), this), 0, axis + 1,
+        grid->addWidget(new QLabel(QString::fromLatin1(AxisNames[axis]), this), 0, axis + 1,
                         Qt::AlignHCenter | Qt::AlignBottom);
-
-    // Every field as wide as one of the three-digit ones, with a little room to spare.
-    int fieldWidth = 0;
-    {
-        SelectorSpinBox probe;
-        probe.setRange(0, 255);
-        fieldWidth = probe.sizeHint().width() + 8;
-    }
-
     const QIcon arrow = ArrowIcon();
     for (const SelectorRules::Row row : {SelectorRules::Row::Start, SelectorRules::Row::End}) {
-        const bool start = row == SelectorRules::Row::Start;
-        const int gridRow = start ? 1 : 2;
-        // The row's label takes the keyboard to the row's X field.
-        auto* label = new QLabel(
-            start ? QStringLiteral("Selection &Start:") : QStringLiteral("Selection &End:"), this);
-        label->setObjectName(QString::fromLatin1(start ? "startLabel" : "endLabel"));
-        grid->addWidget(label, gridRow, 0);
-        for (int axis = 0; axis < 3; ++axis) {
-            auto* field = new SelectorSpinBox(this);
-            field->setObjectName(QString::fromLatin1(start ? "start" : "end") +
-                                 QString::fromLatin1(axisNames[axis]));
-            field->setAlignment(Qt::AlignRight);
-            field->setMinimumWidth(fieldWidth);
-            field->setSpecialValueText(QStringLiteral("000"));
-            field->SetCheck([this, row, axis](int proposed) {
-                return SelectorRules::Accepts(m_view.state.selection, row, axis, proposed);
-            });
-            connect(field, &QSpinBox::valueChanged, this,
-                    [this, row, axis](int value) { FieldChanged(row, axis, value); });
-            grid->addWidget(field, gridRow, axis + 1);
-            if (axis == 0)
-                label->setBuddy(field);
-            m_fields[size_t((start ? 0 : 3) + axis)] = field;
-        }
-
-        auto* jump = new QPushButton(this);
-        const QString text = QString::fromLatin1(start ? JumpStartText : JumpEndText);
-        jump->setObjectName(QString::fromLatin1(start ? "jumpStart" : "jumpEnd"));
-        jump->setToolTip(text);
-        jump->setAccessibleName(text);
-        jump->setIcon(arrow);
-        jump->setIconSize(ArrowSize);
-        // Enter hides the window rather than pressing the focused button.
-        jump->setAutoDefault(false);
-        jump->setFixedSize(m_fields[0]->sizeHint().height(), m_fields[0]->sizeHint().height());
-        connect(jump, &QPushButton::clicked, this, [this, start] {
-            const Selection& s = m_view.state.selection;
-            if (start)
-                m_view.JumpTo(s.x0, s.y0);
-            else
-                m_view.JumpTo(s.x1, s.y1);
-        });
-        grid->addWidget(jump, gridRow, 4);
-        (start ? m_jumpStart : m_jumpEnd) = jump;
+        AddFields(*grid, row);
+        AddJumpButton(*grid, row, arrow);
     }
-
     new ToolWindowMnemonics(*this);
 
     // Fix the size now, before the placement is restored, rather than when first shown.
     grid->activate();
     Refresh();
     m_placement.Restore();
+    connect(&m_selection, &SelectionHolder::Changed, this, &CSelectorDlg::Refresh);
+}
+
+void CSelectorDlg::AddFields(QGridLayout& grid, SelectorRules::Row row) {
+    const bool start = row == SelectorRules::Row::Start;
+    const int gridRow = start ? 1 : 2;
+    // The row's label takes the keyboard to the row's X field.
+    auto* label = new QLabel(
+        start ? QStringLiteral("Selection &Start:") : QStringLiteral("Selection &End:"), this);
+    label->setObjectName(QString::fromLatin1(start ? "startLabel" : "endLabel"));
+    grid.addWidget(label, gridRow, 0);
+    // Every field as wide as one of the three-digit ones, with a little room to spare.
+    SelectorSpinBox probe;
+    probe.setRange(0, 255);
+    const int fieldWidth = probe.sizeHint().width() + 8;
+    for (int axis = 0; axis < 3; ++axis) {
+        auto* field = new SelectorSpinBox(this);
+        field->setObjectName(QString::fromLatin1(start ? "start" : "end") +
+                             QString::fromLatin1(AxisNames[axis]));
+        field->setAlignment(Qt::AlignRight);
+        field->setMinimumWidth(fieldWidth);
+        field->setSpecialValueText(QStringLiteral("000"));
+        field->SetCheck([this, row, axis](int proposed) {
+            return SelectorRules::Accepts(m_selection.Get(), row, axis, proposed);
+        });
+        connect(field, &QSpinBox::valueChanged, this,
+                [this, row, axis](int value) { FieldChanged(row, axis, value); });
+        grid.addWidget(field, gridRow, axis + 1);
+        if (axis == 0)
+            label->setBuddy(field);
+        m_fields[size_t((start ? 0 : 3) + axis)] = field;
+    }
+}
+
+void CSelectorDlg::AddJumpButton(QGridLayout& grid, SelectorRules::Row row, const QIcon& arrow) {
+    const bool start = row == SelectorRules::Row::Start;
+    auto* jump = new QPushButton(this);
+    const QString text = QString::fromLatin1(start ? JumpStartText : JumpEndText);
+    jump->setObjectName(QString::fromLatin1(start ? "jumpStart" : "jumpEnd"));
+    jump->setToolTip(text);
+    jump->setAccessibleName(text);
+    jump->setIcon(arrow);
+    jump->setIconSize(ArrowSize);
+    // Enter hides the window rather than pressing the focused button.
+    jump->setAutoDefault(false);
+    jump->setFixedSize(m_fields[0]->sizeHint().height(), m_fields[0]->sizeHint().height());
+    connect(jump, &QPushButton::clicked, this, [this, start] {
+        const Selection& s = m_selection.Get();
+        if (start)
+            emit JumpRequested(s.x0, s.y0);
+        else
+            emit JumpRequested(s.x1, s.y1);
+    });
+    grid.addWidget(jump, start ? 1 : 2, 4);
+    (start ? m_jumpStart : m_jumpEnd) = jump;
 }
 
 void CSelectorDlg::Refresh() {
@@ -130,7 +132,7 @@ void CSelectorDlg::Refresh() {
         SelectorSpinBox* field = m_fields[i];
         field->setSpecialValueText(QString());
         field->setRange(0, SelectorRules::Maximum(axis));
-        field->setValue(SelectorRules::Coordinate(m_view.state.selection, row, axis));
+        field->setValue(SelectorRules::Coordinate(m_selection.Get(), row, axis));
         // The arrows a field offers depend on the other fields too.
         field->update();
     }
@@ -140,7 +142,7 @@ void CSelectorDlg::Refresh() {
 void CSelectorDlg::FieldChanged(SelectorRules::Row row, int axis, int value) {
     if (m_refreshing)
         return;
-    const Selection& selection = m_view.state.selection;
+    const Selection& selection = m_selection.Get();
     if (value == SelectorRules::Coordinate(selection, row, axis))
         return;
     if (!SelectorRules::Accepts(selection, row, axis, value)) {
@@ -149,9 +151,9 @@ void CSelectorDlg::FieldChanged(SelectorRules::Row row, int axis, int value) {
     }
     m_refreshing = 1;
     if (row == SelectorRules::Row::Start)
-        m_view.SetSelectionStart(axis, value);
+        m_selection.SetStart(axis, value);
     else
-        m_view.SetSelectionEnd(axis, value);
+        m_selection.SetEnd(axis, value);
     m_refreshing = 0;
     for (SelectorSpinBox* field : m_fields)
         field->update();

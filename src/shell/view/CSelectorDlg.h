@@ -2,41 +2,53 @@
 #pragma once
 
 #include "core/edit/SelectorRules.h"
-#include "shell/view/ToolWindowPlacement.h"
+#include "shell/base/ToolWindowPlacement.h"
 
 #include <QDialog>
 
 #include <array>
 #include <cstdint>
 
+class QGridLayout;
+class QIcon;
 class QKeyEvent;
 class QPushButton;
 
 namespace t7 {
 
-class CT7WinView;
+class SelectionHolder;
 class SelectorSpinBox;
 
-// The Selector tool window, which shows and edits the six numbers of the view's selection.
+// The Selector tool window, which shows and edits the six numbers of the selection and asks for
+// the map view to jump to either end of it.
 class CSelectorDlg : public QDialog {
     Q_OBJECT
 public:
-    // A hidden modeless window owned by view, at the place saved under
-    // "Selector" (shown if it was visible then); saves its placement there when it goes.
-    explicit CSelectorDlg(CT7WinView& view);
+    // A hidden modeless window owned by owner (the main window), at the place saved under
+    // "Selector" (shown if it was visible then), showing selection and following its changes;
+    // saves its placement there when it goes. selection must outlive the window.
+    CSelectorDlg(SelectionHolder& selection, QWidget* owner);
 
-    // Shows the view's current selection. Does nothing while this window is handing a change of
-    // its own to the view.
+    // Shows the current selection. Does nothing while this window is handing a change of its
+    // own to the selection.
     void Refresh();
 
     // The jump buttons' texts, shown as their tooltips.
     static constexpr const char* JumpStartText = "Jump to the start of the selection.";
     static constexpr const char* JumpEndText = "Jump to the end of the selection.";
 
+signals:
+    // A jump button was pressed: the map view should centre on map column x, row y.
+    void JumpRequested(int x, int y);
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The label and the three fields of row.
+    void AddFields(QGridLayout& grid, SelectorRules::Row row);
+    // The button that asks for a jump to the row's end of the selection.
+    void AddJumpButton(QGridLayout& grid, SelectorRules::Row row, const QIcon& arrow);
     // A field's value changed to value, by an accepted step or by typing; a refused typed value
     // is taken back.
     void FieldChanged(SelectorRules::Row row, int axis, int value);
@@ -46,7 +58,7 @@ private:
     // Start x, y, z, then end x, y, z.
     std::array<SelectorSpinBox*, 6> m_fields{};
     int32_t m_refreshing = 0;
-    CT7WinView& m_view;
+    SelectionHolder& m_selection;
     ToolWindowPlacement m_placement;
 };
 

@@ -19,7 +19,7 @@ protected:
     // Changes the lid of cube (i, i, i % 6) and moves object record i % objects.
     MapEdit StepEdit(int i) {
         MapEdit edit;
-        edit.ChangeBlocks(map.grid, MapEdit::Box{i % 256, i / 256, i % 6, 1, 1, 1})[0].lid ^= 0x5A;
+        edit.ChangeBlocks(map.grid, CubeBox::Cube(i % 256, i / 256, i % 6))[0].lid ^= 0x5A;
         const size_t record = size_t(i) % map.objects.size();
         MapObject moved = map.objects[record];
         moved.x = uint16_t(moved.x + 1);
@@ -90,7 +90,7 @@ TEST_F(EditHistoryTest, AnEditThatChangesNothingIsNoStepAndKeepsRedo) {
     Push(history, 1);
     ASSERT_TRUE(history.Undo(map));
     MapEdit nothing;
-    nothing.ChangeBlocks(map.grid, MapEdit::Box{3, 3, 3, 2, 2, 2});
+    nothing.ChangeBlocks(map.grid, CubeBox{3, 3, 3, 4, 4, 4});
     history.Push(std::move(nothing), "Nothing");
     EXPECT_EQ(history.StepCount(), 2u);
     EXPECT_EQ(history.UndoName(), "Step 0");
@@ -132,7 +132,7 @@ TEST_F(EditHistoryTest, TheOldestStepsDropOutPastTheByteLimitButTheNewestStays) 
     // Each step changes a box of 100 x 10 cubes: 8,000 bytes of values.
     auto big = [this](int i) {
         MapEdit edit;
-        for (Block& b : edit.ChangeBlocks(map.grid, MapEdit::Box{0, 10 * i, 1, 100, 10, 1}))
+        for (Block& b : edit.ChangeBlocks(map.grid, CubeBox::FromCorner(0, 10 * i, 1, 100, 10, 1)))
             b.lid ^= 0x33;
         return edit;
     };

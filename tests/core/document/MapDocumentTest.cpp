@@ -162,7 +162,7 @@ protected:
     }
     std::string WriteSample(const std::string& name) {
         std::string path = folder.File(name);
-        EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle));
+        EXPECT_TRUE(sample.WriteQuick(path, fixtureStyle.CarModelNumbers()));
         return path;
     }
     // The sample as the document holds it after a successful open.
@@ -208,7 +208,7 @@ TEST_F(MapDocumentTest, OpenReadsMapAndItsStyleAndBindsCars) {
     // A load replaces the map and reads the style again: the views redo everything.
     EXPECT_TRUE(events.last.style);
     EXPECT_TRUE(events.last.wholeMap);
-    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_EQ(events.last.ChangedBlocks(), CubeBox::WholeGrid());
     EXPECT_TRUE(events.last.objects);
     EXPECT_EQ(ui.waitDepth, 0);
 }
@@ -637,7 +637,7 @@ TEST_F(MapDocumentTest, NewMapFillsWithWhateverTheDialogLeaves) {
     // A new map keeps the style: its images stay uploaded.
     EXPECT_FALSE(events.last.style);
     EXPECT_TRUE(events.last.wholeMap);
-    EXPECT_EQ(events.last.ChangedBlocks(), MapEdit::Box::WholeGrid());
+    EXPECT_EQ(events.last.ChangedBlocks(), CubeBox::WholeGrid());
     EXPECT_TRUE(events.last.objects);
 }
 
@@ -726,7 +726,7 @@ TEST_P(MapDocumentUndoTest, UndoRestoresTheWholeMapAndRedoMakesTheEditAgain) {
     EXPECT_EQ(ui.log, Log{}) << "edits, undo and redo ask nothing";
 }
 
-const Selection SomeBox{20, 30, 1, 60, 70, 4};
+const CubeBox SomeBox{20, 30, 1, 60, 70, 4};
 
 INSTANTIATE_TEST_SUITE_P(
     Edits, MapDocumentUndoTest,
@@ -744,7 +744,7 @@ INSTANTIATE_TEST_SUITE_P(
         UndoCase{"Paste",
                  [](const CityMap& m) {
                      const auto bytes = ClipboardBlock::Serialise(m.grid, SomeBox);
-                     const Selection at{150, 160, 0, 150, 160, 0};
+                     const CubeBox at = CubeBox::Cube(150, 160, 0);
                      EXPECT_EQ(ClipboardPaste::Check(bytes, at), ClipboardPaste::Result::Pasted);
                      return ClipboardPaste::Edit(bytes, at, m.grid);
                  }},
@@ -844,7 +844,7 @@ TEST_F(MapDocumentTest, TheModifiedMarkFollowsTheStepLastSaved) {
     OpenSample();
     auto lid = [this](int x) {
         MapEdit edit;
-        edit.ChangeBlocks(map.grid, MapEdit::Box{x, 9, 2, 1, 1, 1})[0].lid ^= 0x0F;
+        edit.ChangeBlocks(map.grid, CubeBox::Cube(x, 9, 2))[0].lid ^= 0x0F;
         return edit;
     };
     ASSERT_TRUE(doc.Apply(lid(1), "Texture Change"));
@@ -906,7 +906,7 @@ TEST_F(MapDocumentTest, OpenAndNewForgetTheHistory) {
 TEST_F(MapDocumentTest, AStepTheMapNoLongerFitsIsRefusedAndTheHistoryForgotten) {
     OpenSample();
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, MapEdit::Box{4, 4, 4, 2, 2, 1})[0].lid ^= 1;
+    edit.ChangeBlocks(map.grid, CubeBox::FromCorner(4, 4, 4, 2, 2, 1))[0].lid ^= 1;
     ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     map.grid.At(5, 5, 4).top ^= 1; // written behind the document's back
     const CityMap changed = map;
@@ -958,12 +958,12 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
     OpenSample();
     const std::string original = doc.Path();
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, MapEdit::Box{9, 9, 1, 3, 3, 3})[4].lid ^= 0x77;
+    edit.ChangeBlocks(map.grid, CubeBox::FromCorner(9, 9, 1, 3, 3, 3))[4].lid ^= 0x77;
     edit.EraseObject(0, map.objects.at(0));
     ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
     const CityMap edited = map;
     const std::string copy = folder.File("recovered.t7");
-    ASSERT_TRUE(map.WriteQuick(copy, style));
+    ASSERT_TRUE(map.WriteQuick(copy, style.CarModelNumbers()));
     // As a new run of the editor would start.
     doc.SetModified(false);
     ASSERT_TRUE(doc.NewDocument());
@@ -990,7 +990,7 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
 TEST_F(MapDocumentTest, ARecoveredCopyWithoutAStylePathFindsTheStyleBesideTheOriginal) {
     const std::string original = WriteSampleWithStyle("city.cmp");
     const std::string copy = folder.File("elsewhere.t7");
-    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
     ASSERT_EQ(doc.OpenRecovered(copy, original, ""), MapDocument::RecoverResult::Recovered);
     EXPECT_EQ(doc.StylePath(), folder.File("STYLE003.gry"));
     EXPECT_EQ(map, sample);
@@ -1019,7 +1019,7 @@ TEST_F(MapDocumentTest, ATruncatedRecoveryCopyIsRefusedWithTheReadersMessage) {
 
 TEST_F(MapDocumentTest, ARecoveryCopyWhoseStyleIsGoneGivesANewMap) {
     const std::string copy = folder.File("copy.t7");
-    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle));
+    ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
     ui.yesNoAnswers = {false};
     EXPECT_EQ(doc.OpenRecovered(copy, folder.File("gone/city.cmp"), folder.File("gone/S.gry")),
               MapDocument::RecoverResult::NoStyle);

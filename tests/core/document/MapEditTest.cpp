@@ -21,7 +21,10 @@
 namespace t7 {
 namespace {
 
-using Box = MapEdit::Box;
+// The box with its lowest corner at (x, y, z) and extents nx, ny, nz.
+CubeBox Box(int32_t x, int32_t y, int32_t z, int64_t nx, int64_t ny, int64_t nz) {
+    return CubeBox::FromCorner(x, y, z, nx, ny, nz);
+}
 
 // Every byte of the block different, so that a cube written twice, or missed, shows.
 Block Changed(Block b) {
@@ -52,11 +55,11 @@ CityMap Sample(uint32_t seed = 5) {
 }
 
 // Writes Changed() into every cube of box in both the edit's after values and expected.
-void ChangeAll(std::span<Block> after, const Box& box, MapGrid& expected) {
+void ChangeAll(std::span<Block> after, const CubeBox& box, MapGrid& expected) {
     size_t i = 0;
-    for (int z = box.z; z < box.z + box.nz; ++z)
-        for (int y = box.y; y < box.y + box.ny; ++y)
-            for (int x = box.x; x < box.x + box.nx; ++x, ++i) {
+    for (int z = box.z0; z <= box.z1; ++z)
+        for (int y = box.y0; y <= box.y1; ++y)
+            for (int x = box.x0; x <= box.x1; ++x, ++i) {
                 after[i] = Changed(after[i]);
                 expected.At(x, y, z) = after[i];
             }
@@ -66,7 +69,7 @@ void ChangeAll(std::span<Block> after, const Box& box, MapGrid& expected) {
 
 struct BoxCase {
     const char* name;
-    Box box;
+    CubeBox box;
 };
 
 void PrintTo(const BoxCase& c, std::ostream* os) {
@@ -76,7 +79,7 @@ void PrintTo(const BoxCase& c, std::ostream* os) {
 class MapEditBoxTest : public ::testing::TestWithParam<BoxCase> {};
 
 TEST_P(MapEditBoxTest, ApplyWritesOnlyTheBoxAndRevertRestoresEveryByte) {
-    const Box& box = GetParam().box;
+    const CubeBox& box = GetParam().box;
     CityMap map = Sample();
     const CityMap original = map;
 
@@ -85,9 +88,9 @@ TEST_P(MapEditBoxTest, ApplyWritesOnlyTheBoxAndRevertRestoresEveryByte) {
     ASSERT_EQ(after.size(), box.CubeCount());
     // The after values start as the grid's, in box order.
     size_t i = 0;
-    for (int z = box.z; z < box.z + box.nz; ++z)
-        for (int y = box.y; y < box.y + box.ny; ++y)
-            for (int x = box.x; x < box.x + box.nx; ++x, ++i)
+    for (int z = box.z0; z <= box.z1; ++z)
+        for (int y = box.y0; y <= box.y1; ++y)
+            for (int x = box.x0; x <= box.x1; ++x, ++i)
                 ASSERT_EQ(after[i], map.grid.At(x, y, z)) << x << "," << y << "," << z;
     CityMap expected = map;
     ChangeAll(after, box, expected.grid);
@@ -103,7 +106,7 @@ TEST_P(MapEditBoxTest, ApplyWritesOnlyTheBoxAndRevertRestoresEveryByte) {
 
 // Packed, a box holds one copy of its cubes and still makes and takes back every byte.
 TEST_P(MapEditBoxTest, PackedTheEditMakesAndTakesBackTheSameFromOneCopy) {
-    const Box& box = GetParam().box;
+    const CubeBox& box = GetParam().box;
     CityMap map = Sample();
     const CityMap original = map;
     MapEdit edit;
@@ -121,21 +124,21 @@ TEST_P(MapEditBoxTest, PackedTheEditMakesAndTakesBackTheSameFromOneCopy) {
     EXPECT_EQ(map, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Boxes, MapEditBoxTest,
-                         ::testing::Values(BoxCase{"FirstCube", {0, 0, 0, 1, 1, 1}},
-                                           BoxCase{"LastCube", {255, 255, 5, 1, 1, 1}},
-                                           BoxCase{"LastColumnThroughEveryLayer",
-                                                   {255, 0, 0, 1, 256, 6}},
-                                           BoxCase{"LastRowOfTheTopLayer", {0, 255, 0, 256, 1, 1}},
-                                           BoxCase{"BottomLayer", {0, 0, 5, 256, 256, 1}},
-                                           BoxCase{"FarCornerAcrossLayers", {250, 251, 3, 6, 5, 3}},
-                                           BoxCase{"WholeGrid", Box::WholeGrid()}),
-                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, MapEditBoxTest,
+    ::testing::Values(BoxCase{"FirstCube", Box(0, 0, 0, 1, 1, 1)},
+                      BoxCase{"LastCube", Box(255, 255, 5, 1, 1, 1)},
+                      BoxCase{"LastColumnThroughEveryLayer", Box(255, 0, 0, 1, 256, 6)},
+                      BoxCase{"LastRowOfTheTopLayer", Box(0, 255, 0, 256, 1, 1)},
+                      BoxCase{"BottomLayer", Box(0, 0, 5, 256, 256, 1)},
+                      BoxCase{"FarCornerAcrossLayers", Box(250, 251, 3, 6, 5, 3)},
+                      BoxCase{"WholeGrid", CubeBox::WholeGrid()}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct CutCase {
     const char* name;
-    Box asked;
-    Box kept; // empty: nothing of it is inside
+    CubeBox asked;
+    CubeBox kept; // empty: nothing of it is inside
 };
 
 void PrintTo(const CutCase& c, std::ostream* os) {
@@ -161,17 +164,17 @@ TEST_P(MapEditCutTest, ABoxReachingOutOfTheGridIsCutToIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, MapEditCutTest,
-    ::testing::Values(CutCase{"PastTheLastColumn", {250, 10, 2, 20, 1, 1}, {250, 10, 2, 6, 1, 1}},
-                      CutCase{"BeforeTheFirstRow", {5, -3, 0, 2, 5, 1}, {5, 0, 0, 2, 2, 1}},
-                      CutCase{"BelowTheBottomLayer", {0, 0, 4, 1, 1, 9}, {0, 0, 4, 1, 1, 2}},
-                      CutCase{"AroundTheWholeGrid",
-                              {-5, -5, -5, INT32_MAX, INT32_MAX, INT32_MAX},
-                              Box::WholeGrid()},
-                      CutCase{"EndsNearTheLimit", {INT32_MAX - 1, 0, 0, 4, 1, 1}, {}},
-                      CutCase{"WhollyPastTheGrid", {256, 0, 0, 4, 4, 1}, {}},
-                      CutCase{"FarBelowZero", {INT32_MIN, 0, 0, 10, 1, 1}, {}},
-                      CutCase{"NoExtent", {3, 3, 3, 0, 1, 1}, {}},
-                      CutCase{"NegativeExtent", {3, 3, 3, -2, 1, 1}, {}}),
+    ::testing::Values(
+        CutCase{"PastTheLastColumn", Box(250, 10, 2, 20, 1, 1), Box(250, 10, 2, 6, 1, 1)},
+        CutCase{"BeforeTheFirstRow", Box(5, -3, 0, 2, 5, 1), Box(5, 0, 0, 2, 2, 1)},
+        CutCase{"BelowTheBottomLayer", Box(0, 0, 4, 1, 1, 9), Box(0, 0, 4, 1, 1, 2)},
+        CutCase{"AroundTheWholeGrid", Box(-5, -5, -5, INT32_MAX, INT32_MAX, INT32_MAX),
+                CubeBox::WholeGrid()},
+        CutCase{"EndsNearTheLimit", Box(INT32_MAX - 1, 0, 0, 4, 1, 1), {}},
+        CutCase{"WhollyPastTheGrid", Box(256, 0, 0, 4, 4, 1), {}},
+        CutCase{"FarBelowZero", Box(INT32_MIN, 0, 0, 10, 1, 1), {}},
+        CutCase{"NoExtent", Box(3, 3, 3, 0, 1, 1), {}},
+        CutCase{"NegativeExtent", Box(3, 3, 3, -2, 1, 1), {}}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 struct RunCase {
@@ -260,7 +263,7 @@ TEST(MapEditGrid, AWholeGridCubeEditHoldsOneCopyOfTheGrid) {
     for (size_t i = 0; i < MapGrid::CubeCount; ++i)
         map.grid.Data()[i].SetFlat(false);
     const CityMap original = map;
-    const Selection whole{0, 0, 0, MapGrid::Width - 1, MapGrid::Height - 1, MapGrid::Layers - 1};
+    const CubeBox whole = CubeBox::WholeGrid();
     CubeEditMerge merge;
     merge.Refresh(map.grid, whole);
     CubeEditMerge::Controls controls = merge.ShownControls();
@@ -273,7 +276,8 @@ TEST(MapEditGrid, AWholeGridCubeEditHoldsOneCopyOfTheGrid) {
     EXPECT_LE(edit.ByteCost(), MapGrid::ByteSize + 4096) << "one copy and a little bookkeeping";
 
     CityMap expected = map;
-    merge.Write(expected.grid, whole);
+    for (size_t i = 0; i < MapGrid::CubeCount; ++i)
+        expected.grid.Data()[i].SetFlat(true);
     ASSERT_TRUE(edit.ApplyTo(map));
     EXPECT_EQ(map, expected);
     ASSERT_TRUE(edit.RevertOn(map));
@@ -305,9 +309,9 @@ TEST(MapEditGrid, RunsThatDoNotLineUpStaySeparateAndExact) {
 TEST(MapEditPack, LeavesOutWhatChangesNothing) {
     CityMap map = Sample();
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, {5, 5, 1, 3, 3, 2}); // left as it is
+    edit.ChangeBlocks(map.grid, Box(5, 5, 1, 3, 3, 2)); // left as it is
     edit.ChangeObject(2, map.objects[2], map.objects[2]);
-    edit.ChangeBlocks(map.grid, {40, 41, 4, 2, 1, 1})[1].lid ^= 0x10;
+    edit.ChangeBlocks(map.grid, Box(40, 41, 4, 2, 1, 1))[1].lid ^= 0x10;
     edit.EraseObject(0, map.objects[0]);
     edit.Pack();
     EXPECT_EQ(edit.ChangeCount(), 2u);
@@ -322,7 +326,7 @@ TEST(MapEditPack, LeavesOutWhatChangesNothing) {
     EXPECT_EQ(map, original);
 
     MapEdit nothing;
-    nothing.ChangeBlocks(map.grid, {0, 0, 0, 4, 4, 1});
+    nothing.ChangeBlocks(map.grid, Box(0, 0, 0, 4, 4, 1));
     nothing.Pack();
     EXPECT_TRUE(nothing.IsEmpty());
 }
@@ -396,7 +400,7 @@ TEST(MapEditObjects, BlocksAndRecordsTogetherChangeTheGridToo) {
     CityMap map = Sample();
     const CityMap original = map;
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, {10, 10, 2, 3, 3, 1})[4].lid ^= 0xFF;
+    edit.ChangeBlocks(map.grid, Box(10, 10, 2, 3, 3, 1))[4].lid ^= 0xFF;
     edit.EraseObject(1, map.objects[1]);
     ASSERT_TRUE(edit.ApplyTo(map));
     EXPECT_EQ(map.grid.At(11, 11, 2).lid, uint8_t(original.grid.At(11, 11, 2).lid ^ 0xFF));
@@ -431,7 +435,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RefusalCase{"ABlockChangedSince",
                                   [](CityMap& map) {
                                       MapEdit e;
-                                      e.ChangeBlocks(map.grid, {20, 20, 1, 4, 4, 2})[0].lid ^= 1;
+                                      e.ChangeBlocks(map.grid, Box(20, 20, 1, 4, 4, 2))[0].lid ^= 1;
                                       map.grid.At(23, 23, 2).top ^= 1;
                                       return e;
                                   }},
@@ -459,7 +463,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"ALaterChangeThatDoesNotFit",
                                   [](CityMap& map) {
                                       MapEdit e;
-                                      e.ChangeBlocks(map.grid, {0, 0, 0, 8, 8, 6})[9].lid ^= 1;
+                                      e.ChangeBlocks(map.grid, Box(0, 0, 0, 8, 8, 6))[9].lid ^= 1;
                                       e.InsertObject(0, Record(7));
                                       e.EraseObject(1, map.objects[0]);
                                       e.ChangeObject(1, map.objects[0],
@@ -481,7 +485,7 @@ TEST(MapEditRefusal, RevertingAnEditThatWasNotMadeChangesNothing) {
     CityMap map = Sample();
     const CityMap before = map;
     MapEdit edit;
-    edit.ChangeBlocks(map.grid, {1, 2, 3, 2, 2, 2})[0].lid ^= 1;
+    edit.ChangeBlocks(map.grid, Box(1, 2, 3, 2, 2, 2))[0].lid ^= 1;
     edit.ChangeObject(0, map.objects[0], Record(7));
     EXPECT_FALSE(edit.RevertOn(map));
     EXPECT_EQ(map, before);
@@ -594,7 +598,7 @@ class MapDocumentEditTest : public ::testing::Test {
 protected:
     MapEdit LidChange(int x, int y, int z) {
         MapEdit e;
-        e.ChangeBlocks(map.grid, {x, y, z, 1, 1, 1})[0].lid ^= 0xFF;
+        e.ChangeBlocks(map.grid, Box(x, y, z, 1, 1, 1))[0].lid ^= 0xFF;
         return e;
     }
     MapEdit Move(size_t index, uint16_t x) {
@@ -682,20 +686,17 @@ TEST_F(MapDocumentEditTest, TheViewsHearWhatEachEditUndoAndRedoChanged) {
     const struct {
         const char* name;
         std::function<bool()> run;
-        Box blocks;
+        CubeBox blocks;
         bool objects;
     } cases[] = {
-        {"one cube",
-         [&] { return doc.Apply(LidChange(7, 8, 2), "Lid"); },
-         {7, 8, 2, 1, 1, 1},
+        {"one cube", [&] { return doc.Apply(LidChange(7, 8, 2), "Lid"); }, Box(7, 8, 2, 1, 1, 1),
          false},
-        {"two boxes", [&] { return doc.Apply(std::move(two), "Lid"); }, {3, 8, 2, 7, 13, 3}, false},
-        {"undo", [&] { return doc.Undo(); }, {3, 8, 2, 7, 13, 3}, false},
-        {"redo", [&] { return doc.Redo(); }, {3, 8, 2, 7, 13, 3}, false},
-        {"cubes and a record",
-         [&] { return doc.Apply(std::move(mixed), "Both"); },
-         {200, 100, 0, 1, 1, 1},
-         true},
+        {"two boxes", [&] { return doc.Apply(std::move(two), "Lid"); }, Box(3, 8, 2, 7, 13, 3),
+         false},
+        {"undo", [&] { return doc.Undo(); }, Box(3, 8, 2, 7, 13, 3), false},
+        {"redo", [&] { return doc.Redo(); }, Box(3, 8, 2, 7, 13, 3), false},
+        {"cubes and a record", [&] { return doc.Apply(std::move(mixed), "Both"); },
+         Box(200, 100, 0, 1, 1, 1), true},
         {"a record", [&] { return doc.Apply(Move(2, 9), "Move"); }, {}, true},
         {"undo of a record", [&] { return doc.Undo(); }, {}, true},
         {"steps",
@@ -729,15 +730,15 @@ TEST(MapEditBounds, HoldEveryChangedBoxAndNothingElse) {
     EXPECT_TRUE(edit.BlockBounds().IsEmpty()) << "records have no cubes";
     EXPECT_TRUE(edit.ChangesObjects());
 
-    edit.ChangeBlocks(map.grid, {250, 0, 5, 10, 1, 1})[0].lid = 1; // cut to the grid: 6 wide
-    EXPECT_EQ(edit.BlockBounds(), (MapEdit::Box{250, 0, 5, 6, 1, 1}));
+    edit.ChangeBlocks(map.grid, Box(250, 0, 5, 10, 1, 1))[0].lid = 1; // cut to the grid: 6 wide
+    EXPECT_EQ(edit.BlockBounds(), Box(250, 0, 5, 6, 1, 1));
     Block after;
     after.lid = 3;
     edit.ChangeRun(map.grid, 10, 255, 0, std::span<const Block>(&after, 1));
-    EXPECT_EQ(edit.BlockBounds(), (MapEdit::Box{10, 0, 0, 246, 256, 6}));
+    EXPECT_EQ(edit.BlockBounds(), Box(10, 0, 0, 246, 256, 6));
     // A run that changes nothing adds no box.
     edit.ChangeRun(map.grid, 0, 0, 0, std::span<const Block>(&map.grid.At(0, 0, 0), 1));
-    EXPECT_EQ(edit.BlockBounds(), (MapEdit::Box{10, 0, 0, 246, 256, 6}));
+    EXPECT_EQ(edit.BlockBounds(), Box(10, 0, 0, 246, 256, 6));
 }
 
 TEST_F(MapDocumentEditTest, AStepThatDoesNotFitIsNoStep) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/ClipboardPaste.h"
 
+#include "core/edit/Selection.h"
+
 #include "core/format/ClipboardBlock.h"
 #include "core/map/CityMap.h"
 #include "fixtures/ClipboardFixtures.h"
@@ -40,9 +42,13 @@ std::unique_ptr<CityMap> MarkedMap() {
 
 // ---- Placement ------------------------------------------------------------------------------
 
+struct Extents {
+    int32_t nx, ny, nz;
+};
+
 struct PlacementCase {
     std::string name;
-    ClipboardBlock::Extents clip;
+    Extents clip;
     Selection target;
     Result expected;
 };

@@ -72,21 +72,32 @@ protected:
     static constexpr int Y = 10, Z = 2, X0 = 20;
 
     // Places blocks at x = X0, X0 + 1, ... and returns the selection of exactly that row.
-    Selection Row(const std::vector<Block>& blocks) {
+    CubeBox Row(const std::vector<Block>& blocks) {
         for (size_t i = 0; i < blocks.size(); ++i)
             grid->At(X0 + int(i), Y, Z) = blocks[i];
-        return Selection{X0, Y, Z, X0 + int(blocks.size()) - 1, Y, Z};
+        return CubeBox{X0, Y, Z, X0 + int(blocks.size()) - 1, Y, Z};
     }
     Block& At(int i) { return grid->At(X0 + i, Y, Z); }
 
-    std::unique_ptr<MapGrid> grid = std::make_unique<MapGrid>();
+    // What the Apply button does: reads the controls, then makes the merge's edit of s on the
+    // map as the document does.
+    void Apply(const CubeBox& s, const Controls& controls, const Block& working,
+               const Faces& flags) {
+        merge.ReadControls(controls, working, flags);
+        MapEdit edit = merge.Edit(map->grid, s);
+        edit.Pack();
+        ASSERT_TRUE(edit.ApplyTo(*map));
+    }
+
+    std::unique_ptr<CityMap> map = std::make_unique<CityMap>();
+    MapGrid* grid = &map->grid;
     CubeEditMerge merge;
 };
 
 // ---- Refresh ---------------------------------------------------------------------------------
 
 TEST_F(CubeEditMergeTest, AgreeingBlocksShowTheirValuesWithNothingMixed) {
-    const Selection s = Row({Busy(), Busy(), Busy()});
+    const CubeBox s = Row({Busy(), Busy(), Busy()});
     // A block just outside the selection must not take part.
     grid->At(X0 + 3, Y, Z) = Block{};
     merge.Refresh(*grid, s);
@@ -229,9 +240,9 @@ TEST_F(CubeEditMergeTest, WholeBoxIsVisitedAcrossColumnsRowsAndLayers) {
             for (int x = 40; x <= 42; ++x)
                 grid->At(x, y, z) = Busy();
     grid->At(42, 7, 3).SetRemap(1);
-    merge.Refresh(*grid, Selection{40, 5, 1, 42, 7, 3});
+    merge.Refresh(*grid, CubeBox{40, 5, 1, 42, 7, 3});
     EXPECT_EQ(merge.extMixed, 0x08);
-    merge.Refresh(*grid, Selection{40, 5, 1, 42, 7, 2});
+    merge.Refresh(*grid, CubeBox{40, 5, 1, 42, 7, 2});
     EXPECT_EQ(merge.extMixed, 0);
 }
 
@@ -255,7 +266,7 @@ TEST_F(CubeEditMergeTest, ApplyWritesSetPropertiesAndKeepsMixedOnes) {
     b.SetFlat(false);
     b.SetRailway(false);
     b.left = 11, b.right = 12, b.top = 13, b.bottom = 14, b.lid = 15;
-    const Selection s = Row({a, b});
+    const CubeBox s = Row({a, b});
     merge.Refresh(*grid, s);
 
     Controls c = merge.ShownControls();
@@ -270,7 +281,7 @@ TEST_F(CubeEditMergeTest, ApplyWritesSetPropertiesAndKeepsMixedOnes) {
     Faces flags = merge.PreviewFaceMixed();
     flags[size_t(CubeFace::TopSide)] = 0; // a tile chosen for the mixed top face
     working.top = 99;
-    merge.Apply(*grid, s, c, working, flags);
+    Apply(s, c, working, flags);
 
     for (int i = 0; i < 2; ++i) {
         SCOPED_TRACE(i);
@@ -323,13 +334,13 @@ TEST_F(CubeEditMergeTest, GreyedBoxOrUnchangedEntryLeavesAPropertyThatWasNotMixe
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const Selection s = Row({Busy(), Busy()});
+        const CubeBox s = Row({Busy(), Busy()});
         merge.Refresh(*grid, s);
         Controls controls = merge.ShownControls();
         c.leave(controls);
         c.changeLater(At(1));
         const Block changed = At(1);
-        merge.Apply(*grid, s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        Apply(s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
         EXPECT_EQ(At(0), Busy());
         EXPECT_EQ(At(1), changed);
     }
@@ -351,11 +362,11 @@ TEST_F(CubeEditMergeTest, SlopeTextIsReadLikeADecimalScan) {
         Block a = Busy(), b = Busy();
         a.SetSlope(3);
         b.SetSlope(9);
-        const Selection s = Row({a, b});
+        const CubeBox s = Row({a, b});
         merge.Refresh(*grid, s);
         Controls controls = merge.ShownControls();
         controls.slope = c.text;
-        merge.Apply(*grid, s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        Apply(s, controls, merge.PreviewBlock(), merge.PreviewFaceMixed());
         EXPECT_EQ(At(0).Slope(), c.written < 0 ? 3 : c.written);
         EXPECT_EQ(At(1).Slope(), c.written < 0 ? 9 : c.written);
         // Nothing next to the slope bits moves.
@@ -379,13 +390,13 @@ TEST_F(CubeEditMergeTest, FacesFollowThePreviewFlagsInPreviewOrder) {
         SCOPED_TRACE(faces[p].name);
         Block a = Busy(), b = Busy();
         b.left = 21, b.right = 22, b.top = 23, b.bottom = 24, b.lid = 25;
-        const Selection s = Row({a, b});
+        const CubeBox s = Row({a, b});
         merge.Refresh(*grid, s);
         Faces flags{1, 1, 1, 1, 1};
         flags[p] = 0;
         Block working = merge.PreviewBlock();
         working.left = working.right = working.top = working.bottom = working.lid = 200;
-        merge.Apply(*grid, s, merge.ShownControls(), working, flags);
+        Apply(s, merge.ShownControls(), working, flags);
 
         for (const FaceByte& f : faces) {
             const bool written = f.tile == faces[p].tile;
@@ -400,11 +411,11 @@ TEST_F(CubeEditMergeTest, UnnamedBlockTypesSurviveApply) {
     six.SetBlockType(6);
     seven.SetBlockType(7);
     for (const Block& b : {six, seven}) {
-        const Selection s = Row({b, b});
+        const CubeBox s = Row({b, b});
         merge.Refresh(*grid, s);
         Controls c = merge.ShownControls();
         c.flat = Check::Clear;
-        merge.Apply(*grid, s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
+        Apply(s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
         EXPECT_EQ(At(0).BlockType(), b.BlockType());
         EXPECT_EQ(At(1).BlockType(), b.BlockType());
         EXPECT_FALSE(At(1).IsFlat()) << "the other properties are still written";
@@ -414,8 +425,8 @@ TEST_F(CubeEditMergeTest, UnnamedBlockTypesSurviveApply) {
 TEST_F(CubeEditMergeTest, EmptySelectionShowsAZeroBlockAndApplyChangesNothing) {
     grid->Fill(Busy());
     const MapGrid before = *grid;
-    for (const Selection& s : {Selection{5, 5, 0, 4, 5, 0}, Selection{5, 5, 3, 5, 5, 2},
-                               Selection{5, 9, 0, 5, 8, 5}, Selection{256, 0, 0, 300, 3, 3}}) {
+    for (const CubeBox& s : {CubeBox{5, 5, 0, 4, 5, 0}, CubeBox{5, 5, 3, 5, 5, 2},
+                             CubeBox{5, 9, 0, 5, 8, 5}, CubeBox{256, 0, 0, 300, 3, 3}}) {
         merge.Refresh(*grid, s);
         EXPECT_EQ(merge.referenceBlock, Block{});
         EXPECT_EQ(merge.typeMixed, 0);
@@ -432,7 +443,7 @@ TEST_F(CubeEditMergeTest, EmptySelectionShowsAZeroBlockAndApplyChangesNothing) {
 
         Controls c = BusyControls();
         c.blockType = 6;
-        merge.Apply(*grid, s, c, Busy(), Faces{});
+        Apply(s, c, Busy(), Faces{});
         EXPECT_TRUE(*grid == before);
     }
 }
@@ -441,18 +452,18 @@ TEST_F(CubeEditMergeTest, SelectionReachingPastTheGridEditsOnlyTheCubesInside) {
     Block b = Busy();
     grid->At(255, 255, 5) = b;
     grid->At(254, 255, 5) = b;
-    const Selection s{254, 255, 5, 400, 300, 9};
+    const CubeBox s{254, 255, 5, 400, 300, 9};
     merge.Refresh(*grid, s);
     EXPECT_EQ(merge.ShownControls(), BusyControls());
     Controls c = merge.ShownControls();
     c.remap = 2;
-    merge.Apply(*grid, s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
+    Apply(s, c, merge.PreviewBlock(), merge.PreviewFaceMixed());
     EXPECT_EQ(grid->At(255, 255, 5).Remap(), 1);
     EXPECT_EQ(grid->At(254, 255, 5).Remap(), 1);
     EXPECT_EQ(grid->At(253, 255, 5), Block{});
 }
 
-TEST_F(CubeEditMergeTest, TheEditChangesWhatWriteWritesAndRevertsExactly) {
+TEST_F(CubeEditMergeTest, TheEditChangesOnlyWhatTheControlsSetAndRevertsExactly) {
     // A grid where neighbouring blocks differ, so that every property is mixed somewhere.
     for (int z = 0; z < MapGrid::Layers; ++z)
         for (int y = 0; y < MapGrid::Height; ++y)
@@ -464,7 +475,7 @@ TEST_F(CubeEditMergeTest, TheEditChangesWhatWriteWritesAndRevertsExactly) {
                 b.left = uint8_t(x);
                 grid->At(x, y, z) = b;
             }
-    const Selection cases[] = {
+    const CubeBox cases[] = {
         {20, 10, 2, 22, 10, 2},     // a row
         {100, 50, 0, 140, 90, 5},   // a tall box
         {250, 252, 4, 400, 300, 9}, // reaching past the grid
@@ -472,7 +483,7 @@ TEST_F(CubeEditMergeTest, TheEditChangesWhatWriteWritesAndRevertsExactly) {
         {5, 5, 3, 4, 5, 3},         // empty
         {0, 0, 0, 255, 255, 5},     // everything
     };
-    for (const Selection& s : cases) {
+    for (const CubeBox& s : cases) {
         SCOPED_TRACE(::testing::Message() << s.x0 << "," << s.y0 << "," << s.z0 << "-" << s.x1
                                           << "," << s.y1 << "," << s.z1);
         merge.Refresh(*grid, s);
@@ -487,19 +498,27 @@ TEST_F(CubeEditMergeTest, TheEditChangesWhatWriteWritesAndRevertsExactly) {
         working.top = 99;
         merge.ReadControls(c, working, flags);
 
-        CityMap map;
-        map.grid = *grid;
-        const CityMap original = map;
-        const MapEdit edit = merge.Edit(map.grid, s);
-        auto written = std::make_unique<MapGrid>(*grid);
-        merge.Write(*written, s);
-        EXPECT_TRUE(map.grid == *grid) << "building the edit writes nothing";
+        const CityMap original = *map;
+        const MapEdit edit = merge.Edit(map->grid, s);
+        EXPECT_TRUE(*map == original) << "building the edit writes nothing";
         EXPECT_EQ(edit.IsEmpty(), s.IsEmpty());
+        // Every other property shows the one value the box holds, or is mixed and left alone.
+        auto written = std::make_unique<MapGrid>(*grid);
+        const CubeBox inside = s.ClippedToGrid();
+        for (int z = inside.z0; z <= inside.z1; ++z)
+            for (int y = inside.y0; y <= inside.y1; ++y)
+                for (int x = inside.x0; x <= inside.x1; ++x) {
+                    Block& b = written->At(x, y, z);
+                    b.type |= Block::DirDown;
+                    b.SetRemap(2);
+                    b.SetSlope(17);
+                    b.top = 99;
+                }
 
-        ASSERT_TRUE(edit.ApplyTo(map));
-        EXPECT_TRUE(map.grid == *written);
-        ASSERT_TRUE(edit.RevertOn(map));
-        EXPECT_TRUE(map == original);
+        ASSERT_TRUE(edit.ApplyTo(*map));
+        EXPECT_TRUE(map->grid == *written);
+        ASSERT_TRUE(edit.RevertOn(*map));
+        EXPECT_TRUE(*map == original);
     }
 }
 

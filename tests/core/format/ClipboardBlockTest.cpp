@@ -16,7 +16,7 @@ namespace {
 
 TEST(ClipboardBlockLayout, BoxIsHeaderThenLayersRowsColumns) {
     const auto grid = MarkedGrid();
-    const Selection box{10, 20, 1, 11, 22, 2}; // 2 x 3 x 2
+    const CubeBox box{10, 20, 1, 11, 22, 2}; // 2 x 3 x 2
     const std::vector<uint8_t> bytes = ClipboardBlock::Serialise(*grid, box);
 
     ASSERT_EQ(bytes.size(), 12u + 8u * 12u);
@@ -46,7 +46,7 @@ TEST(ClipboardBlockLayout, WholeGridIsTheGridImage) {
 
 TEST(ClipboardBlockLayout, NothingForAnEmptyOrOutsideSelection) {
     const auto grid = MarkedGrid();
-    const Selection cases[] = {
+    const CubeBox cases[] = {
         {5, 5, 0, 4, 5, 0},
         {5, 5, 0, 5, 4, 0},
         {5, 5, 3, 5, 5, 2},
@@ -55,7 +55,7 @@ TEST(ClipboardBlockLayout, NothingForAnEmptyOrOutsideSelection) {
         {0, 0, 4, 0, 0, 6},
         {INT_MIN, 0, 0, INT_MAX, 0, 0},
     };
-    for (const Selection& s : cases) {
+    for (const CubeBox& s : cases) {
         EXPECT_EQ(ClipboardBlock::SerialisedSize(s), 0u)
             << s.x0 << "," << s.y0 << "," << s.z0 << "-" << s.x1 << "," << s.y1 << "," << s.z1;
         EXPECT_TRUE(ClipboardBlock::Serialise(*grid, s).empty());
@@ -77,10 +77,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ClipboardBlockHostile, ::testing::ValuesIn(Hosti
 
 TEST(ClipboardBlockHeader, LongerDataKeepsTheHeadersExtents) {
     // Two records more than the header names.
-    EXPECT_EQ(ClipboardBlock::ReadHeader(ClipboardBytes(1, 1, 1, 3)),
-              (ClipboardBlock::Extents{1, 1, 1}));
+    EXPECT_EQ(ClipboardBlock::ReadHeader(ClipboardBytes(1, 1, 1, 3)), CubeBox::Cube(0, 0, 0));
     EXPECT_EQ(ClipboardBlock::ReadHeader(ClipboardBytes(3, 2, 4, 24)),
-              (ClipboardBlock::Extents{3, 2, 4}));
+              CubeBox::FromCorner(0, 0, 0, 3, 2, 4));
 }
 
 } // namespace

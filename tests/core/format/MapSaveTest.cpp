@@ -64,7 +64,7 @@ protected:
 
 TEST_F(MapSave, CompressedSaveReportsBothPassesThenTheWrite) {
     RecordingProgress progress;
-    ASSERT_EQ(map.WriteCompressed(folder.File("m.cmp"), *style, progress),
+    ASSERT_EQ(map.WriteCompressed(folder.File("m.cmp"), style->CarModelNumbers(), progress),
               CityMap::SaveOutcome::Saved);
     std::vector<std::string> expected = PassCalls("Creating unique blocks...");
     const std::vector<std::string> second = PassCalls("Folding identical columns...");
@@ -83,7 +83,7 @@ TEST_F(MapSave, CancelCreatesNothingAndKeepsAnOldFile) {
             if (oldFileThere)
                 TempFolder::Write(folder.File("m.cmp"), old);
             RecordingProgress progress(poll);
-            EXPECT_EQ(map.WriteCompressed(folder.File("m.cmp"), *style, progress),
+            EXPECT_EQ(map.WriteCompressed(folder.File("m.cmp"), style->CarModelNumbers(), progress),
                       CityMap::SaveOutcome::Cancelled)
                 << poll;
             EXPECT_EQ(progress.calls.back(), "poll") << "nothing more after the cancel";
@@ -121,9 +121,9 @@ TEST_F(MapSave, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
                 {
                     FaultScope fault(c.faults);
                     NullProgress progress;
-                    saved = quick ? map.WriteQuick(path, *style, &reason)
-                                  : map.WriteCompressed(path, *style, progress, &reason) ==
-                                        CityMap::SaveOutcome::Saved;
+                    saved = quick ? map.WriteQuick(path, style->CarModelNumbers(), &reason)
+                                  : map.WriteCompressed(path, style->CarModelNumbers(), progress,
+                                                        &reason) == CityMap::SaveOutcome::Saved;
                 }
                 EXPECT_FALSE(saved) << c.name;
                 EXPECT_NE(reason.find(c.reasonPart), std::string::npos) << c.name << ": " << reason;
@@ -135,9 +135,9 @@ TEST_F(MapSave, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     }
     // The same saves go through once the fault is gone.
     NullProgress progress;
-    EXPECT_EQ(map.WriteCompressed(folder.File("m.cmp"), *style, progress),
+    EXPECT_EQ(map.WriteCompressed(folder.File("m.cmp"), style->CarModelNumbers(), progress),
               CityMap::SaveOutcome::Saved);
-    EXPECT_TRUE(map.WriteQuick(folder.File("m.t7"), *style));
+    EXPECT_TRUE(map.WriteQuick(folder.File("m.t7"), style->CarModelNumbers()));
 }
 
 TEST_F(MapSave, AnUnwritablePlaceFailsWithAReason) {
@@ -151,9 +151,9 @@ TEST_F(MapSave, AnUnwritablePlaceFailsWithAReason) {
         for (bool quick : {false, true}) {
             std::string reason;
             NullProgress progress;
-            const bool saved = quick ? map.WriteQuick(path, *style, &reason)
-                                     : map.WriteCompressed(path, *style, progress, &reason) ==
-                                           CityMap::SaveOutcome::Saved;
+            const bool saved = quick ? map.WriteQuick(path, style->CarModelNumbers(), &reason)
+                                     : map.WriteCompressed(path, style->CarModelNumbers(), progress,
+                                                           &reason) == CityMap::SaveOutcome::Saved;
             EXPECT_FALSE(saved) << path;
             EXPECT_FALSE(reason.empty()) << path;
         }
@@ -167,7 +167,7 @@ TEST_F(MapSave, ReplacingKeepsPermissionsAndSymbolicLinks) {
     TempFolder::Write(path, {1});
     ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
     std::filesystem::create_symlink("m.t7", folder.File("link.t7"));
-    ASSERT_TRUE(map.WriteQuick(folder.File("link.t7"), *style));
+    ASSERT_TRUE(map.WriteQuick(folder.File("link.t7"), style->CarModelNumbers()));
 
     EXPECT_TRUE(std::filesystem::is_symlink(folder.File("link.t7")));
     EXPECT_EQ(TempFolder::Read(path).size(), 3145728u + 28 + 108 + 14 * map.objects.size() +
@@ -183,7 +183,7 @@ TEST_F(MapSave, ReplacingKeepsPermissionsAndSymbolicLinks) {
 bool SaveQuick(const CityMap& map, const CZantStyle& style, const std::string& path,
                const AtomicFile::Faults& faults = {}, std::string* reason = nullptr) {
     FaultScope fault(faults);
-    return map.WriteQuick(path, style, reason);
+    return map.WriteQuick(path, style.CarModelNumbers(), reason);
 }
 
 void Age(const std::string& path, int seconds) {
@@ -228,11 +228,12 @@ TEST_F(MapSave, AFileTheUserMayNotWriteIsRefusedAndKept) {
         if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             ::_exit(10);
         std::string reason;
-        const bool saved = map.WriteQuick(path, *style, &reason);
+        const bool saved = map.WriteQuick(path, style->CarModelNumbers(), &reason);
         NullProgress progress;
         std::string compressedReason;
-        const bool compressed = map.WriteCompressed(path, *style, progress, &compressedReason) !=
-                                CityMap::SaveOutcome::Failed;
+        const bool compressed =
+            map.WriteCompressed(path, style->CarModelNumbers(), progress, &compressedReason) !=
+            CityMap::SaveOutcome::Failed;
         ::_exit(saved || compressed                           ? 11
                 : reason != "the file is read-only"           ? 12
                 : compressedReason != "the file is read-only" ? 13

@@ -187,7 +187,8 @@ TEST(CompressedWriter, CountsPastTheFormatsLimitAndRefusesToSave) {
 
     TempFolder folder;
     const auto style = StyleWithCarModels({});
-    EXPECT_EQ(tooMany.WriteCompressed(folder.File("big.cmp"), *style, progress, &reason),
+    EXPECT_EQ(tooMany.WriteCompressed(folder.File("big.cmp"), style->CarModelNumbers(), progress,
+                                      &reason),
               CityMap::SaveOutcome::Failed);
     EXPECT_TRUE(folder.Entries().empty());
 }
@@ -264,9 +265,9 @@ TEST(MapWriters, RoundTripThroughBothFormatsByteForByte) {
     const auto style = StyleWithCarModels(models);
     NullProgress progress;
     TempFolder folder;
-    ASSERT_EQ(map.WriteCompressed(folder.File("a.cmp"), *style, progress),
+    ASSERT_EQ(map.WriteCompressed(folder.File("a.cmp"), style->CarModelNumbers(), progress),
               CityMap::SaveOutcome::Saved);
-    ASSERT_TRUE(map.WriteQuick(folder.File("a.t7"), *style));
+    ASSERT_TRUE(map.WriteQuick(folder.File("a.t7"), style->CarModelNumbers()));
 
     for (const char* name : {"a.cmp", "a.t7"}) {
         CityMap back;
@@ -275,8 +276,8 @@ TEST(MapWriters, RoundTripThroughBothFormatsByteForByte) {
         back.BindCars(models);
         EXPECT_EQ(back, map) << name;
         // Written again in the other format, the file is the one saved directly.
-        ASSERT_TRUE(back.WriteQuick(folder.File("b.t7"), *style));
-        ASSERT_EQ(back.WriteCompressed(folder.File("b.cmp"), *style, progress),
+        ASSERT_TRUE(back.WriteQuick(folder.File("b.t7"), style->CarModelNumbers()));
+        ASSERT_EQ(back.WriteCompressed(folder.File("b.cmp"), style->CarModelNumbers(), progress),
                   CityMap::SaveOutcome::Saved);
         EXPECT_TRUE(TempFolder::Read(folder.File("b.t7")) == TempFolder::Read(folder.File("a.t7")))
             << name;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/view/FramebufferGLContext.h"
+#include "shell/cubeedit/FramebufferGLContext.h"
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

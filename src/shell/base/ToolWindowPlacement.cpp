@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/view/ToolWindowPlacement.h"
+#include "shell/base/ToolWindowPlacement.h"
 
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
 
 #include <QEvent>
 #include <QPoint>

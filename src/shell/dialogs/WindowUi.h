@@ -49,6 +49,12 @@ public:
     // The question about a recovery copy, with Recover, Discard and Later buttons; closing the
     // box counts as Later.
     virtual RecoverAnswer AskRecover(const std::string& text) = 0;
+
+    // The warning beep, then an OK box with text.
+    void Warn(const std::string& text) {
+        Beep();
+        ShowMessage(text, Icon::Warning);
+    }
 };
 
 } // namespace t7

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/document/PathText.h"
+#include "shell/base/PathText.h"
 
 #include <QByteArray>
 #include <QFile>

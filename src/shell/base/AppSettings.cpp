@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/app/AppSettings.h"
+#include "shell/base/AppSettings.h"
 
 #include <QSettings>
 #include <QWidget>

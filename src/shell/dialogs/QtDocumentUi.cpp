@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/document/QtDocumentUi.h"
+#include "shell/dialogs/QtDocumentUi.h"
 
+#include "shell/base/PathText.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CNewMapDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CWorkingDialog.h"
 #include "shell/dialogs/ObjectDlgBase.h"
-#include "shell/document/PathText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/view/ToolWindowMnemonics.h"
+#include "shell/base/ToolWindowMnemonics.h"
 
 #include <QAbstractButton>
 #include <QEvent>

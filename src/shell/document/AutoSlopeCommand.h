@@ -4,7 +4,6 @@
 namespace t7 {
 
 class CT7WinDoc;
-class CT7WinView;
 class CommandTable;
 struct Selection;
 
@@ -14,9 +13,9 @@ class AutoSlopeCommand {
 public:
     static constexpr const char* NothingToSlope = "There is nothing to slope in the selection.";
 
-    // Installs the handler and update rule, which act on view's selection and document.
-    static void RegisterCommands(CommandTable& commands, CT7WinView& view);
-    // Takes them back out of commands (the view calls this when it goes).
+    // Installs the handler and update rule, which act on doc's map and selection.
+    static void RegisterCommands(CommandTable& commands, CT7WinDoc& doc);
+    // Takes them back out of commands (the document calls this when it goes).
     static void UnregisterCommands(CommandTable& commands);
 
     // Runs the dialog through doc's UI and, on OK, applies the slopes to doc's map as one edit;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "shell/document/WindowUi.h"
+#include "shell/dialogs/WindowUi.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,27 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/view/AutoSlopeCommand.h"
+#include "shell/document/AutoSlopeCommand.h"
 
 #include "core/document/CommandIds.h"
 #include "core/document/MapDocument.h"
 #include "core/document/MapEdit.h"
 #include "core/edit/AutoSlope.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
+#include "shell/dialogs/WindowUi.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/document/WindowUi.h"
-#include "shell/view/CT7WinView.h"
 
 #include <algorithm>
 #include <new>
 
 namespace t7 {
 
-void AutoSlopeCommand::RegisterCommands(CommandTable& commands, CT7WinView& view) {
-    commands.SetHandler(CommandId::ToolsAutoSlope,
-                        [&view] { Run(view.Document(), view.state.selection); });
-    commands.SetUpdateRule(CommandId::ToolsAutoSlope, [&view] {
+void AutoSlopeCommand::RegisterCommands(CommandTable& commands, CT7WinDoc& doc) {
+    commands.SetHandler(CommandId::ToolsAutoSlope, [&doc] { Run(doc, doc.selection.Get()); });
+    commands.SetUpdateRule(CommandId::ToolsAutoSlope, [&doc] {
         CommandState s;
-        s.enabled = !AutoSlope::ClipToGrid(view.state.selection).IsEmpty();
+        s.enabled = !AutoSlope::ClipToGrid(doc.selection.Get()).IsEmpty();
         return s;
     });
 }
@@ -48,8 +46,7 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
             return false;
         }
         MapEdit edit;
-        const std::span<Block> blocks = edit.ChangeBlocks(
-            doc.map.grid, MapEdit::Box::Between(box.x0, box.y0, box.z0, box.x1, box.y1, box.z1));
+        const std::span<Block> blocks = edit.ChangeBlocks(doc.map.grid, box);
         if (blocks.size() != after.size())
             return false;
         std::copy(after.begin(), after.end(), blocks.begin());

@@ -3,7 +3,6 @@
 
 namespace t7 {
 
-class CT7WinView;
 class CT7WinDoc;
 class CommandTable;
 class MapGrid;
@@ -13,9 +12,9 @@ struct Selection;
 // Copy and Paste of boxes of cubes through the system clipboard in the "T7_MAP" format.
 class MapClipboard {
 public:
-    // Installs the Copy and Paste handlers, which act on view's selection and document.
-    static void RegisterCommands(CommandTable& commands, CT7WinView& view);
-    // Takes the handlers back out of commands (the view calls this when it goes).
+    // Installs the Copy and Paste handlers, which act on doc's map and selection.
+    static void RegisterCommands(CommandTable& commands, CT7WinDoc& doc);
+    // Takes the handlers back out of commands (the document calls this when it goes).
     static void UnregisterCommands(CommandTable& commands);
 
     // Puts the cubes of selection on the clipboard as the only content; false (after the

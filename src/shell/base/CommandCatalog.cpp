@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/app/CommandCatalog.h"
+#include "shell/base/CommandCatalog.h"
 
-#include "shell/app/CommandTable.h"
-#include "shell/app/PaletteSvgIconEngine.h"
+#include "shell/base/CommandTable.h"
+#include "shell/base/PaletteSvgIconEngine.h"
 
 #include <QIcon>
 #include <QKeySequence>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 
-#include "shell/app/CommandCatalog.h"
+#include "shell/base/CommandCatalog.h"
 
 namespace t7 {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/app/PaletteSvgIconEngine.h"
+#include "shell/base/PaletteSvgIconEngine.h"
 
 #include <QApplication>
 #include <QFile>

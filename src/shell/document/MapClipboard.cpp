@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/view/MapClipboard.h"
+#include "shell/document/MapClipboard.h"
 
 #include "core/edit/ClipboardPaste.h"
 #include "core/format/ClipboardBlock.h"
-#include "shell/app/CommandTable.h"
+#include "shell/base/CommandTable.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/view/CT7WinView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -25,14 +24,12 @@ QString FormatName() {
 
 } // namespace
 
-void MapClipboard::RegisterCommands(CommandTable& commands, CT7WinView& view) {
+void MapClipboard::RegisterCommands(CommandTable& commands, CT7WinDoc& doc) {
     commands.SetUpdateRule(CommandId::EditCopy, nullptr);
     commands.SetUpdateRule(CommandId::EditPaste, nullptr);
-    commands.SetHandler(CommandId::EditCopy, [&view] {
-        Copy(view.Document().map.grid, view.state.selection, view.Document().Ui());
-    });
-    commands.SetHandler(CommandId::EditPaste,
-                        [&view] { Paste(view.Document(), view.state.selection); });
+    commands.SetHandler(CommandId::EditCopy,
+                        [&doc] { Copy(doc.map.grid, doc.selection.Get(), doc.Ui()); });
+    commands.SetHandler(CommandId::EditPaste, [&doc] { Paste(doc, doc.selection.Get()); });
 }
 
 void MapClipboard::UnregisterCommands(CommandTable& commands) {

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "shell/base/InformationOffer.h"
+
+#include <QObject>
+
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace t7 {
+
+class CCubeEditDlg;
+class CMiniMapWnd;
+class CSelectorDlg;
+class CT7WinDoc;
+class CT7WinView;
+class CommandTable;
+
+// The map view's three tool windows, Mini Map, Cube Edit and Selector, each a window of owner
+// (the main window) that follows the document and the selection itself, with the View menu
+// commands that show and hide them. They are made after the view, so that after an edit or a
+// new selection the view's frame is asked for before they refresh.
+class ToolWindows : public QObject {
+    Q_OBJECT
+public:
+    // Makes the windows, hidden unless their saved placement says otherwise, and registers
+    // their commands in commands. doc, view, commands and owner must outlive the object.
+    ToolWindows(CT7WinDoc& doc, CT7WinView& view, CommandTable& commands, QWidget& owner);
+    // Takes the commands back, then deletes the Mini Map, Cube Edit and Selector windows in
+    // that order (each saves its placement).
+    ~ToolWindows() override;
+
+    CMiniMapWnd* MiniMap() const { return m_miniMap.get(); }
+    CCubeEditDlg* CubeEdit() const { return m_cubeEdit.get(); }
+    CSelectorDlg* Selector() const { return m_selector.get(); }
+    // The three, in the order F6 visits them.
+    std::vector<QWidget*> Windows() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Toggle(CommandId id, QWidget* window);
+
+    CT7WinDoc& m_doc;
+    CommandTable& m_commands;
+    std::unique_ptr<CMiniMapWnd> m_miniMap;
+    std::unique_ptr<CCubeEditDlg> m_cubeEdit;
+    std::unique_ptr<CSelectorDlg> m_selector;
+    InformationOffer m_offer;
+};
+
+} // namespace t7
