@@ -5,425 +5,1384 @@
     <name>CAboutDlg</name>
     <message>
         <source>About T7Win</source>
-        <translation type="unfinished"></translation>
+        <translation>Über T7Win</translation>
     </message>
     <message>
         <source>T7 for Windows</source>
-        <translation type="unfinished"></translation>
+        <translation>T7 für Windows</translation>
     </message>
     <message>
         <source>[Version]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Version]</translation>
     </message>
     <message>
         <source>Written by the T7Win developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschrieben von den T7Win-Entwicklern.</translation>
     </message>
     <message>
         <source>Title picture, sample city and its style by the T7Win developers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelbild, Beispielstadt und ihr Stil von den T7Win-Entwicklern.</translation>
     </message>
     <message>
         <source>[Licence]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Lizenz]</translation>
     </message>
     <message>
         <source>Thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Dank</translation>
     </message>
     <message>
         <source>To the Zant modding community, for years of maps, notes on the file formats, bug reports and patient testing.
 To everyone who shared a city so that others could learn from it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zant-Modding-Gemeinde für Jahre voller Karten, Notizen zu den Dateiformaten, Fehlerberichte und geduldiges Testen.
+Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CAutoSlopeDlg</name>
     <message>
         <source>Auto Slope</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Schräge</translation>
     </message>
     <message>
         <source>&amp;Rises towards</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Steigt an nach</translation>
     </message>
     <message>
         <source>&amp;North</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Norden</translation>
     </message>
     <message>
         <source>&amp;South</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;üden</translation>
     </message>
     <message>
         <source>&amp;East</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Osten</translation>
     </message>
     <message>
         <source>&amp;West</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Westen</translation>
     </message>
     <message>
         <source>Ra&amp;mp</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rampe</translation>
     </message>
     <message>
         <source>&amp;One cube (steep)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ein Würfel (steil)</translation>
     </message>
     <message>
         <source>&amp;Two cubes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zwei Würfel</translation>
     </message>
     <message>
         <source>E&amp;ight cubes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acht Würfel</translation>
     </message>
 </context>
 <context>
     <name>CCarDlg</name>
     <message>
         <source>Car</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>[XXX]</source>
-        <translation type="unfinished"></translation>
+        <translation>[XXX]</translation>
     </message>
     <message>
         <source>&amp;&lt;&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;&lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;&gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Location</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Position</translation>
     </message>
     <message>
         <source>&amp;X:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X:</translation>
     </message>
     <message>
         <source>&amp;Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y:</translation>
     </message>
     <message>
         <source>&amp;Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z:</translation>
     </message>
     <message>
         <source>&amp;Remap:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbvariante:</translation>
     </message>
     <message>
         <source>Ro&amp;tation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drehung:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CCubeEditDlg</name>
     <message>
         <source>Cube Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel bearbeiten</translation>
     </message>
     <message>
         <source>D&amp;irections</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Richtungen</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten</translation>
     </message>
     <message>
         <source>&amp;Left</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links</translation>
     </message>
     <message>
         <source>&amp;Right</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;echts</translation>
     </message>
     <message>
         <source>Lid R&amp;otation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deckeldrehung:</translation>
     </message>
     <message>
         <source>&amp;Flat</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Flach</translation>
     </message>
     <message>
         <source>&amp;Block Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blocktyp:</translation>
     </message>
     <message>
         <source>Side Fli&amp;pping</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seiten spiegeln</translation>
     </message>
     <message>
         <source>L&amp;eft/Right</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;inks/Rechts</translation>
     </message>
     <message>
         <source>&amp;Top/Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;ben/Unten</translation>
     </message>
     <message>
         <source>Traffi&amp;c Light:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ampel:</translation>
     </message>
     <message>
         <source>&amp;Slope:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neigung:</translation>
     </message>
     <message>
         <source>Re&amp;map:</source>
-        <translation type="unfinished"></translation>
+        <translation>Farb&amp;variante:</translation>
     </message>
     <message>
         <source>Rail&amp;way</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gleis</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
         <source>Re&amp;vert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
 </context>
 <context>
     <name>CInfoDlg</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>&amp;Don&apos;t show me this again.  Please.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diesen Hinweis &amp;nicht mehr zeigen. Bitte.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CNewMapDlg</name>
     <message>
         <source>New Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Karte</translation>
     </message>
     <message>
         <source>Fill &amp;Map</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte &amp;füllen</translation>
     </message>
     <message>
         <source>&amp;Tile:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kachel:</translation>
     </message>
     <message>
         <source>&amp;...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;...</translation>
     </message>
     <message>
         <source>NB: The &quot;Blocks&quot; setting only applies to the blocks immediately above floor level - all others are empty air.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis: Die Einstellung „Blöcke“ gilt nur für die Blöcke direkt über der Bodenebene – alle anderen sind leere Luft.</translation>
     </message>
     <message>
         <source>&amp;Floor Level:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bodenebene:</translation>
     </message>
     <message>
         <source>&amp;Blocks:</source>
-        <translation type="unfinished"></translation>
+        <translation>B&amp;löcke:</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser</translation>
     </message>
     <message>
         <source>Road</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>Pavement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehweg</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäude</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>CObjectDlg</name>
     <message>
         <source>Object</source>
-        <translation type="unfinished"></translation>
+        <translation>Objekt</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ:</translation>
     </message>
     <message>
         <source>[XXX]</source>
-        <translation type="unfinished"></translation>
+        <translation>[XXX]</translation>
     </message>
     <message>
         <source>&amp;&lt;&lt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;&lt;&lt;</translation>
     </message>
     <message>
         <source>&amp;&gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;&gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Location</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Position</translation>
     </message>
     <message>
         <source>&amp;X:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X:</translation>
     </message>
     <message>
         <source>&amp;Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y:</translation>
     </message>
     <message>
         <source>&amp;Z:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z:</translation>
     </message>
     <message>
         <source>&amp;Remap:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Farbvariante:</translation>
     </message>
     <message>
         <source>Ro&amp;tation:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drehung:</translation>
     </message>
     <message>
         <source>&amp;Pitch:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neigung:</translation>
     </message>
     <message>
         <source>R&amp;oll:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ro&amp;llwinkel:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CTextureDlg</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>CWorkingDialog</name>
     <message>
         <source> 0 %</source>
-        <translation type="unfinished"></translation>
+        <translation> 0 %</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>t7::AutoSlopeCommand</name>
+    <message>
+        <source>There is not enough memory to slope the selection.</source>
+        <translation>Es ist nicht genug Speicher frei, um die Auswahl abzuschrägen.</translation>
+    </message>
+    <message>
+        <source>There is nothing to slope in the selection.</source>
+        <translation>In der Auswahl gibt es nichts abzuschrägen.</translation>
     </message>
 </context>
 <context>
     <name>t7::CAboutDlg</name>
     <message>
         <source>Free software under the GNU General Public License, version 3 or later (%1). It comes with no warranty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Freie Software unter der GNU General Public License, Version 3 oder später (%1). Sie wird ohne jede Gewährleistung geliefert.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CCubeEditDlg</name>
+    <message>
+        <source>Cube Edit</source>
+        <translation>Würfel bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CInfoDlg</name>
+    <message>
+        <source>Internal Error: Could not load resource, id %1</source>
+        <translation>Interner Fehler: Die Ressource mit der Nummer %1 konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Internal Error: String resource id:%1 is corrupt.</source>
+        <translation>Interner Fehler: Die Textressource Nummer %1 ist beschädigt.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CMainFrame</name>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Map view&lt;/b&gt;&lt;br&gt;The city drawn in 3D. Left-drag to select a box of cubes; right-click a face to change its texture. Arrow keys scroll, keypad + and - move towards or away from the ground. In Object Edit Mode, drag objects and cars, and right-click for more commands.</source>
+        <translation>&lt;b&gt;Kartenansicht&lt;/b&gt;&lt;br&gt;Die Stadt in 3D. Ziehen Sie mit der linken Maustaste, um einen Quader aus Würfeln auszuwählen; ein Rechtsklick auf eine Fläche ändert ihre Textur. Die Pfeiltasten rollen die Karte, + und - im Ziffernblock bewegen den Blick zum Boden hin oder von ihm weg. In der Objektbearbeitung ziehen Sie Objekte und Autos, ein Rechtsklick bietet weitere Befehle.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Toolbar&lt;/b&gt;&lt;br&gt;File commands, copy and paste, undo and redo, the display of objects, the edit modes, the three tool windows (Mini-Map, Cube Editor, Selector), printing and help.</source>
+        <translation>&lt;b&gt;Symbolleiste&lt;/b&gt;&lt;br&gt;Dateibefehle, Kopieren und Einfügen, Rückgängig und Wiederholen, die Anzeige der Objekte, die Bearbeitungsarten, die drei Werkzeugfenster (Minikarte, Würfeleditor, Auswahlfenster), Drucken und Hilfe.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Misc toolbar&lt;/b&gt;&lt;br&gt;Scrolling, moving towards and away from the ground, drawing more or fewer cubes, turning the viewpoint about the Z, X and Y axes, resetting the view, and moving, raising and lowering the selection one cube at a time.</source>
+        <translation>&lt;b&gt;Sonstige Symbolleiste&lt;/b&gt;&lt;br&gt;Rollen, den Blick zum Boden hin und von ihm weg bewegen, mehr oder weniger Würfel zeichnen, den Blickpunkt um die Z-, X- und Y-Achse drehen, die Ansicht zurücksetzen und die Auswahl würfelweise verschieben, anheben und absenken.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Status bar&lt;/b&gt;&lt;br&gt;Describes the command under the pointer. On the right: CAP, NUM and SCRL show whether Caps Lock, Num Lock and Scroll Lock are on.</source>
+        <translation>&lt;b&gt;Statusleiste&lt;/b&gt;&lt;br&gt;Beschreibt den Befehl unter dem Mauszeiger. Rechts zeigen FEST, NUM und ROLLEN, ob die Feststelltaste, die Num-Taste und die Rollen-Taste eingeschaltet sind.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Zuletzt geöffnete Datei</translation>
+    </message>
+    <message>
+        <source>Open this document</source>
+        <translation>Diese Karte öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <translation>&amp;Karte</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Navigate</source>
+        <translation>&amp;Navigieren</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Misc</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>FEST</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>ROLLEN</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CMiniMapWnd</name>
+    <message>
+        <source>Mini Map</source>
+        <translation>Minikarte</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CNewMapDlg</name>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer between 1 and 5.</source>
+        <translation>Bitte eine ganze Zahl zwischen 1 und 5 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CObjectEditor</name>
+    <message>
+        <source>Out of memory???</source>
+        <translation>Kein Speicher mehr???</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CSelectorDlg</name>
+    <message>
+        <source>Selector</source>
+        <translation>Auswahlfenster</translation>
+    </message>
+    <message>
+        <source>Selection &amp;Start:</source>
+        <translation>Auswahl&amp;beginn:</translation>
+    </message>
+    <message>
+        <source>Selection &amp;End:</source>
+        <translation>Auswahl&amp;ende:</translation>
+    </message>
+    <message>
+        <source>Jump to the start of the selection.</source>
+        <translation>Zum Beginn der Auswahl springen.</translation>
+    </message>
+    <message>
+        <source>Jump to the end of the selection.</source>
+        <translation>Zum Ende der Auswahl springen.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CT7WinDoc</name>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Rückgängig: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Wiederholen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CT7WinView</name>
+    <message>
+        <source>Erk! Please don&apos;t press this button yet...</source>
+        <translation>Hoppla! Diese Schaltfläche bitte noch nicht drücken...</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CTextureListBox</name>
+    <message>
+        <source>Tile %1</source>
+        <translation>Kachel %1</translation>
     </message>
 </context>
 <context>
     <name>t7::CityMap</name>
     <message>
-        <source>Writing to disk!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>1 car uses a car model that this style does not have; it is kept unchanged but not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Auto verwendet ein Automodell, das dieser Stil nicht hat; es bleibt unverändert, wird aber nicht gezeichnet.</translation>
     </message>
     <message>
         <source>%1 cars use car models that this style does not have; they are kept unchanged but not drawn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Autos verwenden Automodelle, die dieser Stil nicht hat; sie bleiben unverändert, werden aber nicht gezeichnet.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CommandCatalog</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>Eine neue Karte anlegen</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Eine vorhandene Karte öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Die Karte speichern</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Save the active document with a new name</source>
+        <translation>Die Karte unter einem neuen Namen speichern</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drucken...</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Die Karte drucken</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Seiten&amp;ansicht</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Ganze Seiten anzeigen</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Seitenansicht</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>Drucker&amp;einrichtung...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Drucker und Druckoptionen ändern</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Das Programm beenden; fragt, ob Änderungen gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Undo the last action</source>
+        <translation>Die letzte Aktion rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo the previously undone action</source>
+        <translation>Die zuletzt rückgängig gemachte Aktion wiederholen</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the Clipboard</source>
+        <translation>Die Auswahl ausschneiden und in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the Clipboard</source>
+        <translation>Die Auswahl kopieren und in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>Insert Clipboard contents</source>
+        <translation>Den Inhalt der Zwischenablage einfügen</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Auto &amp;Slope...</source>
+        <translation>Automatische &amp;Schräge...</translation>
+    </message>
+    <message>
+        <source>Automatically slopes a set of cubes</source>
+        <translation>Schrägt eine Gruppe von Würfeln automatisch ab</translation>
+    </message>
+    <message>
+        <source>Auto Slope</source>
+        <translation>Automatische Schräge</translation>
+    </message>
+    <message>
+        <source>Government Buildings...</source>
+        <translation>Öffentliche Gebäude...</translation>
+    </message>
+    <message>
+        <source>Places hospitals, police stations and fire stations</source>
+        <translation>Setzt Krankenhäuser, Polizei- und Feuerwachen</translation>
+    </message>
+    <message>
+        <source>Government Buildings</source>
+        <translation>Öffentliche Gebäude</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Die Symbolleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle ToolBar</source>
+        <translation>Symbolleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>M&amp;isc Toolbar</source>
+        <translation>S&amp;onstige Symbolleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the Miscellaneous toolbar</source>
+        <translation>Die sonstige Symbolleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle Misc Toolbar</source>
+        <translation>Sonstige Symbolleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>S&amp;tatusleiste</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Die Statusleiste ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle StatusBar</source>
+        <translation>Statusleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>&amp;Mini-map</source>
+        <translation>&amp;Minikarte</translation>
+    </message>
+    <message>
+        <source>Show or hide the Mini-Map</source>
+        <translation>Die Minikarte ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Toggle Mini-Map</source>
+        <translation>Minikarte ein/aus</translation>
+    </message>
+    <message>
+        <source>&amp;Cube Editor</source>
+        <translation>&amp;Würfeleditor</translation>
+    </message>
+    <message>
+        <source>Show or hide the cube editor</source>
+        <translation>Den Würfeleditor ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Cube Editor</source>
+        <translation>Würfeleditor</translation>
+    </message>
+    <message>
+        <source>S&amp;elector</source>
+        <translation>A&amp;uswahlfenster</translation>
+    </message>
+    <message>
+        <source>Show or hide the selection type-in</source>
+        <translation>Das Fenster zum Eintippen der Auswahl ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Selector</source>
+        <translation>Auswahlfenster</translation>
+    </message>
+    <message>
+        <source>Layer &amp;0</source>
+        <translation>Ebene &amp;0</translation>
+    </message>
+    <message>
+        <source>Toggles the display of layer 0 of the map</source>
+        <translation>Schaltet die Anzeige der Ebene 0 der Karte ein oder aus</translation>
+    </message>
+    <message>
+        <source>Layer 0</source>
+        <translation>Ebene 0</translation>
+    </message>
+    <message>
+        <source>Layer &amp;1</source>
+        <translation>Ebene &amp;1</translation>
+    </message>
+    <message>
+        <source>Toggles the display of layer 1 of the map</source>
+        <translation>Schaltet die Anzeige der Ebene 1 der Karte ein oder aus</translation>
+    </message>
+    <message>
+        <source>Layer 1</source>
+        <translation>Ebene 1</translation>
+    </message>
+    <message>
+        <source>Layer &amp;2</source>
+        <translation>Ebene &amp;2</translation>
+    </message>
+    <message>
+        <source>Toggles the display of layer 2 of the map</source>
+        <translation>Schaltet die Anzeige der Ebene 2 der Karte ein oder aus</translation>
+    </message>
+    <message>
+        <source>Layer 2</source>
+        <translation>Ebene 2</translation>
+    </message>
+    <message>
+        <source>Layer &amp;3</source>
+        <translation>Ebene &amp;3</translation>
+    </message>
+    <message>
+        <source>Toggles the display of layer 3 of the map</source>
+        <translation>Schaltet die Anzeige der Ebene 3 der Karte ein oder aus</translation>
+    </message>
+    <message>
+        <source>Layer 3</source>
+        <translation>Ebene 3</translation>
+    </message>
+    <message>
+        <source>Layer &amp;4</source>
+        <translation>Ebene &amp;4</translation>
+    </message>
+    <message>
+        <source>Toggles the display of layer 4 of the map</source>
+        <translation>Schaltet die Anzeige der Ebene 4 der Karte ein oder aus</translation>
+    </message>
+    <message>
+        <source>Layer 4</source>
+        <translation>Ebene 4</translation>
+    </message>
+    <message>
+        <source>Layer &amp;5</source>
+        <translation>Ebene &amp;5</translation>
+    </message>
+    <message>
+        <source>Toggles the display of layer 5 of the map</source>
+        <translation>Schaltet die Anzeige der Ebene 5 der Karte ein oder aus</translation>
+    </message>
+    <message>
+        <source>Layer 5</source>
+        <translation>Ebene 5</translation>
+    </message>
+    <message>
+        <source>Show &amp;All Layers</source>
+        <translation>&amp;Alle Ebenen zeigen</translation>
+    </message>
+    <message>
+        <source>Makes any hidden layers visible</source>
+        <translation>Macht alle ausgeblendeten Ebenen wieder sichtbar</translation>
+    </message>
+    <message>
+        <source>Show All Layers</source>
+        <translation>Alle Ebenen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help Topics</source>
+        <translation>&amp;Hilfethemen</translation>
+    </message>
+    <message>
+        <source>List Help topics</source>
+        <translation>Die Hilfethemen zeigen</translation>
+    </message>
+    <message>
+        <source>Help Topics</source>
+        <translation>Hilfethemen</translation>
+    </message>
+    <message>
+        <source>What&apos;s &amp;This?</source>
+        <translation>&amp;Direkthilfe</translation>
+    </message>
+    <message>
+        <source>Display help for clicked on buttons, menus and windows</source>
+        <translation>Hilfe zu angeklickten Schaltflächen, Menüs und Fenstern zeigen</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;About T7Win...</source>
+        <translation>Ü&amp;ber T7Win...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>Show &amp;Objects</source>
+        <translation>&amp;Objekte zeigen</translation>
+    </message>
+    <message>
+        <source>Toggles the display of objects and cars on the map</source>
+        <translation>Schaltet die Anzeige der Objekte und Autos auf der Karte ein oder aus</translation>
+    </message>
+    <message>
+        <source>Show Objects</source>
+        <translation>Objekte zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Map Edit Mode</source>
+        <translation>&amp;Kartenbearbeitung</translation>
+    </message>
+    <message>
+        <source>Allows editing of roads, buildings etc.</source>
+        <translation>Erlaubt das Bearbeiten von Straßen, Gebäuden usw.</translation>
+    </message>
+    <message>
+        <source>Map Edit Mode</source>
+        <translation>Kartenbearbeitung</translation>
+    </message>
+    <message>
+        <source>&amp;Object Edit Mode</source>
+        <translation>O&amp;bjektbearbeitung</translation>
+    </message>
+    <message>
+        <source>Allows editing of parked cars, dustbins etc.</source>
+        <translation>Erlaubt das Bearbeiten geparkter Autos, Mülltonnen usw.</translation>
+    </message>
+    <message>
+        <source>Object Edit Mode</source>
+        <translation>Objektbearbeitung</translation>
+    </message>
+    <message>
+        <source>&amp;Route Edit Mode</source>
+        <translation>&amp;Routenbearbeitung</translation>
+    </message>
+    <message>
+        <source>Allows editing of the routes to be taken by police.</source>
+        <translation>Erlaubt das Bearbeiten der Routen, die die Polizei fährt.</translation>
+    </message>
+    <message>
+        <source>Route Edit Mode</source>
+        <translation>Routenbearbeitung</translation>
+    </message>
+    <message>
+        <source>Scroll Up</source>
+        <translation>Nach oben rollen</translation>
+    </message>
+    <message>
+        <source>Scrolls the map vertically up</source>
+        <translation>Rollt die Karte senkrecht nach oben</translation>
+    </message>
+    <message>
+        <source>Scroll Down</source>
+        <translation>Nach unten rollen</translation>
+    </message>
+    <message>
+        <source>Scrolls the map vertically down</source>
+        <translation>Rollt die Karte senkrecht nach unten</translation>
+    </message>
+    <message>
+        <source>Scroll Left</source>
+        <translation>Nach links rollen</translation>
+    </message>
+    <message>
+        <source>Scrolls the map horizontally left</source>
+        <translation>Rollt die Karte waagerecht nach links</translation>
+    </message>
+    <message>
+        <source>Scroll Right</source>
+        <translation>Nach rechts rollen</translation>
+    </message>
+    <message>
+        <source>Scrolls the map horizontally right</source>
+        <translation>Rollt die Karte waagerecht nach rechts</translation>
+    </message>
+    <message>
+        <source>Move Down</source>
+        <translation>Absenken</translation>
+    </message>
+    <message>
+        <source>Moves towards the ground</source>
+        <translation>Bewegt den Blick zum Boden hin</translation>
+    </message>
+    <message>
+        <source>Move Up</source>
+        <translation>Anheben</translation>
+    </message>
+    <message>
+        <source>Moves away from the ground</source>
+        <translation>Bewegt den Blick vom Boden weg</translation>
+    </message>
+    <message>
+        <source>Draw More Cubes</source>
+        <translation>Mehr Würfel zeichnen</translation>
+    </message>
+    <message>
+        <source>Draws more of the map</source>
+        <translation>Zeichnet mehr von der Karte</translation>
+    </message>
+    <message>
+        <source>Draw Fewer Cubes</source>
+        <translation>Weniger Würfel zeichnen</translation>
+    </message>
+    <message>
+        <source>Draws less of the map</source>
+        <translation>Zeichnet weniger von der Karte</translation>
+    </message>
+    <message>
+        <source>Rotate viewpoint Z+</source>
+        <translation>Blickpunkt drehen Z+</translation>
+    </message>
+    <message>
+        <source>Rotates your viewpoint around the Z axis</source>
+        <translation>Dreht den Blickpunkt um die Z-Achse</translation>
+    </message>
+    <message>
+        <source>Rotate viewpoint Z-</source>
+        <translation>Blickpunkt drehen Z-</translation>
+    </message>
+    <message>
+        <source>Rotate viewpoint X+</source>
+        <translation>Blickpunkt drehen X+</translation>
+    </message>
+    <message>
+        <source>Rotates your viewpoint around the X axis</source>
+        <translation>Dreht den Blickpunkt um die X-Achse</translation>
+    </message>
+    <message>
+        <source>Rotate viewpoint X-</source>
+        <translation>Blickpunkt drehen X-</translation>
+    </message>
+    <message>
+        <source>Rotate viewpoint Y+</source>
+        <translation>Blickpunkt drehen Y+</translation>
+    </message>
+    <message>
+        <source>Rotates your viewpoint around the Y axis</source>
+        <translation>Dreht den Blickpunkt um die Y-Achse</translation>
+    </message>
+    <message>
+        <source>Rotate viewpoint Y-</source>
+        <translation>Blickpunkt drehen Y-</translation>
+    </message>
+    <message>
+        <source>Reset View</source>
+        <translation>Ansicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Resets your view to normal Zant style</source>
+        <translation>Setzt die Ansicht auf die übliche Zant-Ansicht zurück</translation>
+    </message>
+    <message>
+        <source>Selection Up</source>
+        <translation>Auswahl nach oben</translation>
+    </message>
+    <message>
+        <source>Moves the selection up</source>
+        <translation>Verschiebt die Auswahl nach oben</translation>
+    </message>
+    <message>
+        <source>Selection Down</source>
+        <translation>Auswahl nach unten</translation>
+    </message>
+    <message>
+        <source>Moves the selection down</source>
+        <translation>Verschiebt die Auswahl nach unten</translation>
+    </message>
+    <message>
+        <source>Selection Left</source>
+        <translation>Auswahl nach links</translation>
+    </message>
+    <message>
+        <source>Moves the selection left</source>
+        <translation>Verschiebt die Auswahl nach links</translation>
+    </message>
+    <message>
+        <source>Selection Right</source>
+        <translation>Auswahl nach rechts</translation>
+    </message>
+    <message>
+        <source>Moves the selection right</source>
+        <translation>Verschiebt die Auswahl nach rechts</translation>
+    </message>
+    <message>
+        <source>Raise Selection</source>
+        <translation>Auswahl anheben</translation>
+    </message>
+    <message>
+        <source>Raises the selection</source>
+        <translation>Hebt die Auswahl an</translation>
+    </message>
+    <message>
+        <source>Lower Selection</source>
+        <translation>Auswahl absenken</translation>
+    </message>
+    <message>
+        <source>Lowers the selection</source>
+        <translation>Senkt die Auswahl ab</translation>
+    </message>
+    <message>
+        <source>Add &amp;Object</source>
+        <translation>&amp;Objekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new object here</source>
+        <translation>Hier ein neues Objekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Object</source>
+        <translation>Objekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add &amp;Car</source>
+        <translation>&amp;Auto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add a new car here</source>
+        <translation>Hier ein neues Auto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Car</source>
+        <translation>Auto hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Edit the properties of this object</source>
+        <translation>Die Eigenschaften dieses Objekts bearbeiten</translation>
+    </message>
+    <message>
+        <source>Object Properties</source>
+        <translation>Objekteigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Object</source>
+        <translation>Objekt &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Delete this object</source>
+        <translation>Dieses Objekt löschen</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>Objekt löschen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Pane</source>
+        <translation>&amp;Nächster Bereich</translation>
+    </message>
+    <message>
+        <source>Switch to the next window pane</source>
+        <translation>Zum nächsten Fensterbereich wechseln</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Nächster Bereich</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Pane</source>
+        <translation>&amp;Vorheriger Bereich</translation>
+    </message>
+    <message>
+        <source>Switch back to the previous window pane</source>
+        <translation>Zum vorherigen Fensterbereich zurückwechseln</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Vorheriger Bereich</translation>
     </message>
 </context>
 <context>
     <name>t7::CubeEditMerge</name>
     <message>
         <source>[Unchanged]</source>
-        <translation type="unfinished"></translation>
+        <translation>[Unverändert]</translation>
     </message>
     <message>
         <source>Air</source>
-        <translation type="unfinished"></translation>
+        <translation>Luft</translation>
     </message>
     <message>
         <source>Water</source>
-        <translation type="unfinished"></translation>
+        <translation>Wasser</translation>
     </message>
     <message>
         <source>Road</source>
-        <translation type="unfinished"></translation>
+        <translation>Straße</translation>
     </message>
     <message>
         <source>Pavement</source>
-        <translation type="unfinished"></translation>
+        <translation>Gehweg</translation>
     </message>
     <message>
         <source>Field</source>
-        <translation type="unfinished"></translation>
+        <translation>Feld</translation>
     </message>
     <message>
         <source>Building</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebäude</translation>
+    </message>
+</context>
+<context>
+    <name>t7::EditHistory</name>
+    <message>
+        <source>Cube Edit</source>
+        <translation>Würfel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Auto Slope</source>
+        <translation>Automatische Schräge</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <source>Move Object</source>
+        <translation>Objekt verschieben</translation>
+    </message>
+    <message>
+        <source>Add Car</source>
+        <translation>Auto hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Object</source>
+        <translation>Objekt hinzufügen</translation>
+    </message>
+    <message>
+        <source>Object Properties</source>
+        <translation>Objekteigenschaften</translation>
+    </message>
+    <message>
+        <source>Delete Object</source>
+        <translation>Objekt löschen</translation>
+    </message>
+    <message>
+        <source>Texture Change</source>
+        <translation>Texturänderung</translation>
+    </message>
+</context>
+<context>
+    <name>t7::HelpWindow</name>
+    <message>
+        <source>Opening a map</source>
+        <translation>Eine Karte öffnen</translation>
+    </message>
+    <message>
+        <source>Saving</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Making a new map</source>
+        <translation>Eine neue Karte anlegen</translation>
+    </message>
+    <message>
+        <source>Moving around the map</source>
+        <translation>Auf der Karte bewegen</translation>
+    </message>
+    <message>
+        <source>Layers and objects on screen</source>
+        <translation>Ebenen und Objekte auf dem Bildschirm</translation>
+    </message>
+    <message>
+        <source>Selecting cubes</source>
+        <translation>Würfel auswählen</translation>
+    </message>
+    <message>
+        <source>Changing a texture</source>
+        <translation>Eine Textur ändern</translation>
+    </message>
+    <message>
+        <source>The Cube Edit window</source>
+        <translation>Das Fenster „Würfel bearbeiten“</translation>
+    </message>
+    <message>
+        <source>Copy and paste</source>
+        <translation>Kopieren und Einfügen</translation>
+    </message>
+    <message>
+        <source>Editing objects and cars</source>
+        <translation>Objekte und Autos bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo and Redo</source>
+        <translation>Rückgängig und Wiederholen</translation>
+    </message>
+    <message>
+        <source>Recovering unsaved changes</source>
+        <translation>Ungespeicherte Änderungen wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The Mini-Map</source>
+        <translation>Die Minikarte</translation>
+    </message>
+    <message>
+        <source>The Selector</source>
+        <translation>Das Auswahlfenster</translation>
+    </message>
+    <message>
+        <source>Toolbar buttons</source>
+        <translation>Schaltflächen der Symbolleisten</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Tasten</translation>
+    </message>
+    <message>
+        <source>What&apos;s This?</source>
+        <translation>Direkthilfe</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>T7Win Help</source>
+        <translation>T7Win-Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Zurück</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 <context>
@@ -438,7 +1397,15 @@ To select a bunch of cubes, left-click and drag in the main window.
 Every change can be taken back with Undo (Ctrl+Z) on the Edit menu and made again with Redo (Ctrl+Y). While a map has unsaved changes T7Win keeps a copy of them, and if it is not shut down properly it offers to recover them the next time it starts.
 
 Have fun!</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen Sie zum Einstieg eine Karte mit dem Befehl „Öffnen“ im Menü „Datei“.  Die Zant-Karten liegen im Ordner ZANTDATA in Ihrem Zant-Ordner.
+
+Texturen ändern Sie mit einem Rechtsklick darauf, die eigentliche Bearbeitung geschieht aber im Fenster „Würfel bearbeiten“.
+
+Um mehrere Würfel auszuwählen, ziehen Sie mit der linken Maustaste im Hauptfenster.
+
+Jede Änderung lässt sich mit „Rückgängig“ (Strg+Z) im Menü „Bearbeiten“ zurücknehmen und mit „Wiederholen“ (Strg+Y) erneut ausführen. Solange eine Karte ungespeicherte Änderungen hat, bewahrt T7Win eine Kopie davon auf; wird es nicht ordnungsgemäß beendet, bietet es beim nächsten Start an, sie wiederherzustellen.
+
+Viel Spaß!</translation>
     </message>
     <message>
         <source>When you save a map with a .CMP extension, T7 has to compress it so it can be used in Zant.
@@ -447,13 +1414,20 @@ On complex maps this can be a very tedious wait.
 Saving maps with an .T7 extension uses a much quicker save format, but these maps won&apos;t load into Zant.
 
 NB:  You need to type the name *and* extension into the dialogue box, and the &quot;Save As Type&quot; you choose at the bottom won&apos;t make any difference to the save.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie eine Karte mit der Endung .CMP speichern, muss T7 sie komprimieren, damit Zant sie verwenden kann.
+Bei aufwendigen Karten kann das eine sehr lange Wartezeit bedeuten.
+
+Karten mit der Endung .T7 werden in einem viel schnelleren Format gespeichert, lassen sich aber nicht in Zant laden.
+
+Hinweis:  Geben Sie im Dialog den Namen *und* die Endung ein; der unten gewählte „Dateityp“ hat keinen Einfluss darauf, wie gespeichert wird.</translation>
     </message>
     <message>
         <source>The Mini-Map shows you an overall view of the city you are editing.
 
 You can left click on the map to display that section in the main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Minikarte zeigt Ihnen einen Überblick über die Stadt, die Sie bearbeiten.
+
+Mit einem Linksklick auf die Karte zeigen Sie diesen Ausschnitt im Hauptfenster.</translation>
     </message>
     <message>
         <source>The selector dialog shows you were the selection of cubes starts and ends.
@@ -463,7 +1437,13 @@ It is easiest to select cubes by clicking and dragging in the main window, but y
 Remember that higher Z numbers mean lower down.
 
 If you make any of the &quot;Selection Start&quot; values greater than the &quot;Selection End&quot; values you will have selected exactly nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Auswahlfenster zeigt Ihnen, wo die Auswahl der Würfel beginnt und endet.
+
+Am einfachsten wählen Sie Würfel durch Klicken und Ziehen im Hauptfenster aus, Sie können Ihre Auswahl aber auch hier ändern.
+
+Denken Sie daran: Höhere Z-Werte liegen weiter unten.
+
+Ist einer der Werte für den „Auswahlbeginn“ größer als der für das „Auswahlende“, haben Sie genau nichts ausgewählt.</translation>
     </message>
     <message>
         <source>The cube edit dialogue allows you to change the properties of the selected cubes.
@@ -477,7 +1457,17 @@ Be sure to press Apply when you have made some changes, before you change your s
 You can rotate the displayed cube by left-clicking and dragging, and you can change textures by right-clicking (even on blank sides).
 
 Damn that&apos;s complicated :)</source>
-        <translation type="unfinished"></translation>
+        <translation>Im Fenster „Würfel bearbeiten“ ändern Sie die Eigenschaften der ausgewählten Würfel.
+
+Wählen Sie mehrere Würfel aus, die sich in einer Eigenschaft unterscheiden, wird diese Eigenschaft als grau gefülltes Kästchen oder als „unverändert“ angezeigt.
+
+Wollen Sie diese Eigenschaft für die ganze Auswahl ändern, nur zu.  Soll sie bleiben, wie sie ist, lassen Sie sie grau oder „unverändert“.
+
+Drücken Sie nach Ihren Änderungen unbedingt „Übernehmen“, bevor Sie die Auswahl ändern.  Jedes Übernehmen lässt sich mit „Rückgängig“ im Menü „Bearbeiten“ zurücknehmen.
+
+Den gezeigten Würfel drehen Sie durch Ziehen mit der linken Maustaste, und Texturen ändern Sie mit einem Rechtsklick (auch auf leeren Seiten).
+
+Mann, ist das kompliziert :)</translation>
     </message>
     <message>
         <source>When you are in object editing mode you can left-click and drag objects around
@@ -487,42 +1477,193 @@ Also, with the left mouse button down on an object:
 
 Right click on an object for a menu with more commands.
 Right click anywhere on a cube to add a new object there.</source>
-        <translation type="unfinished"></translation>
+        <translation>In der Objektbearbeitung können Sie Objekte mit der linken Maustaste anklicken und verschieben.
+Außerdem, mit gedrückter linker Maustaste auf einem Objekt:
+    Halten Sie die Umschalttaste und bewegen Sie die Maus, um es zu drehen.
+    Halten Sie die Strg-Taste und bewegen Sie die Maus, um das Objekt anzuheben oder abzusenken.
+
+Ein Rechtsklick auf ein Objekt öffnet ein Menü mit weiteren Befehlen.
+Ein Rechtsklick irgendwo auf einen Würfel fügt dort ein neues Objekt hinzu.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::MapClipboard</name>
+    <message>
+        <source>No selection to copy!</source>
+        <translation>Keine Auswahl zum Kopieren!</translation>
+    </message>
+    <message>
+        <source>Error: Could not allocate memory for clipboard!</source>
+        <translation>Fehler: Für die Zwischenablage konnte kein Speicher belegt werden!</translation>
+    </message>
+    <message>
+        <source>Error: Cannot open the Clipboard!</source>
+        <translation>Fehler: Die Zwischenablage lässt sich nicht öffnen!</translation>
+    </message>
+    <message>
+        <source>Error: Cannot empty the Clipboard!</source>
+        <translation>Fehler: Die Zwischenablage lässt sich nicht leeren!</translation>
+    </message>
+    <message>
+        <source>Error: Unable to set Clipboard data</source>
+        <translation>Fehler: Die Daten lassen sich nicht in die Zwischenablage legen</translation>
+    </message>
+    <message>
+        <source>Error: No map data on the clipboard.</source>
+        <translation>Fehler: In der Zwischenablage liegen keine Kartendaten.</translation>
     </message>
 </context>
 <context>
     <name>t7::MapDocument</name>
     <message>
         <source>Save changes to %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>There was an error loading %1!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden von %1 ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>There was an error saving the map!</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Speichern der Karte ist ein Fehler aufgetreten!</translation>
     </message>
     <message>
         <source>There was an error loading the style file %1 - Do you want to select another?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Laden der Stildatei %1 ist ein Fehler aufgetreten – möchten Sie eine andere auswählen?</translation>
     </message>
     <message>
         <source>Saving Complete
 Time: %1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern abgeschlossen
+Dauer: %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Zant map files</source>
+        <translation>Zant-Kartendateien</translation>
+    </message>
+    <message>
+        <source>T7 map files</source>
+        <translation>T7-Kartendateien</translation>
+    </message>
+    <message>
+        <source>Style Files</source>
+        <translation>Stildateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>t7::MultipleTexturesPicture</name>
+    <message>
+        <source>Multiple</source>
+        <translation>Mehrere</translation>
+    </message>
+    <message>
+        <source>Textures</source>
+        <translation>Texturen</translation>
+    </message>
+</context>
+<context>
+    <name>t7::ObjectDlgBase</name>
+    <message>
+        <source>Model %1 is not in this style; it is kept unchanged.</source>
+        <translation>Modell %1 gibt es in diesem Stil nicht; es bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation>Bitte eine ganze Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a number.</source>
+        <translation>Bitte eine Zahl eingeben.</translation>
+    </message>
+    <message>
+        <source>Please enter a number between 0 and 360.</source>
+        <translation>Bitte eine Zahl zwischen 0 und 360 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::PointerStatus</name>
+    <message>
+        <source>type %1</source>
+        <translation>Typ %1</translation>
+    </message>
+    <message>
+        <source>x %1, y %2, z %3: %4, lid %5, slope %6</source>
+        <translation>x %1, y %2, z %3: %4, Deckel %5, Neigung %6</translation>
+    </message>
+    <message>
+        <source>Car %1: type %2 at %3, %4, %5, rotation %6</source>
+        <translation>Auto %1: Typ %2 bei %3, %4, %5, Drehung %6</translation>
+    </message>
+    <message>
+        <source>Object %1: type %2 at %3, %4, %5, rotation %6</source>
+        <translation>Objekt %1: Typ %2 bei %3, %4, %5, Drehung %6</translation>
+    </message>
+</context>
+<context>
+    <name>t7::ProgressSink</name>
+    <message>
+        <source>Writing to disk!</source>
+        <translation>Wird auf die Platte geschrieben!</translation>
+    </message>
+    <message>
+        <source>Creating unique blocks...</source>
+        <translation>Einmalige Blöcke werden gebildet...</translation>
+    </message>
+    <message>
+        <source>Folding identical columns...</source>
+        <translation>Gleiche Säulen werden zusammengefasst...</translation>
+    </message>
+</context>
+<context>
+    <name>t7::QtDocumentUi</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+</context>
+<context>
+    <name>t7::RecoveryKeeper</name>
+    <message>
+        <source>T7Win was not shut down properly. Recover the unsaved changes to %1 from %2?</source>
+        <translation>T7Win wurde nicht ordnungsgemäß beendet. Die ungespeicherten Änderungen an %1 vom %2 wiederherstellen?</translation>
     </message>
 </context>
 <context>
     <name>t7::StyleMessages</name>
     <message>
         <source>1 more problem in this style file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 weiteres Problem in dieser Stildatei</translation>
     </message>
     <message>
         <source>%1 more problems in this style file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 weitere Probleme in dieser Stildatei</translation>
+    </message>
+</context>
+<context>
+    <name>t7::TitlePicture</name>
+    <message>
+        <source>City map editor for Zant</source>
+        <translation>Stadtkarten-Editor für Zant</translation>
     </message>
 </context>
 </TS>

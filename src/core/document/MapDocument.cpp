@@ -17,7 +17,16 @@
 #include <system_error>
 
 namespace t7 {
+
 namespace {
+
+// The names of the file filters, marked for the translation tools.
+[[maybe_unused]] constexpr const char* FilterNames[] = {
+    T7_TRANSLATE_NOOP("t7::MapDocument", "Zant map files"),
+    T7_TRANSLATE_NOOP("t7::MapDocument", "T7 map files"),
+    T7_TRANSLATE_NOOP("t7::MapDocument", "Style Files"),
+    T7_TRANSLATE_NOOP("t7::MapDocument", "All Files"),
+};
 
 // The full form of path, a relative one taken from the current folder, without "." and ".."
 // steps; an empty path, or any path while the current folder cannot be told, stays as it is.

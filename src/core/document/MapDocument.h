@@ -26,6 +26,8 @@ public:
     static constexpr const char* MapFilter =
         "Zant map files (*.cmp)|*.cmp|T7 map files (*.t7)|*.t7|All Files (*.*)|*.*||";
     static constexpr const char* StyleFilter = "Style Files (*.gry)|*.gry|All Files (*.*)|*.*||";
+    // The filters' names are translated where the file dialogs show them, under the context
+    // "t7::MapDocument" (marked in MapDocument.cpp).
     static constexpr const char* StyleSuffix = "GRY";
     // The name a document without a path goes by.
     static constexpr const char* NewMapName = "T7Win";

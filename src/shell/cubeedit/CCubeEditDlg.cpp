@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -42,9 +43,10 @@ Check FromQt(Qt::CheckState s) {
     }
 }
 
+// The lists' words ("[Unchanged]", the block types) in the user's language; numbers stay.
 void Fill(QComboBox* box, std::span<const char* const> entries) {
     for (const char* entry : entries)
-        box->addItem(QString::fromUtf8(entry));
+        box->addItem(QCoreApplication::translate(CubeEditMerge::TranslationContext, entry));
 }
 
 // The wait cursor for as long as it lives.
@@ -73,7 +75,7 @@ CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, QWidget* owner)
       m_placement(*this, QStringLiteral("Cube Edit"), ToolWindowPlacement::FirstPlace::TopLeft) {
     m_c->ui.setupUi(this);
     setObjectName(QStringLiteral("CubeEdit"));
-    setWindowTitle(QStringLiteral("Cube Edit"));
+    setWindowTitle(tr("Cube Edit"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Fill(m_c->ui.lidRotation, CubeEditMerge::LidRotationEntries());
@@ -126,7 +128,8 @@ void CCubeEditDlg::Apply() {
     // The edit's update refreshes this window; when nobody was told (the edit did not fit), it
     // still shows the map as it is.
     const uint64_t refreshes = m_refreshes;
-    m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_doc.selection.Get()), "Cube Edit");
+    m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_doc.selection.Get()),
+                           QT_TRANSLATE_NOOP("t7::EditHistory", "Cube Edit"));
     if (m_refreshes == refreshes)
         Refresh();
 }

@@ -2,6 +2,7 @@
 #include "shell/dialogs/QtDocumentUi.h"
 
 #include "shell/base/PathText.h"
+#include "shell/base/Translations.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CNewMapDlg.h"
@@ -147,8 +148,8 @@ QStringList QtDocumentUi::DialogFilters(const std::string& pairs) {
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        filters << name.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                       QLatin1Char(')');
+        name = QCoreApplication::translate("t7::MapDocument", name.trimmed().toUtf8().constData());
+        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters;
 }
@@ -157,7 +158,7 @@ std::optional<std::string> QtDocumentUi::AskOpenPath(const std::string& filter,
                                                      const std::string& defaultSuffix,
                                                      const std::string& initialPath) {
     ModalScope modal(*this);
-    QFileDialog dialog(Owner(), QStringLiteral("Open"));
+    QFileDialog dialog(Owner(), tr("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(DialogFilters(filter));
@@ -169,7 +170,7 @@ std::optional<std::string> QtDocumentUi::AskOpenPath(const std::string& filter,
 std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
                                                      const std::string& initialPath) {
     ModalScope modal(*this);
-    QFileDialog dialog(Owner(), QStringLiteral("Save As"));
+    QFileDialog dialog(Owner(), tr("Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(DialogFilters(filter));
@@ -180,6 +181,10 @@ std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
 
 void QtDocumentUi::Beep() {
     QApplication::beep();
+}
+
+std::string QtDocumentUi::Shown(const UiText& text) const {
+    return Translated(text).toStdString();
 }
 
 void QtDocumentUi::ShowMessage(const std::string& text, Icon icon) {
@@ -230,9 +235,9 @@ WindowUi::RecoverAnswer QtDocumentUi::AskRecover(const std::string& text) {
     ModalScope modal(*this);
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
                     QString::fromStdString(text), QMessageBox::NoButton, Owner());
-    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    QPushButton* recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(tr("&Later"), QMessageBox::RejectRole);
     recover->setObjectName(QStringLiteral("recover"));
     discard->setObjectName(QStringLiteral("discard"));
     later->setObjectName(QStringLiteral("later"));

@@ -42,7 +42,7 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
     try {
         std::vector<Block> after;
         if (!AutoSlope::Compute(doc.map.grid, box, dialog.Direction(), dialog.Kind(), after)) {
-            ui.ShowMessage(NothingToSlope, DocumentUi::Icon::Information);
+            ui.ShowMessage(tr(NothingToSlope).toStdString(), DocumentUi::Icon::Information);
             return false;
         }
         MapEdit edit;
@@ -50,10 +50,11 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
         if (blocks.size() != after.size())
             return false;
         std::copy(after.begin(), after.end(), blocks.begin());
-        return doc.Document().Apply(std::move(edit), "Auto Slope");
+        return doc.Document().Apply(std::move(edit),
+                                    QT_TRANSLATE_NOOP("t7::EditHistory", "Auto Slope"));
     } catch (const std::bad_alloc&) {
         ui.Beep();
-        ui.ShowMessage("There is not enough memory to slope the selection.",
+        ui.ShowMessage(tr("There is not enough memory to slope the selection.").toStdString(),
                        DocumentUi::Icon::Warning);
         return false;
     }

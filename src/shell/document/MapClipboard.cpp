@@ -40,7 +40,7 @@ void MapClipboard::UnregisterCommands(CommandTable& commands) {
 void MapClipboard::Report(const char* text, bool beep, WindowUi& ui) {
     if (beep)
         ui.Beep();
-    ui.ShowMessage(text, DocumentUi::Icon::Warning);
+    ui.ShowMessage(tr(text).toStdString(), DocumentUi::Icon::Warning);
 }
 
 bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowUi& ui) {
@@ -102,7 +102,8 @@ bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
         Report(ClipboardPaste::Message(result), false, ui);
         return false;
     }
-    return doc.Document().Apply(ClipboardPaste::Edit(data, selection, doc.map.grid), "Paste");
+    return doc.Document().Apply(ClipboardPaste::Edit(data, selection, doc.map.grid),
+                                QT_TRANSLATE_NOOP("t7::EditHistory", "Paste"));
 }
 
 } // namespace t7

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 namespace t7 {
 
 class CT7WinDoc;
@@ -11,6 +13,8 @@ struct Selection;
 
 // Copy and Paste of boxes of cubes through the system clipboard in the "T7_MAP" format.
 class MapClipboard {
+    Q_DECLARE_TR_FUNCTIONS(t7::MapClipboard)
+
 public:
     // Installs the Copy and Paste handlers, which act on doc's map and selection.
     static void RegisterCommands(CommandTable& commands, CT7WinDoc& doc);
@@ -25,12 +29,19 @@ public:
     // was left unchanged.
     static bool Paste(CT7WinDoc& doc, const Selection& selection);
 
-    static constexpr const char* NoSelectionToCopy = "No selection to copy!";
-    static constexpr const char* CannotAllocate = "Error: Could not allocate memory for clipboard!";
-    static constexpr const char* CannotOpen = "Error: Cannot open the Clipboard!";
-    static constexpr const char* CannotEmpty = "Error: Cannot empty the Clipboard!";
-    static constexpr const char* CannotSet = "Error: Unable to set Clipboard data";
-    static constexpr const char* NoMapData = "Error: No map data on the clipboard.";
+    // The messages, shown translated.
+    static constexpr const char* NoSelectionToCopy =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "No selection to copy!");
+    static constexpr const char* CannotAllocate =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: Could not allocate memory for clipboard!");
+    static constexpr const char* CannotOpen =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: Cannot open the Clipboard!");
+    static constexpr const char* CannotEmpty =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: Cannot empty the Clipboard!");
+    static constexpr const char* CannotSet =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: Unable to set Clipboard data");
+    static constexpr const char* NoMapData =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: No map data on the clipboard.");
 
 private:
     // A warning box with text, after the warning beep if beep is set.

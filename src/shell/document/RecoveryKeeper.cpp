@@ -25,8 +25,9 @@ namespace t7 {
 
 namespace {
 
-constexpr const char* Question =
-    "T7Win was not shut down properly. Recover the unsaved changes to %1 from %2?";
+constexpr const char* Question = QT_TRANSLATE_NOOP(
+    "t7::RecoveryKeeper",
+    "T7Win was not shut down properly. Recover the unsaved changes to %1 from %2?");
 
 // The name the system gives the program of process pid ("self" for this one); empty when it
 // does not tell.
@@ -147,7 +148,7 @@ void RecoveryKeeper::OfferOrphans() {
                                  : PathText::ToQt(orphan.info.mapPath);
         const QString when = QLocale().toString(QDateTime::fromSecsSinceEpoch(orphan.info.savedAt),
                                                 QLocale::ShortFormat);
-        const QString text = QString::fromLatin1(Question).arg(file, when);
+        const QString text = tr(Question).arg(file, when);
         switch (m_doc.Ui().AskRecover(text.toStdString())) {
         case WindowUi::RecoverAnswer::Later:
             continue;
