@@ -188,7 +188,7 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     </message>
     <message>
         <source>&amp;Top/Bottom</source>
-        <translation>O&amp;ben/Unten</translation>
+        <translation>Oben/Un&amp;ten</translation>
     </message>
     <message>
         <source>Traffi&amp;c Light:</source>
@@ -208,7 +208,7 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation>Ü&amp;bernehmen</translation>
+        <translation>&amp;Übernehmen</translation>
     </message>
     <message>
         <source>Re&amp;vert</source>
