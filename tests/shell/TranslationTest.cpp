@@ -30,8 +30,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace t7 {
@@ -178,6 +180,26 @@ TEST_F(TranslationTest, GermanQuestionAndNewMapDialog) {
     EXPECT_TRUE(labels.contains("&Bodenebene:")) << labels.join(" | ").toStdString();
     EXPECT_TRUE(labels.contains("&Kachel:")) << labels.join(" | ").toStdString();
     EXPECT_TRUE(clipped.empty()) << clipped.front();
+}
+
+// A map named on the command line that cannot be opened: the box, and the line for whoever
+// started the editor from a shell, say so in German.
+TEST_F(TranslationTest, GermanMessageForAMapThatCannotBeOpened) {
+    ASSERT_EQ(app->UiTranslations().Install({"de"}), "de");
+    QString shown;
+    ModalWatcher<QMessageBox> boxes([&](QMessageBox* box) {
+        shown = box->text();
+        box->accept();
+    });
+    const QString missing = folder.filePath("missing.cmp");
+    std::stringstream echoed;
+    std::streambuf* err = std::cerr.rdbuf(echoed.rdbuf());
+    const bool started = app->InitInstance({"t7win", "--no-splash", missing});
+    std::cerr.rdbuf(err);
+    EXPECT_FALSE(started);
+    const QString expected = "Beim Laden von " + missing + " ist ein Fehler aufgetreten!";
+    EXPECT_TRUE(shown.startsWith(expected)) << shown.toStdString();
+    EXPECT_NE(echoed.str().find(expected.toStdString()), std::string::npos) << echoed.str();
 }
 
 // Every window in German shows its texts whole, as it does in English.
