@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/CubeEditMerge.h"
 
-#include "core/text/UiText.h"
 #include "core/edit/FaceTile.h"
 #include "core/map/MapGrid.h"
+#include "core/text/UiText.h"
 
 #include <algorithm>
 #include <cstring>
