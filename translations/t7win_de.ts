@@ -574,6 +574,25 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     </message>
 </context>
 <context>
+    <name>t7::ClipboardPaste</name>
+    <message>
+        <source>No selection to paste into!</source>
+        <translation>Keine Auswahl zum Einfügen!</translation>
+    </message>
+    <message>
+        <source>Error: Cannot get the clipboard data!</source>
+        <translation>Fehler: Die Daten der Zwischenablage lassen sich nicht lesen!</translation>
+    </message>
+    <message>
+        <source>Map blocks on the clipboard wouldn&apos;t fit there!</source>
+        <translation>Die Kartenblöcke aus der Zwischenablage passen dort nicht hin!</translation>
+    </message>
+    <message>
+        <source>Selected area is not the same shape as the clipboard blocks!</source>
+        <translation>Der ausgewählte Bereich hat nicht die Form der Blöcke in der Zwischenablage!</translation>
+    </message>
+</context>
+<context>
     <name>t7::CommandCatalog</name>
     <message>
         <source>&amp;New</source>
@@ -1253,6 +1272,17 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Building</source>
         <translation>Gebäude</translation>
+    </message>
+</context>
+<context>
+    <name>t7::DrawnRegion</name>
+    <message>
+        <source>Nothing to draw here: press Home to reset the view</source>
+        <translation>Hier gibt es nichts zu zeichnen: Pos1 setzt die Ansicht zurück</translation>
+    </message>
+    <message>
+        <source>Nothing to draw here: the camera is off the map; click the Mini Map or use the arrow keys to go back</source>
+        <translation>Hier gibt es nichts zu zeichnen: Die Kamera steht außerhalb der Karte; klicken Sie in die Minikarte oder kehren Sie mit den Pfeiltasten zurück</translation>
     </message>
 </context>
 <context>

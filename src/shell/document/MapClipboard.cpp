@@ -37,16 +37,20 @@ void MapClipboard::UnregisterCommands(CommandTable& commands) {
     commands.SetHandler(CommandId::EditPaste, nullptr);
 }
 
-void MapClipboard::Report(const char* text, bool beep, WindowUi& ui) {
+QString MapClipboard::PasteMessage(const char* text) {
+    return QCoreApplication::translate(ClipboardPaste::TranslationContext, text);
+}
+
+void MapClipboard::Report(const QString& text, bool beep, WindowUi& ui) {
     if (beep)
         ui.Beep();
-    ui.ShowMessage(tr(text).toStdString(), DocumentUi::Icon::Warning);
+    ui.ShowMessage(text.toStdString(), DocumentUi::Icon::Warning);
 }
 
 bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowUi& ui) {
     const size_t size = ClipboardBlock::SerialisedSize(selection);
     if (size == 0) {
-        Report(NoSelectionToCopy, true, ui);
+        Report(tr(NoSelectionToCopy), true, ui);
         return false;
     }
 
@@ -58,13 +62,13 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowU
         data = std::make_unique<QMimeData>();
         data->setData(FormatName(), bytes);
     } catch (const std::bad_alloc&) {
-        Report(CannotAllocate, true, ui);
+        Report(tr(CannotAllocate), true, ui);
         return false;
     }
 
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        Report(CannotOpen, true, ui);
+        Report(tr(CannotOpen), true, ui);
         return false;
     }
     // Setting new data replaces every format at once, so emptying cannot fail on its own here.
@@ -72,7 +76,7 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowU
     // The window system may refuse us the clipboard; then what is there is not ours.
     const QMimeData* now = clipboard->mimeData(QClipboard::Clipboard);
     if (!clipboard->ownsClipboard() || !now || !now->hasFormat(FormatName())) {
-        Report(CannotSet, false, ui);
+        Report(tr(CannotSet), false, ui);
         return false;
     }
     return true;
@@ -81,17 +85,17 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowU
 bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
     WindowUi& ui = doc.Ui();
     if (selection.IsEmpty()) {
-        Report(ClipboardPaste::NoSelectionToPaste, false, ui);
+        Report(PasteMessage(ClipboardPaste::NoSelectionToPaste), false, ui);
         return false;
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        Report(CannotOpen, true, ui);
+        Report(tr(CannotOpen), true, ui);
         return false;
     }
     const QMimeData* mime = clipboard->mimeData(QClipboard::Clipboard);
     if (!mime || !mime->hasFormat(FormatName())) {
-        Report(NoMapData, false, ui);
+        Report(tr(NoMapData), false, ui);
         return false;
     }
     const QByteArray bytes = mime->data(FormatName());
@@ -99,7 +103,7 @@ bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
                                         size_t(bytes.size()));
     const ClipboardPaste::Result result = ClipboardPaste::Check(data, selection);
     if (result != ClipboardPaste::Result::Pasted) {
-        Report(ClipboardPaste::Message(result), false, ui);
+        Report(PasteMessage(ClipboardPaste::Message(result)), false, ui);
         return false;
     }
     return doc.Document().Apply(ClipboardPaste::Edit(data, selection, doc.map.grid),

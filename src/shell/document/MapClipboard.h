@@ -45,7 +45,9 @@ public:
 
 private:
     // A warning box with text, after the warning beep if beep is set.
-    static void Report(const char* text, bool beep, WindowUi& ui);
+    static void Report(const QString& text, bool beep, WindowUi& ui);
+    // One of ClipboardPaste's messages, translated.
+    static QString PasteMessage(const char* text);
 };
 
 } // namespace t7
