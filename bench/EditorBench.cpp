@@ -305,23 +305,33 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
     return 0;
 }
 
-// The arrow-key view's frame drawn offscreen at the view's size: median of the warm frames, ms.
-double OffscreenKeyFrameMs(const std::string& mapPath, const std::string& stylePath, int width,
-                           int height) {
+// The map's views drawn offscreen at the editor view's size, as t7map render draws them.
+struct Offscreen {
+    double keyFrameMs = -1; // median of the warm frames of the arrow-key view
+    size_t startFaces = 0;  // the faces the start view draws
+    size_t wholeFaces = 0;  // and the whole city
+};
+
+Offscreen OffscreenFrames(const std::string& mapPath, const std::string& stylePath, int width,
+                          int height) {
+    Offscreen result;
     CityMap map;
     CZantStyle style;
     CollectingMessages messages;
     if (!map.ReadMapFile(mapPath) || !style.Load(stylePath, messages))
-        return -1;
+        return result;
     map.BindCars(style.CarModelNumbers());
     OffscreenGLContext context;
     if (!context.Create(width, height, 16))
-        return -1;
+        return result;
     MapCamera::PrepareContext();
     MapCamera::SetViewProjection(context, width, height);
     MapRenderer renderer;
-    renderer.WarmUp(context, style);
+    renderer.DrawFrame(context, map, style, BenchCities::WholeCityView());
+    result.wholeFaces = renderer.LastFrame().faces;
     ViewState view;
+    renderer.DrawFrame(context, map, style, view);
+    result.startFaces = renderer.LastFrame().faces;
     std::vector<double> frames;
     for (int i = 0; i < 40; ++i) {
         ViewCommands::Apply(i % 2 ? CommandId::ScrollRight : CommandId::ScrollLeft, view);
@@ -332,7 +342,8 @@ double OffscreenKeyFrameMs(const std::string& mapPath, const std::string& styleP
     }
     context.MakeCurrent();
     renderer.ReleaseTextures();
-    return RunFigures::MedianOf(frames);
+    result.keyFrameMs = RunFigures::MedianOf(frames);
+    return result;
 }
 
 double MsUntilClock(Clock::time_point start, double clockNs) {
@@ -354,11 +365,12 @@ double PngShare(const std::string& path) {
 
 // Checks once that the editor's frames showed what the figures are named after: the start view
 // and the whole city cover as much of the view as t7map render's frames of the same views.
-bool CheckShown(const char* city, Figures& f, double renderStartShare, double renderWholeShare) {
-    std::printf("  %s: shown on screen: start view %.0f%% (t7map render %.0f%%), whole city %.0f%% "
-                "(t7map render %.0f%%)\n",
-                city, 100 * f["start_shown_share"], 100 * renderStartShare,
-                100 * f["whole_shown_share"], 100 * renderWholeShare);
+bool CheckShown(const char* city, Figures& f, double renderStartShare, double renderWholeShare,
+                const Offscreen& offscreen) {
+    std::printf("  %s: shown on screen: start view %.0f%% (t7map render %.0f%%, %zu faces), whole "
+                "city %.0f%% (t7map render %.0f%%, %zu faces)\n",
+                city, 100 * f["start_shown_share"], 100 * renderStartShare, offscreen.startFaces,
+                100 * f["whole_shown_share"], 100 * renderWholeShare, offscreen.wholeFaces);
     const bool ok = renderWholeShare > 0.5 && renderStartShare > 0.5 &&
                     std::abs(f["whole_shown_share"] - renderWholeShare) < 0.02 &&
                     std::abs(f["start_shown_share"] - renderStartShare) < 0.02;
@@ -458,10 +470,12 @@ bool MeasureCity(const std::filesystem::path& bin, const std::string& self,
             std::fprintf(stderr, "t7map render failed on the %s city\n", name);
             return false;
         }
-        if (run == 0 && !CheckShown(name, f, renderStartShare, PngShare(png)))
-            return false;
-        f["offscreen_key_ms"] = OffscreenKeyFrameMs(mapPath, BenchCities::StylePath(folder),
+        const double renderWholeShare = PngShare(png);
+        const Offscreen offscreen = OffscreenFrames(mapPath, BenchCities::StylePath(folder),
                                                     int(sizes["view_w"]), int(sizes["view_h"]));
+        if (run == 0 && !CheckShown(name, f, renderStartShare, renderWholeShare, offscreen))
+            return false;
+        f["offscreen_key_ms"] = offscreen.keyFrameMs;
         f["render_start_hwm_mb"] = renderStart.peakMb;
         f["render_whole_hwm_mb"] = renderWhole.peakMb;
         f["editor_peak_mb"] = editorRun.peakMb;

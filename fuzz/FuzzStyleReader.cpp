@@ -4,6 +4,7 @@
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "core/style/StyleReader.h"
+#include "core/style/StyleSummary.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Reading the car records alone gives the model numbers of the whole load.
     Require(t7::StyleReader::CarModelNumbers(std::span<const uint8_t>(data, size), messages) ==
             style.CarModelNumbers());
+    // And the header with the object and car sections alone give the whole load's counts.
+    Require(t7::StyleReader::Summary(std::span<const uint8_t>(data, size), messages) ==
+            style.Summary());
 
     Require(style.sideTiles.size() == size_t(style.sideTileCount));
     Require(style.lidTiles.size() == size_t(style.lidTileCount));

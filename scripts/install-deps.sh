@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages T7Win needs to build, test and run, skipping those present.
 # With --fuzz, also the clang toolchain and its sanitizer runtime that the fuzz targets need; with
-# --checks, the formatter, the static checker and the Debian package tools that continuous
-# integration runs; with --package, the tools that build the Debian package.
+# --checks, the formatter, the static checker, the Debian package tools and Node.js (for the glTF
+# validator) that continuous integration runs; with --package, the tools that build the Debian
+# package.
 set -euo pipefail
 
 packages=(
@@ -13,6 +14,8 @@ packages=(
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libglu1-mesa-dev libegl-dev libpng-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    # the 3D model export (glTF) and the JSON the tests read back
+    libtinygltf-dev nlohmann-json3-dev
     # running: Qt's platform plugins, Qt's own translations and Mesa's software renderer
     qt6-qpa-plugins qt6-translations-l10n libgl1-mesa-dri libegl-mesa0
     # testing: the window tests' X server, and the checks of the installed data files
@@ -23,7 +26,11 @@ packages=(
 for arg in "$@"; do
     case "$arg" in
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
-    --checks) packages+=(clang-format-14 clang-tidy-14 git debhelper dpkg-dev lintian) ;;
+    --checks)
+        packages+=(clang-format-14 clang-tidy-14 git debhelper dpkg-dev lintian nodejs)
+        # Node.js from elsewhere may bring its own npm, which the Debian package would clash with.
+        command -v npm >/dev/null 2>&1 || packages+=(npm)
+        ;;
     --package) packages+=(debhelper dpkg-dev) ;;
     *)
         echo "usage: $0 [--fuzz] [--checks] [--package]" >&2

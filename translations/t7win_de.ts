@@ -216,6 +216,29 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     </message>
 </context>
 <context>
+    <name>CExportDlg</name>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export</source>
+        <translation>&amp;Exportieren</translation>
+    </message>
+    <message>
+        <source>the &amp;whole map</source>
+        <translation>die &amp;ganze Karte</translation>
+    </message>
+    <message>
+        <source>the &amp;selection</source>
+        <translation>die &amp;Auswahl</translation>
+    </message>
+    <message>
+        <source>With the &amp;objects and cars</source>
+        <translation>Mit den &amp;Objekten und Autos</translation>
+    </message>
+</context>
+<context>
     <name>CInfoDlg</name>
     <message>
         <source>Information</source>
@@ -490,6 +513,21 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     </message>
 </context>
 <context>
+    <name>t7::CMapProblemsWnd</name>
+    <message>
+        <source>Map Problems</source>
+        <translation>Kartenprobleme</translation>
+    </message>
+    <message>
+        <source>&amp;Fix</source>
+        <translation>&amp;Beheben</translation>
+    </message>
+    <message>
+        <source>Delete the object of this problem</source>
+        <translation>Das Objekt dieses Problems löschen</translation>
+    </message>
+</context>
+<context>
     <name>t7::CMiniMapWnd</name>
     <message>
         <source>Mini Map</source>
@@ -590,6 +628,10 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Selected area is not the same shape as the clipboard blocks!</source>
         <translation>Der ausgewählte Bereich hat nicht die Form der Blöcke in der Zwischenablage!</translation>
+    </message>
+    <message>
+        <source>These blocks were copied from a map drawn with %1. Their tiles will show this style&apos;s pictures. Paste anyway?</source>
+        <translation>Diese Blöcke wurden aus einer Karte mit dem Stil %1 kopiert. Ihre Kacheln zeigen die Bilder dieses Stils. Trotzdem einfügen?</translation>
     </message>
 </context>
 <context>
@@ -1242,6 +1284,30 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
         <source>Previous Pane</source>
         <translation>Vorheriger Bereich</translation>
     </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export the map or the selection as a 3D model</source>
+        <translation>Die Karte oder die Auswahl als 3D-Modell exportieren</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>&amp;Check Map</source>
+        <translation>&amp;Karte prüfen</translation>
+    </message>
+    <message>
+        <source>Lists what the game would draw wrongly or refuse, kept up to date as the map changes</source>
+        <translation>Listet auf, was das Spiel falsch zeichnen oder ablehnen würde, und hält die Liste bei jeder Änderung der Karte aktuell</translation>
+    </message>
+    <message>
+        <source>Check Map</source>
+        <translation>Karte prüfen</translation>
+    </message>
 </context>
 <context>
     <name>t7::CubeEditMerge</name>
@@ -1322,6 +1388,52 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Texture Change</source>
         <translation>Texturänderung</translation>
+    </message>
+    <message>
+        <source>Fix Problem</source>
+        <translation>Problem beheben</translation>
+    </message>
+</context>
+<context>
+    <name>t7::ExportCommand</name>
+    <message>
+        <source>There was an error exporting the map!</source>
+        <translation>Beim Exportieren der Karte ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>The file name must end in .glb, .gltf or .obj.</source>
+        <translation>Der Dateiname muss auf .glb, .gltf oder .obj enden.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::FileFilters</name>
+    <message>
+        <source>Zant map files</source>
+        <translation>Zant-Kartendateien</translation>
+    </message>
+    <message>
+        <source>T7 map files</source>
+        <translation>T7-Kartendateien</translation>
+    </message>
+    <message>
+        <source>Style Files</source>
+        <translation>Stildateien</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>Alle Dateien</translation>
+    </message>
+    <message>
+        <source>Binary glTF files</source>
+        <translation>Binäre glTF-Dateien</translation>
+    </message>
+    <message>
+        <source>glTF files</source>
+        <translation>glTF-Dateien</translation>
+    </message>
+    <message>
+        <source>Wavefront OBJ files</source>
+        <translation>Wavefront-OBJ-Dateien</translation>
     </message>
 </context>
 <context>
@@ -1413,6 +1525,14 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Exporting a 3D model</source>
+        <translation>Ein 3D-Modell exportieren</translation>
+    </message>
+    <message>
+        <source>Map Problems</source>
+        <translation>Kartenprobleme</translation>
     </message>
 </context>
 <context>
@@ -1517,6 +1637,29 @@ Ein Rechtsklick irgendwo auf einen Würfel fügt dort ein neues Objekt hinzu.</t
     </message>
 </context>
 <context>
+    <name>t7::MapChecker</name>
+    <message>
+        <source>1 error</source>
+        <translation>1 Fehler</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>%1 Fehler</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 Warnung</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>%1 Warnungen</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>t7::MapClipboard</name>
     <message>
         <source>No selection to copy!</source>
@@ -1568,20 +1711,145 @@ Time: %1 seconds</source>
 Dauer: %1 Sekunden</translation>
     </message>
     <message>
-        <source>Zant map files</source>
-        <translation>Zant-Kartendateien</translation>
+        <source>The style file %1 is not in this folder. Copy it here so that the map opens with it?</source>
+        <translation>Die Stildatei %1 liegt nicht in diesem Ordner. Hierher kopieren, damit die Karte mit ihr öffnet?</translation>
     </message>
     <message>
-        <source>T7 map files</source>
-        <translation>T7-Kartendateien</translation>
+        <source>There was an error copying the style file to %1!</source>
+        <translation>Beim Kopieren der Stildatei nach %1 ist ein Fehler aufgetreten!</translation>
+    </message>
+</context>
+<context>
+    <name>t7::MapProblem</name>
+    <message>
+        <source>it has no lid tiles</source>
+        <translation>er hat keine Deckelkacheln</translation>
     </message>
     <message>
-        <source>Style Files</source>
-        <translation>Stildateien</translation>
+        <source>its lid tiles are numbered 0 to %1</source>
+        <translation>seine Deckelkacheln sind von 0 bis %1 nummeriert</translation>
     </message>
     <message>
-        <source>All Files</source>
-        <translation>Alle Dateien</translation>
+        <source>it has no side tiles</source>
+        <translation>er hat keine Seitenkacheln</translation>
+    </message>
+    <message>
+        <source>its side tiles are numbered 0 to %1</source>
+        <translation>seine Seitenkacheln sind von 0 bis %1 nummeriert</translation>
+    </message>
+    <message>
+        <source>it has no object types</source>
+        <translation>er hat keine Objekttypen</translation>
+    </message>
+    <message>
+        <source>its object types are numbered 0 to %1</source>
+        <translation>seine Objekttypen sind von 0 bis %1 nummeriert</translation>
+    </message>
+    <message>
+        <source>left</source>
+        <translation>linke</translation>
+    </message>
+    <message>
+        <source>right</source>
+        <translation>rechte</translation>
+    </message>
+    <message>
+        <source>top</source>
+        <translation>obere</translation>
+    </message>
+    <message>
+        <source>bottom</source>
+        <translation>untere</translation>
+    </message>
+    <message>
+        <source>object %1</source>
+        <translation>Objekt %1</translation>
+    </message>
+    <message>
+        <source>map</source>
+        <translation>Karte</translation>
+    </message>
+    <message>
+        <source>The style has no lid tile %1: %2.</source>
+        <translation>Der Stil hat keine Deckelkachel %1: %2.</translation>
+    </message>
+    <message>
+        <source>The style has no side tile %1 for the %2 face: %3.</source>
+        <translation>Der Stil hat keine Seitenkachel %1 für die %2 Fläche: %3.</translation>
+    </message>
+    <message>
+        <source>The style has no object type %1: %2.</source>
+        <translation>Der Stil hat keinen Objekttyp %1: %2.</translation>
+    </message>
+    <message>
+        <source>The style has no car of model %1: the car is kept, but not drawn.</source>
+        <translation>Der Stil hat kein Auto des Modells %1: Das Auto bleibt erhalten, wird aber nicht gezeichnet.</translation>
+    </message>
+    <message>
+        <source>The car stands outside the map, at %1: x and y must be below %2 and z below %3.</source>
+        <translation>Das Auto steht außerhalb der Karte, bei %1: x und y müssen unter %2 liegen und z unter %3.</translation>
+    </message>
+    <message>
+        <source>The object stands outside the map, at %1: x and y must be below %2 and z below %3.</source>
+        <translation>Das Objekt steht außerhalb der Karte, bei %1: x und y müssen unter %2 liegen und z unter %3.</translation>
+    </message>
+    <message>
+        <source>The car lies inside the building block at %1.</source>
+        <translation>Das Auto liegt im Gebäudeblock bei %1.</translation>
+    </message>
+    <message>
+        <source>The object lies inside the building block at %1.</source>
+        <translation>Das Objekt liegt im Gebäudeblock bei %1.</translation>
+    </message>
+    <message>
+        <source>Slope %1 has no shape: slopes go up to %2.</source>
+        <translation>Neigung %1 hat keine Form: Die Neigungen reichen bis %2.</translation>
+    </message>
+    <message>
+        <source>Block type %1 has no name: block types go up to %2 (Building).</source>
+        <translation>Blocktyp %1 hat keinen Namen: Die Blocktypen reichen bis %2 (Gebäude).</translation>
+    </message>
+    <message>
+        <source>The car is the same in all 14 bytes as object %1.</source>
+        <translation>Das Auto gleicht in allen 14 Bytes dem Objekt %1.</translation>
+    </message>
+    <message>
+        <source>The object is the same in all 14 bytes as object %1.</source>
+        <translation>Das Objekt gleicht in allen 14 Bytes dem Objekt %1.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::MapProblems</name>
+    <message>
+        <source>No problems found.</source>
+        <translation>Keine Probleme gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::MapProblemsModel</name>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Severity</source>
+        <translation>Schwere</translation>
+    </message>
+    <message>
+        <source>Code</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Meldung</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,10 @@
 
 #include "cli/CommandArguments.h"
 #include "cli/CommandReport.h"
+#include "cli/JsonWriter.h"
 #include "cli/MapInput.h"
 #include "cli/TerminalProgress.h"
+#include "core/check/MapChecker.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
@@ -13,9 +15,11 @@
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "core/style/StyleReader.h"
+#include "core/style/StyleSummary.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -29,7 +33,7 @@ namespace t7 {
 namespace {
 
 constexpr const char* InfoHelp =
-    "Usage: t7map info MAP\n"
+    "Usage: t7map info MAP [--json]\n"
     "Prints what the map MAP holds as \"key: value\" lines:\n"
     "  format                compressed or quick\n"
     "  style                 the number of the style the map is drawn with\n"
@@ -39,6 +43,10 @@ constexpr const char* InfoHelp =
     "  pass-through-records  records of the section kept unchanged\n"
     "  distinct-blocks       distinct 8-byte blocks in the grid\n"
     "  distinct-columns      column records a compressed save of the map stores\n"
+    "\n"
+    "  --json  print the same as one JSON object with these keys, the format a string\n"
+    "          and every other value a number\n"
+    "\n"
     "MAP may be - for standard input.\n";
 
 constexpr const char* ConvertHelp =
@@ -54,6 +62,35 @@ constexpr const char* ConvertHelp =
     "IN or STYLE (not both) may be - for standard input; a map read from standard input\n"
     "finds the style it names in the current folder. OUT cannot be standard output: a\n"
     "save replaces the file only once the whole new file is written.\n";
+
+constexpr const char* CheckHelp =
+    "Usage: t7map check MAP [--style STYLE] [--json]\n"
+    "Checks the map MAP against its style for what the game would draw wrongly or refuse,\n"
+    "and prints one line per problem, \"CODE: PLACE: MESSAGE\", errors first, then a last\n"
+    "line \"N errors, M warnings\". The codes:\n"
+    "  lid-tile-missing     error    a lid tile number the style does not have\n"
+    "  side-tile-missing    error    a side face's tile number the style does not have\n"
+    "  object-type-missing  error    an object type the style does not have\n"
+    "  car-model-missing    warning  a car model the style lacks (kept, not drawn)\n"
+    "  object-outside-map   error    an object at x or y 16384 or more, or z 384 or more\n"
+    "  object-buried        warning  an object or car inside a building block that is\n"
+    "                                not flat\n"
+    "  slope-unknown        warning  a slope number from 45 to 63, which has no shape\n"
+    "  block-type-unknown   warning  block type 6 or 7\n"
+    "  duplicate-object     warning  an object the same in all 14 bytes as an earlier one\n"
+    "  too-many-blocks      error    more than 65536 distinct blocks: the map cannot be\n"
+    "                                saved in the compressed format\n"
+    "PLACE is X,Y,Z for a cube, \"object N\" for an object (N counts from 0 in file\n"
+    "order) and \"map\" for the whole map.\n"
+    "\n"
+    "  --style STYLE  the style file to check against; without it, the style file the\n"
+    "                 map names, in the folder of MAP\n"
+    "  --json         print one JSON document instead: {\"problems\": [{\"code\",\n"
+    "                 \"severity\" (error or warning), \"message\", and \"x\", \"y\", \"z\"\n"
+    "                 for a cube or \"object\" for an object}], \"errors\", \"warnings\"}\n"
+    "\n"
+    "MAP or STYLE (not both) may be - for standard input. Exit status: 0 no problem,\n"
+    "1 a problem found or the map or its style unreadable, 2 usage error.\n";
 
 constexpr const char* SampleHelp =
     "Usage: t7map sample DIR\n"
@@ -86,35 +123,129 @@ std::optional<int> ReadMap(const std::string& path, const CommandIo& io,
     return std::nullopt;
 }
 
-bool LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
-               const CommandReport& report) {
+// Reads what a command needs of the style at path ("-": standard input): fromFile(path, messages)
+// reads a file, fromBytes(bytes, messages) the bytes of standard input. What the style's reader
+// says is reported in lines naming the style. False when the style cannot be read.
+template <class FromFile, class FromBytes>
+bool ReadStyle(const std::string& path, const CommandIo& io, const CommandReport& report,
+               FromFile fromFile, FromBytes fromBytes) {
     StreamMessages messages(report, MapInput::DisplayName(path));
     if (!MapInput::IsStream(path))
-        return style.Load(path, messages);
+        return fromFile(path, messages);
     std::vector<uint8_t> bytes;
     std::string reason;
     if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
         messages.Message(reason);
         return false;
     }
-    return style.LoadBytes(bytes, messages);
+    return fromBytes(std::span<const uint8_t>(bytes), messages);
+}
+
+bool LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
+               const CommandReport& report) {
+    StreamMessages messages(report, MapInput::DisplayName(path));
+    return MapInput::LoadStyle(path, io.in, style, messages);
 }
 
 // The model numbers of the car records of the style at path ("-": standard input), which is all
 // a save needs of a style; its warnings about those records are reported.
 bool LoadCarModels(std::vector<uint8_t>& models, const std::string& path, const CommandIo& io,
                    const CommandReport& report) {
-    StreamMessages messages(report, MapInput::DisplayName(path));
-    if (!MapInput::IsStream(path))
-        return CZantStyle::LoadCarModelNumbers(path, models, messages);
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
-        messages.Message(reason);
-        return false;
+    return ReadStyle(
+        path, io, report,
+        [&](const std::string& file, MessageSink& messages) {
+            return CZantStyle::LoadCarModelNumbers(file, models, messages);
+        },
+        [&](std::span<const uint8_t> bytes, MessageSink& messages) {
+            models = StyleReader::CarModelNumbers(bytes, messages);
+            return true;
+        });
+}
+
+// The counts and car models of the style at path ("-": standard input), which is all a check
+// needs of a style; its warnings about what that reads are reported.
+bool LoadSummary(StyleSummary& summary, const std::string& path, const CommandIo& io,
+                 const CommandReport& report) {
+    return ReadStyle(
+        path, io, report,
+        [&](const std::string& file, MessageSink& messages) {
+            return CZantStyle::LoadSummary(file, summary, messages);
+        },
+        [&](std::span<const uint8_t> bytes, MessageSink& messages) {
+            summary = StyleReader::Summary(bytes, messages);
+            return true;
+        });
+}
+
+// The one --style option of words, given in usage as it is wrong; nothing without one.
+std::optional<std::string> StyleOption(const CommandArguments& words, std::string& usage) {
+    std::optional<std::string> stylePath;
+    for (const CommandArguments::Option& option : words.Options()) {
+        if (option.name != "--style")
+            continue;
+        if (stylePath)
+            usage = "--style given twice";
+        else if (option.value.empty())
+            usage = "--style needs a style file";
+        stylePath = option.value;
     }
-    models = StyleReader::CarModelNumbers(bytes, messages);
-    return true;
+    return stylePath;
+}
+
+// The problems as lines, then a count line.
+void PrintProblems(const MapChecker& checker, std::ostream& out) {
+    std::string text;
+    for (size_t row = 0; row < checker.Count(); ++row) {
+        checker.At(row).AppendLine(text);
+        text += '\n';
+        if (text.size() >= (size_t(1) << 16)) {
+            out << text;
+            text.clear();
+        }
+    }
+    text += MapChecker::CountText(checker.ErrorCount(), checker.WarningCount()).English();
+    text += '\n';
+    out << text;
+}
+
+// The problems as one JSON document.
+void PrintProblemsJson(const MapChecker& checker, std::ostream& out) {
+    JsonWriter json(out);
+    json.BeginObject();
+    json.Key("problems");
+    json.BeginArray();
+    std::string message;
+    for (size_t row = 0; row < checker.Count(); ++row) {
+        const MapProblem& p = checker.At(row);
+        json.BeginObject();
+        json.Key("code");
+        json.String(MapProblem::CodeName(p.code));
+        json.Key("severity");
+        json.String(MapProblem::SeverityName(p.GetSeverity()));
+        json.Key("message");
+        message.clear();
+        p.AppendMessage(message);
+        json.String(message);
+        if (p.place == MapProblem::Place::Cube) {
+            json.Key("x");
+            json.Number(p.x);
+            json.Key("y");
+            json.Number(p.y);
+            json.Key("z");
+            json.Number(p.z);
+        } else if (p.place == MapProblem::Place::Object) {
+            json.Key("object");
+            json.Number(int64_t(p.object));
+        }
+        json.EndObject();
+    }
+    json.EndArray();
+    json.Key("errors");
+    json.Number(int64_t(checker.ErrorCount()));
+    json.Key("warnings");
+    json.Number(int64_t(checker.WarningCount()));
+    json.EndObject();
+    out << '\n';
 }
 
 // Saves map at path as the editor's Save does, with the style's car model numbers carModels:
@@ -147,15 +278,16 @@ int Save(const CityMap& map, std::span<const uint8_t> carModels, const std::stri
 } // namespace
 
 int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io) {
-    const CommandReport report(io.err, "info", "info MAP");
+    const CommandReport report(io.err, "info", "info MAP [--json]");
     CommandArguments words;
     std::string problem;
-    if (!words.Parse(args, {}, problem))
+    if (!words.Parse(args, {{"--json", false}}, problem))
         return report.Usage(problem);
     if (words.HelpAsked()) {
         io.out << InfoHelp;
         return CommandReport::Success;
     }
+    const bool json = !words.Options().empty();
     if (words.Operands().size() != 1)
         return report.Usage("needs one map file");
     const std::string& path = words.Operands()[0];
@@ -171,14 +303,28 @@ int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io) {
     CompressedLayout layout;
     layout.Build(map.grid, quiet);
 
-    io.out << "format: " << (MapReader::IsQuickFile(bytes) ? "quick" : "compressed") << '\n'
-           << "style: " << map.styleNumber << '\n'
-           << "objects: " << map.objects.size() << '\n'
-           << "cars: " << cars << '\n'
-           << "pass-through-bytes: " << map.passThroughData.size() << '\n'
-           << "pass-through-records: " << map.passThroughRecords.size() << '\n'
-           << "distinct-blocks: " << layout.Blocks().size() << '\n'
-           << "distinct-columns: " << layout.ColumnRecordCount() << '\n';
+    const char* format = MapReader::IsQuickFile(bytes) ? "quick" : "compressed";
+    const std::pair<const char*, int64_t> counts[] = {
+        {"style", map.styleNumber},
+        {"objects", int64_t(map.objects.size())},
+        {"cars", int64_t(cars)},
+        {"pass-through-bytes", int64_t(map.passThroughData.size())},
+        {"pass-through-records", int64_t(map.passThroughRecords.size())},
+        {"distinct-blocks", int64_t(layout.Blocks().size())},
+        {"distinct-columns", int64_t(layout.ColumnRecordCount())},
+    };
+    if (json) {
+        JsonWriter out(io.out);
+        out.BeginObject().Key("format").String(format);
+        for (const auto& [key, value] : counts)
+            out.Key(key).Number(value);
+        out.EndObject();
+        io.out << '\n';
+    } else {
+        io.out << "format: " << format << '\n';
+        for (const auto& [key, value] : counts)
+            io.out << key << ": " << value << '\n';
+    }
     return CommandReport::Success;
 }
 
@@ -192,14 +338,9 @@ int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io)
         io.out << ConvertHelp;
         return CommandReport::Success;
     }
-    std::optional<std::string> stylePath;
-    for (const CommandArguments::Option& option : words.Options()) {
-        if (stylePath)
-            return report.Usage("--style given twice");
-        if (option.value.empty())
-            return report.Usage("--style needs a style file");
-        stylePath = option.value;
-    }
+    const std::optional<std::string> stylePath = StyleOption(words, problem);
+    if (!problem.empty())
+        return report.Usage(problem);
     if (words.Operands().size() != 2)
         return report.Usage("needs two map files, IN and OUT");
     const std::string& in = words.Operands()[0];
@@ -220,6 +361,45 @@ int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io)
     if (const size_t unbound = map.BindCars(models))
         report.Note("warning: " + CityMap::UnboundCarsMessage(unbound).English());
     return Save(map, models, outPath, io, report);
+}
+
+int RunCheckCommand(const std::vector<std::string>& args, const CommandIo& io) {
+    const CommandReport report(io.err, "check", "check MAP [--style STYLE] [--json]");
+    CommandArguments words;
+    std::string problem;
+    if (!words.Parse(args, {{"--style", true}, {"--json", false}}, problem))
+        return report.Usage(problem);
+    if (words.HelpAsked()) {
+        io.out << CheckHelp;
+        return CommandReport::Success;
+    }
+    const std::optional<std::string> stylePath = StyleOption(words, problem);
+    if (!problem.empty())
+        return report.Usage(problem);
+    const bool json = std::any_of(words.Options().begin(), words.Options().end(),
+                                  [](const auto& option) { return option.name == "--json"; });
+    if (words.Operands().size() != 1)
+        return report.Usage("needs one map file");
+    const std::string& path = words.Operands()[0];
+    if (MapInput::IsStream(path) && stylePath && MapInput::IsStream(*stylePath))
+        return report.Usage("MAP and STYLE cannot both be standard input");
+
+    CityMap map;
+    if (const auto failed = ReadMap(path, io, report, map))
+        return *failed;
+    const std::string style = stylePath ? *stylePath : StylePathFor(path, map.styleNumber);
+    StyleSummary summary;
+    if (!LoadSummary(summary, style, io, report))
+        return report.Fail("cannot read the style file " + MapInput::DisplayName(style));
+    map.BindCars(summary.carModels); // a car the style lacks is a problem of its own
+
+    MapChecker checker;
+    checker.CheckAll(map, std::move(summary));
+    if (json)
+        PrintProblemsJson(checker, io.out);
+    else
+        PrintProblems(checker, io.out);
+    return checker.Count() == 0 ? CommandReport::Success : CommandReport::Failure;
 }
 
 int RunSampleCommand(const std::vector<std::string>& args, const CommandIo& io) {

@@ -2,6 +2,8 @@
 #include "cli/MapInput.h"
 
 #include "core/format/MapReader.h"
+#include "core/style/CZantStyle.h"
+#include "core/style/MessageSink.h"
 
 #include <new>
 
@@ -39,6 +41,19 @@ bool MapInput::ReadBytes(const std::string& path, std::istream& in, std::vector<
     }
     bytes.swap(read);
     return true;
+}
+
+bool MapInput::LoadStyle(const std::string& path, std::istream& in, CZantStyle& style,
+                         MessageSink& messages) {
+    if (!IsStream(path))
+        return style.Load(path, messages);
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!ReadBytes(path, in, bytes, reason)) {
+        messages.Message(reason);
+        return false;
+    }
+    return style.LoadBytes(bytes, messages);
 }
 
 } // namespace t7

@@ -9,6 +9,9 @@
 
 namespace t7 {
 
+class CZantStyle;
+class MessageSink;
+
 // Reads what a t7map command is given to read: the file a path names, or standard input for
 // the path "-".
 class MapInput {
@@ -23,6 +26,11 @@ public:
     // cannot be read or standard input holds more than MaxStreamBytes.
     static bool ReadBytes(const std::string& path, std::istream& in, std::vector<uint8_t>& bytes,
                           std::string& reason);
+    // Loads the style file at path, or standard input for "-", into style, passing what the
+    // loader reports to messages. False, with why on messages for standard input, when it
+    // cannot be read.
+    static bool LoadStyle(const std::string& path, std::istream& in, CZantStyle& style,
+                          MessageSink& messages);
 };
 
 } // namespace t7

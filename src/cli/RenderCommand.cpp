@@ -17,8 +17,6 @@
 #include "render/OffscreenGLContext.h"
 #include "render/PngWriter.h"
 
-#include <charconv>
-#include <cmath>
 #include <optional>
 
 namespace t7 {
@@ -72,56 +70,6 @@ struct RenderOptions {
     ViewState view;
 };
 
-// Splits text at sep; every piece must be non-empty.
-std::optional<std::vector<std::string>> Split(const std::string& text, char sep, size_t count) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (true) {
-        const size_t end = text.find(sep, start);
-        parts.push_back(
-            text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (parts.back().empty())
-            return std::nullopt;
-        if (end == std::string::npos)
-            break;
-        start = end + 1;
-    }
-    if (count != 0 && parts.size() != count)
-        return std::nullopt;
-    return parts;
-}
-
-template <typename T> std::optional<T> ParseNumber(const std::string& text) {
-    T value{};
-    const char* first = text.data();
-    const char* last = first + text.size();
-    if (!text.empty() && text[0] == '+')
-        ++first;
-    const auto [ptr, ec] = std::from_chars(first, last, value);
-    if (ec != std::errc() || ptr != last || first == last)
-        return std::nullopt;
-    if constexpr (std::is_floating_point_v<T>) {
-        if (!std::isfinite(value))
-            return std::nullopt;
-    }
-    return value;
-}
-
-template <typename T>
-std::optional<std::vector<T>> ParseList(const std::string& text, char sep, size_t count) {
-    const auto parts = Split(text, sep, count);
-    if (!parts)
-        return std::nullopt;
-    std::vector<T> values;
-    for (const std::string& part : *parts) {
-        const auto v = ParseNumber<T>(part);
-        if (!v)
-            return std::nullopt;
-        values.push_back(*v);
-    }
-    return values;
-}
-
 // Fills options from the option words; on false problem says what is wrong.
 bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptions& options,
                  std::string& problem) {
@@ -138,7 +86,7 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             }
             options.stylePath = value;
         } else if (word == "--size") {
-            const auto v = ParseList<int>(value, 'x', 2);
+            const auto v = CommandArguments::ParseList<int>(value, 'x', 2);
             if (!v || (*v)[0] < 1 || (*v)[1] < 1 || (*v)[0] > MaxFrameSide ||
                 (*v)[1] > MaxFrameSide) {
                 problem = bad + " (WxH, each 1.." + std::to_string(MaxFrameSide) + ")";
@@ -147,7 +95,7 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             options.width = (*v)[0];
             options.height = (*v)[1];
         } else if (word == "--camera") {
-            const auto v = ParseList<float>(value, ',', 2);
+            const auto v = CommandArguments::ParseList<float>(value, ',', 2);
             if (!v) {
                 problem = bad + " (X,Y)";
                 return false;
@@ -155,14 +103,14 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             options.view.cameraX = (*v)[0];
             options.view.cameraY = (*v)[1];
         } else if (word == "--distance") {
-            const auto v = ParseNumber<float>(value);
+            const auto v = CommandArguments::ParseNumber<float>(value);
             if (!v) {
                 problem = bad;
                 return false;
             }
             options.view.cameraZ = *v;
         } else if (word == "--rotate") {
-            const auto v = ParseList<float>(value, ',', 3);
+            const auto v = CommandArguments::ParseList<float>(value, ',', 3);
             if (!v) {
                 problem = bad + " (RX,RY,RZ)";
                 return false;
@@ -171,14 +119,14 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
             options.view.rotationY = (*v)[1];
             options.view.rotationZ = (*v)[2];
         } else if (word == "--cubes") {
-            const auto v = ParseNumber<int>(value);
+            const auto v = CommandArguments::ParseNumber<int>(value);
             if (!v || *v < 2 || *v > 256) {
                 problem = bad + " (2..256)";
                 return false;
             }
             options.view.columnsDrawn = options.view.rowsDrawn = *v;
         } else if (word == "--hide") {
-            const auto v = ParseList<int>(value, ',', 0);
+            const auto v = CommandArguments::ParseList<int>(value, ',', 0);
             if (!v) {
                 problem = bad + " (layers 0..5, comma separated)";
                 return false;
@@ -191,14 +139,14 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
                 options.view.layerHidden[size_t(layer)] = true;
             }
         } else if (word == "--selection") {
-            const auto v = ParseList<int32_t>(value, ',', 6);
+            const auto v = CommandArguments::ParseList<int32_t>(value, ',', 6);
             if (!v) {
                 problem = bad + " (X0,Y0,Z0,X1,Y1,Z1)";
                 return false;
             }
             options.view.selection = {(*v)[0], (*v)[1], (*v)[2], (*v)[3], (*v)[4], (*v)[5]};
         } else if (word == "--compression") {
-            const auto v = ParseNumber<int>(value);
+            const auto v = CommandArguments::ParseNumber<int>(value);
             if (!v || *v < PngWriter::StoredLevel || *v > PngWriter::SmallestLevel) {
                 problem = bad + " (0..9)";
                 return false;
@@ -244,14 +192,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
         options.stylePath ? *options.stylePath : StylePathFor(options.mapPath, map.styleNumber);
     CZantStyle style;
     CollectingMessages messages;
-    bool loaded = false;
-    if (MapInput::IsStream(stylePath)) {
-        loaded = MapInput::ReadBytes(stylePath, io.in, bytes, reason) &&
-                 style.LoadBytes(bytes, messages);
-    } else {
-        loaded = style.Load(stylePath, messages);
-    }
-    if (!loaded)
+    if (!MapInput::LoadStyle(stylePath, io.in, style, messages))
         return report.Fail("cannot open style file " + MapInput::DisplayName(stylePath));
     for (const std::string& message : messages.messages)
         report.Note("warning: style " + MapInput::DisplayName(stylePath) + ": " + message);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/edit/CubeFace.h"
+#include "core/map/Block.h"
 
 #include <array>
 
@@ -18,11 +19,16 @@ struct FaceVertex {
 // The four vertices of one face or sprite, in emission order.
 using FaceQuad = std::array<FaceVertex, 4>;
 
+// The two triangles OpenGL cuts an emitted quad into, as vertex numbers in the quad's winding.
+// On a side whose top corners drop by different amounts the cut decides how the texture runs,
+// so whatever redraws these quads as triangles cuts them the same way.
+constexpr std::array<std::array<int, 3>, 2> QuadTriangles = {{{0, 1, 3}, {1, 2, 3}}};
+
 // The slope table and the lid, side and sprite quads that drawing, picking and the cube preview
 // share, so that all three produce identical geometry.
 class CCubeGeometry {
 public:
-    static constexpr int SlopeCount = 45;
+    static constexpr int SlopeCount = Block::SlopeShapes;
 
     // Drops of the four top corners (0 north-east, 1 south-east, 2 south-west, 3 north-west)
     // below the top of the cube, in cube units.

@@ -71,6 +71,9 @@ public:
     int Layer() const { return m_z; }
     const std::vector<Batch>& Batches() const { return m_batches; }
     const std::vector<FaceVertex>& Vertices() const { return m_vertices; }
+    // Whether face (its vertices are Vertices()[4 * face ...]) is a side of a flat block, which
+    // the view draws from both sides with see-through texels.
+    bool IsFlatSide(uint32_t face) const { return m_pass == Pass::Sides && m_faces[face].flat; }
 
     // Replaces runs with the runs of batch's faces that can show in view, in drawing order.
     // Faces that lie in blocks wholly outside the view volume are left out, and so are side

@@ -11,6 +11,7 @@
 #include "render/ClipVolume.h"
 #include "render/MapCamera.h"
 #include "render/MapRenderer.h"
+#include "render/ObjectSprites.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -139,7 +140,6 @@ std::optional<int> MapPicker::PickObject(CGLContext& context, const CityMap& map
                                          const CZantStyle& style, const ViewState& view, int pointX,
                                          int pointY) {
     const MapRegion region = MapRegion::FromView(view);
-    const CCubeGeometry& geometry = CCubeGeometry::Instance();
     auto draw = [&](const ClipVolume& clip, bool firstAttempt) {
         size_t names = 0;
         // An index is an int (and its name one more), so records past that are never hit.
@@ -156,9 +156,7 @@ std::optional<int> MapPicker::PickObject(CGLContext& context, const CityMap& map
             const CDibImage32* image = MapRenderer::ObjectImage(style, object);
             if (!image)
                 continue;
-            const FaceQuad quad = geometry.SpriteQuad(
-                region.ObjectX(object.x), region.ObjectY(object.y), MapRegion::ObjectZ(object.z),
-                MapRegion::ObjectAngle(object.rotation), image->Width(), image->Height());
+            const FaceQuad quad = ObjectSprites::Quad(object, *image, region);
             if (clip.QuadOutside(quad))
                 continue;
             DrawNamed(uint32_t(i + 1), quad);

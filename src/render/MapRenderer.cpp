@@ -125,21 +125,6 @@ void MapRenderer::WarmUp(CGLContext& context, const CZantStyle& style) {
     if ((m_warm.context == &context && m_warm.style == &style) || !context.MakeCurrent())
         return;
     m_warm = {&context, &style};
-    m_textures.Prepare(style, &context);
-    auto upload = [&](TileTextureCache::Kind kind, int index, const CDibImage32* image) {
-        if (Usable(image))
-            m_textures.Bind(kind, index, *image);
-    };
-    for (int tile = 0; tile < style.lidTileCount; ++tile)
-        upload(TileTextureCache::Kind::Lid, tile, LidImage(style, tile));
-    for (int tile = 0; tile < style.sideTileCount; ++tile)
-        upload(TileTextureCache::Kind::Side, tile, SideImage(style, tile));
-    for (int car = 0; car < style.carCount && size_t(car) < style.carImages.size(); ++car)
-        upload(TileTextureCache::Kind::Car, car, style.carImages[size_t(car)].get());
-    for (int object = 0; object < style.objectCount && size_t(object) < style.objectImages.size();
-         ++object)
-        upload(TileTextureCache::Kind::Object, object, style.objectImages[size_t(object)].get());
-
     // The throwaway frame: a few cubes and sprites that take every path of DrawFrame (lids
     // with and without alpha testing, solid and flat sides, selected and not, objects and cars,
     // the outline), drawn and cleared away.
@@ -178,6 +163,34 @@ void MapRenderer::WarmUp(CGLContext& context, const CZantStyle& style) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+size_t MapRenderer::UploadWaiting(CGLContext& context, const CZantStyle& style, size_t most) {
+    if (!context.MakeCurrent())
+        return 0;
+    m_textures.Prepare(style, &context);
+    size_t waiting = 0;
+    auto offer = [&](TileTextureCache::Kind kind, int index, const CDibImage32* image) {
+        if (!Usable(image) || m_textures.Has(kind, index))
+            return;
+        if (most > 0) {
+            m_textures.Bind(kind, index, *image);
+            --most;
+        } else {
+            ++waiting;
+        }
+    };
+    for (int tile = 0; tile < style.lidTileCount; ++tile)
+        offer(TileTextureCache::Kind::Lid, tile, LidImage(style, tile));
+    for (int tile = 0; tile < style.sideTileCount; ++tile)
+        offer(TileTextureCache::Kind::Side, tile, SideImage(style, tile));
+    for (int car = 0; car < style.carCount && size_t(car) < style.carImages.size(); ++car)
+        offer(TileTextureCache::Kind::Car, car, style.carImages[size_t(car)].get());
+    for (int object = 0; object < style.objectCount && size_t(object) < style.objectImages.size();
+         ++object)
+        offer(TileTextureCache::Kind::Object, object, style.objectImages[size_t(object)].get());
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return waiting;
+}
+
 void MapRenderer::CheckRegionAndStyle(const CZantStyle& style, const MapRegion& region) {
     const int64_t area[4] = {region.x0, region.y0, region.columns, region.rows};
     std::vector<const CDibImage32*> tileImages;
@@ -210,6 +223,8 @@ void MapRenderer::RefreshLayers(const MapGrid& grid, const CZantStyle& style,
             changed.push_back(z);
     if (changed.empty())
         return;
+    for (int z : changed)
+        m_lastFrame.rebuiltCubes += m_layers[size_t(z)].blocks.size();
 
     // One layer is built here; with more of a large region, each further one gets a thread and
     // scratch of its own (a layer of the whole map takes about a millisecond, more than a thread

@@ -52,18 +52,26 @@ public:
     void DrawFrame(CGLContext& context, const CityMap& map, const CZantStyle& style,
                    const ViewState& view);
 
-    // Readies context for the first frame of style: uploads every image of the style and puts
-    // a throwaway frame through every state combination DrawFrame uses, so that the software
-    // renderer compiles its shaders now rather than in the first frame. Expects and leaves the
-    // state DrawFrame does, with both buffers cleared. Makes context current; does nothing when
-    // it was done for this context and style and neither was released or reloaded since.
+    // Readies context for the frames of style: puts a throwaway frame through every state
+    // combination DrawFrame uses, so that the software renderer compiles its shaders now rather
+    // than in a later frame. Uploads only the few images that frame draws: each frame uploads
+    // the images it draws first, and UploadWaiting the rest. Expects and leaves the state
+    // DrawFrame does, with both buffers cleared. Makes context current; does nothing when it was
+    // done for this context and style and neither was released or reloaded since.
     void WarmUp(CGLContext& context, const CZantStyle& style);
 
-    // What the last DrawFrame sent to OpenGL: the faces of cubes and the sprites of objects and
-    // cars that were not left out as outside the view or facing away.
+    // Uploads up to most of the style's images that no frame has drawn yet, so that the frames
+    // that first draw them only bind them; returns how many still wait. For idle time: makes
+    // context current and leaves no texture bound.
+    size_t UploadWaiting(CGLContext& context, const CZantStyle& style, size_t most);
+
+    // What the last DrawFrame did: the faces of cubes and the sprites of objects and cars it sent
+    // to OpenGL (those not left out as outside the view or facing away), and the cubes of the
+    // layers whose faces it built anew.
     struct FrameCounts {
         size_t faces = 0;
         size_t sprites = 0;
+        size_t rebuiltCubes = 0;
     };
     const FrameCounts& LastFrame() const { return m_lastFrame; }
 

@@ -52,7 +52,6 @@ void ObjectSprites::Refresh(const std::vector<MapObject>& objects, const CZantSt
     // Images get numbers in the order they are first used: cars first, then objects, by type.
     std::vector<int> carImage(size_t(std::max(style.carCount, 0)), -1);
     std::vector<int> objectImage(size_t(std::max(style.objectCount, 0)), -1);
-    const CCubeGeometry& geometry = CCubeGeometry::Instance();
     for (const MapObject& object : objects) {
         if (!region.HoldsObjectAt(object.x / 64, object.y / 64))
             continue;
@@ -71,12 +70,15 @@ void ObjectSprites::Refresh(const std::vector<MapObject>& objects, const CZantSt
                 {object.IsCar() ? TileTextureCache::Kind::Car : TileTextureCache::Kind::Object,
                  object.type, image});
         }
-        m_sprites.push_back({geometry.SpriteQuad(region.ObjectX(object.x), region.ObjectY(object.y),
-                                                 MapRegion::ObjectZ(object.z),
-                                                 MapRegion::ObjectAngle(object.rotation),
-                                                 image->Width(), image->Height()),
-                             number});
+        m_sprites.push_back({Quad(object, *image, region), number});
     }
+}
+
+FaceQuad ObjectSprites::Quad(const MapObject& object, const CDibImage32& image,
+                             const MapRegion& region) {
+    return CCubeGeometry::Instance().SpriteQuad(
+        region.ObjectX(object.x), region.ObjectY(object.y), MapRegion::ObjectZ(object.z),
+        MapRegion::ObjectAngle(object.rotation), image.Width(), image.Height());
 }
 
 void ObjectSprites::Arrange(const ClipVolume& clip, int width, int height,

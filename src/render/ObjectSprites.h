@@ -31,6 +31,23 @@ public:
     // Cars in the region whose index has no car record in the style.
     int MissingCars() const { return m_missingCars; }
 
+    // The quad the map view draws object's sprite image at, in region's world coordinates.
+    static FaceQuad Quad(const MapObject& object, const CDibImage32& image,
+                         const MapRegion& region);
+
+    struct Sprite {
+        FaceQuad quad;
+        int image; // index into Images()
+    };
+    struct Image {
+        TileTextureCache::Kind kind;
+        int type;
+        const CDibImage32* image;
+    };
+    // The sprites Refresh made, in stored order, and the images they use in order of first use.
+    const std::vector<Sprite>& Sprites() const { return m_sprites; }
+    const std::vector<Image>& Images() const { return m_images; }
+
     struct Group {
         TileTextureCache::Kind kind;
         int type;
@@ -45,16 +62,6 @@ public:
                  std::vector<FaceVertex>& vertices);
 
 private:
-    struct Sprite {
-        FaceQuad quad;
-        int image; // index into m_images
-    };
-    struct Image {
-        TileTextureCache::Kind kind;
-        int type;
-        const CDibImage32* image;
-    };
-
     // What the sprites were built from.
     std::vector<MapObject> m_objects;
     const CZantStyle* m_style = nullptr;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,8 @@ namespace t7 {
 
 class FrameImage;
 
-// Encodes frames as 8-bit RGB PNG files through libpng.
+// Encodes frames as 8-bit RGB PNG files, and pictures with alpha as 8-bit RGBA ones, through
+// libpng.
 class PngWriter {
 public:
     // zlib's compression levels: 0 stores the pixels, 9 makes the smallest file, slowest. The
@@ -26,6 +28,11 @@ public:
     static std::vector<uint8_t> Encode(const FrameImage& frame, std::string* reason = nullptr) {
         return Encode(frame, DefaultLevel, reason);
     }
+    // The whole file of a width x height picture given as red, green, blue and alpha bytes,
+    // rows top first, at level; empty, with reason, for a picture without pixels or when libpng
+    // fails.
+    static std::vector<uint8_t> EncodeRgba(int width, int height, std::span<const uint8_t> rgba,
+                                           int level, std::string* reason = nullptr);
     // Writes Encode(frame, level) to path, replacing any file there only when the whole file has
     // been written. On false reason (when given) says what failed.
     static bool Write(const std::string& path, const FrameImage& frame, int level,

@@ -44,6 +44,11 @@ void TileTextureCache::Bind(Kind kind, int index, const CDibImage& image) {
     UploadTexture(image);
 }
 
+bool TileTextureCache::Has(Kind kind, int index) const {
+    const std::vector<uint32_t>& names = m_names[size_t(kind)];
+    return index >= 0 && size_t(index) < names.size() && names[size_t(index)] != 0;
+}
+
 void TileTextureCache::Release() {
     for (auto& names : m_names) {
         for (GLuint name : names)

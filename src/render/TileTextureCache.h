@@ -31,6 +31,8 @@ public:
     // Binds the texture of image number index of kind, uploading image on first use.
     // Precondition: image is that style image.
     void Bind(Kind kind, int index, const CDibImage& image);
+    // Whether image number index of kind has been uploaded since the last drop.
+    bool Has(Kind kind, int index) const;
     // Deletes every texture object; the context that made them must be current.
     void Release();
 

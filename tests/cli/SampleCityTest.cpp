@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sample/SampleCity.h"
+#include "core/check/CheckMap.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
@@ -95,6 +96,13 @@ TEST_F(SampleCityTest, EveryNumberTheCityUsesExistsInTheStyle) {
         EXPECT_LT(o.type, o.IsCar() ? s_style->carCount : s_style->objectCount)
             << (o.IsCar() ? "car " : "object ") << int(o.type);
     }
+}
+
+// Nor is any object buried in a building or the same as another.
+TEST_F(SampleCityTest, TheMapCheckFindsNothingWrong) {
+    const std::vector<MapProblem> problems = CheckMap(*s_city, *s_style);
+    EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first "
+                                  << problems.front().Line();
 }
 
 // A face the viewer can see, because nothing stands beside it, always shows a tile; a cube with

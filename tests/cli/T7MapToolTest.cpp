@@ -14,11 +14,13 @@
 #include "sample/SampleStyle.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <set>
+#include <sstream>
 
 namespace t7 {
 namespace {
@@ -144,6 +146,35 @@ TEST_F(T7MapToolTest, InfoReportsEveryKeyOfAMap) {
         EXPECT_EQ(tool.Run({"info", c.file}), 0) << tool.Err();
         EXPECT_EQ(tool.Out(), c.expected);
         EXPECT_EQ(tool.Err(), "");
+    }
+}
+
+TEST_F(T7MapToolTest, InfoJsonHoldsTheTextFormsFacts) {
+    WriteCompressed(tool.Path("known.cmp"));
+    WriteQuick(tool.Path("known.t7"));
+    for (const char* file : {"known.cmp", "known.t7"}) {
+        SCOPED_TRACE(file);
+        ASSERT_EQ(tool.Run({"info", file}), 0) << tool.Err();
+        const std::string text = tool.Out();
+        ASSERT_EQ(tool.Run({"info", "--json", file}), 0) << tool.Err();
+        EXPECT_EQ(tool.Err(), "");
+        const std::string out = tool.Out();
+        EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line";
+        const nlohmann::json facts = nlohmann::json::parse(out);
+        ASSERT_TRUE(facts.is_object());
+        size_t keys = 0;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line); ++keys) {
+            const size_t colon = line.find(": ");
+            const std::string key = line.substr(0, colon), value = line.substr(colon + 2);
+            ASSERT_TRUE(facts.contains(key)) << key;
+            if (key == "format")
+                EXPECT_EQ(facts[key], value);
+            else
+                EXPECT_EQ(facts[key], std::stoll(value)) << key;
+        }
+        EXPECT_EQ(facts.size(), keys) << "no other key";
+        EXPECT_EQ(facts["format"], std::string(file) == "known.t7" ? "quick" : "compressed");
     }
 }
 
@@ -325,6 +356,12 @@ TEST_F(T7MapToolTest, UsageErrorsExitWithTwo) {
         {"convert", "a.cmp", "b.cmp", "--style"},
         {"convert", "a.cmp", "b.cmp", "--style", "x.gry", "--style", "y.gry"},
         {"convert", "a.cmp", "b.cmp", "--quick"},
+        {"check"},
+        {"check", "a.cmp", "b.cmp"},
+        {"check", "a.cmp", "--style"},
+        {"check", "a.cmp", "--style", "x.gry", "--style", "y.gry"},
+        {"check", "a.cmp", "--json=yes"},
+        {"check", "-", "--style", "-"},
         {"sample"},
         {"sample", "one", "two"},
     };
@@ -347,7 +384,8 @@ TEST_F(T7MapToolTest, HelpAndVersion) {
     EXPECT_NE(tool.Out().find("License GPL-3.0-or-later"), std::string::npos) << tool.Out();
     EXPECT_EQ(tool.Run({"--help"}), 0);
     for (const char* command :
-         {"info MAP", "convert IN OUT", "render MAP PNG", "thumbnail MAP PNG", "sample DIR"})
+         {"info MAP [--json]", "diff A B [--json]", "convert IN OUT", "render MAP PNG",
+          "thumbnail MAP PNG", "check MAP", "export MAP OUT", "sample DIR"})
         EXPECT_NE(tool.Out().find(command), std::string::npos) << command;
     EXPECT_EQ(tool.Err(), "");
 }
@@ -367,7 +405,7 @@ TEST_F(T7MapToolTest, EveryCommandFollowsTheSharedConventions) {
          {"info", "--help"},
          "",
          0,
-         "Usage: t7map info MAP\n"},
+         "Usage: t7map info MAP [--json]\n"},
         {"-h does too", {"convert", "-h"}, "", 0, "Usage: t7map convert IN OUT"},
         {"help wins over other words",
          {"render", "x", "--bogus", "--help"},
@@ -375,11 +413,13 @@ TEST_F(T7MapToolTest, EveryCommandFollowsTheSharedConventions) {
          0,
          "Usage: t7map render MAP PNG"},
         {"help writes nothing", {"sample", "new", "--help"}, "", 0, "Usage: t7map sample DIR\n"},
+        {"check's own usage", {"check", "-h"}, "", 0, "Usage: t7map check MAP"},
         {"-- ends the options", {"info", "--", "-odd.cmp"}, "", 0, mapInfo},
         {"after -- even --help is a file", {"info", "--", "--help"}, "", 1, ""},
         {"a word starting with - is an option", {"info", "-odd.cmp"}, "", 2, ""},
         {"- as an input reads standard input", {"info", "-"}, "a.cmp", 0, mapInfo},
         {"- as convert's IN too", {"convert", "-", "piped.t7"}, "a.cmp", 0, ""},
+        {"- as check's MAP too", {"check", "-"}, "a.cmp", 0, "0 errors, 0 warnings\n"},
         {"- as the style too",
          {"convert", "a.cmp", "styled.t7", "--style", "-"},
          "STYLE007.gry",

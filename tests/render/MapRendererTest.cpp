@@ -469,6 +469,34 @@ TEST_F(MapRendererObjectsTest, LastFrameCountsTheFacesAndSpritesSent) {
     }
 }
 
+TEST_F(MapRendererTest, LastFrameCountsTheCubesOfTheLayersBuiltAnew) {
+    SmallRegion(); // 4 x 4 cubes a layer
+    struct Step {
+        const char* name;
+        void (*change)(CityMap&, ViewState&);
+        size_t rebuilt;
+    };
+    const Step steps[] = {
+        {"the first frame builds every layer", [](CityMap&, ViewState&) {}, 6 * 16},
+        {"the same frame again builds none", [](CityMap&, ViewState&) {}, 0},
+        {"a cube of layer 2 changed",
+         [](CityMap& m, ViewState&) { m.grid.At(127, 124, 2).lid = 3; }, 16},
+        {"a hidden layer is not built",
+         [](CityMap& m, ViewState& v) {
+             v.layerHidden[1] = true;
+             m.grid.At(127, 124, 1).lid = 3;
+         },
+         0},
+        {"the camera moved one column: a new region",
+         [](CityMap&, ViewState& v) { v.cameraX += 1; }, 5 * 16},
+    };
+    for (const Step& step : steps) {
+        step.change(map, state);
+        Draw();
+        EXPECT_EQ(test.renderer.LastFrame().rebuiltCubes, step.rebuilt) << step.name;
+    }
+}
+
 // Sprites on one level that overlap keep their stored order whatever their images: where two
 // overlap, the one stored first shows (the later one fails the depth test). Three sprites of
 // two images in a row, each overlapping the next: drawing the third with the first (same image)
@@ -584,6 +612,44 @@ TEST_F(MapRendererTest, WarmingUpLeavesNoTraceAndChangesNoFrame) {
     const FrameImage fast = Draw();
     reference.DrawFrame(test.context, map, style, state);
     ExpectSameFrames(fast, test.context.ReadFrame(), "after a warm-up");
+}
+
+TEST_F(MapRendererTest, ImagesNoFrameDrewUploadWhenAskedWithoutChangingFrames) {
+    F::VariedStyle(style);
+    map = F::VariedMap(31);
+    state.rotationX = 30;
+    size_t images = 0;
+    for (int tile = 0; tile < style.lidTileCount; ++tile)
+        images += MapRenderer::LidImage(style, tile) != nullptr;
+    for (int tile = 0; tile < style.sideTileCount; ++tile)
+        images += MapRenderer::SideImage(style, tile) != nullptr;
+    for (const auto& image : style.carImages)
+        images += image && !image->IsEmpty();
+    for (const auto& image : style.objectImages)
+        images += image && !image->IsEmpty();
+    ASSERT_GT(images, 10u);
+
+    // Before any frame every image waits; a frame uploads those it draws.
+    EXPECT_EQ(test.renderer.UploadWaiting(test.context, style, 0), images);
+    const FrameImage first = Draw();
+    const size_t afterFrame = test.renderer.UploadWaiting(test.context, style, 0);
+    EXPECT_LT(afterFrame, images);
+    EXPECT_GT(afterFrame, 3u) << "the view draws only some of the style's images";
+    EXPECT_EQ(test.renderer.UploadWaiting(test.context, style, 3), afterFrame - 3);
+    size_t left = afterFrame - 3;
+    while (left > 0) {
+        const size_t next = test.renderer.UploadWaiting(test.context, style, 2);
+        ASSERT_EQ(next, left > 2 ? left - 2 : 0);
+        left = next;
+    }
+    GLint bound = -1;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(bound, 0);
+    ExpectSameFrames(Draw(), first, "with every image uploaded");
+
+    // A style reloaded into the same object waits again, whole.
+    test.renderer.StyleChanged();
+    EXPECT_EQ(test.renderer.UploadWaiting(test.context, style, 0), images);
 }
 
 // ---- The fast renderer against the plain algorithm -------------------------------------------

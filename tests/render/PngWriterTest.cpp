@@ -73,6 +73,27 @@ TEST(PngWriter, EncodesFramesThatDecodeToTheSamePixels) {
     }
 }
 
+TEST(PngWriter, EncodesPicturesWithAlphaThatDecodeToTheSameBytes) {
+    // Every alpha value, and colours under alpha 0 kept as they are.
+    const int w = 64, h = 9;
+    std::vector<uint8_t> rgba(size_t(w) * h * 4);
+    for (size_t i = 0; i < rgba.size(); ++i)
+        rgba[i] = uint8_t(i * 2654435761u >> 7);
+    for (int x = 0; x < w; ++x)
+        rgba[size_t(x) * 4 + 3] = 0;
+    std::string why;
+    const auto decoded = PngDecoder::DecodeRgba(
+        PngWriter::EncodeRgba(w, h, rgba, PngWriter::DefaultLevel, &why), why);
+    ASSERT_TRUE(decoded) << why;
+    EXPECT_EQ(decoded->width, w);
+    EXPECT_EQ(decoded->height, h);
+    EXPECT_TRUE(decoded->bytes == rgba);
+    // Pixels that do not fill the size given are refused.
+    EXPECT_TRUE(PngWriter::EncodeRgba(w, h + 1, rgba, PngWriter::DefaultLevel, &why).empty());
+    EXPECT_FALSE(why.empty());
+    EXPECT_TRUE(PngWriter::EncodeRgba(0, 0, {}, PngWriter::DefaultLevel, &why).empty());
+}
+
 TEST(PngWriter, CompressesWhatRepeats) {
     // Broad areas of one colour, as a drawn map has: far below the 3 bytes a pixel it holds.
     FrameImage frame(640, 480);

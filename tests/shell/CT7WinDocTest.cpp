@@ -3,10 +3,14 @@
 #include "core/document/MapDocument.h"
 #include "core/format/MapFileFormat.h"
 #include "core/map/ProgressSink.h"
+#include "core/style/MessageSink.h"
 #include "fixtures/MapFixtures.h"
 #include "fixtures/StyleFixtures.h"
+#include "sample/SampleCity.h"
+#include "sample/SampleStyle.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
+#include "shell/dialogs/CExportDlg.h"
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CTextureListBox.h"
@@ -74,6 +78,7 @@ public:
     std::deque<std::optional<std::string>> paths; // answers of open and save dialogs, in order
     std::vector<std::string> shown;               // messages, questions and information texts
     std::function<void(CWorkingDialog&)> onFirstStep;
+    std::function<bool(CExportDlg&)> exportDialog; // unset: cancelled
     QStringList progressLines;
     int progressWindows = 0;
 
@@ -86,9 +91,14 @@ public:
     }
     void Beep() override {}
     void ShowMessage(const std::string& text, Icon) override { shown.push_back(text); }
+    std::deque<bool> yesNo; // answers of yes/no questions, in order; No once they run out
     bool AskYesNo(const std::string& text) override {
         shown.push_back(text);
-        return false;
+        if (yesNo.empty())
+            return false;
+        const bool answer = yesNo.front();
+        yesNo.pop_front();
+        return answer;
     }
     Answer AskYesNoCancel(const std::string& text) override {
         shown.push_back(text);
@@ -96,6 +106,9 @@ public:
     }
     void ShowInformation(int textId) override { shown.push_back(std::to_string(textId)); }
     void RunNewMapDialog(const CZantStyle&, NewMapValues&) override { shown.push_back("new"); }
+    bool RunExportDialog(CExportDlg& dialog) override {
+        return exportDialog && exportDialog(dialog);
+    }
 
     std::unique_ptr<ProgressSink> OpenProgress() override {
         auto real = QtDocumentUi::OpenProgress();
@@ -161,6 +174,7 @@ uint32_t VersionOf(const QString& path) {
 void ClearRecentFiles() {
     QSettings settings("Tarnwell", "T7Win");
     settings.remove("Recent File List");
+    settings.remove("MapStyles");
 }
 
 class CT7WinDocTest : public ::testing::Test {
@@ -293,14 +307,74 @@ TEST_F(CT7WinDocTest, RecentFilesKeepFourMostRecentFirstInTheSettings) {
         (QStringList{File("city.cmp"), File("b.t7"), File("d.t7"), File("c.t7")}));
 }
 
+// The style each map had lives in the settings group MapStyles, keyed by the map's path: a map
+// moved away from its style opens with it, whatever else the group held.
+TEST_F(CT7WinDocTest, TheStyleEachMapHadIsKeptInTheSettingsWhateverElseTheyHold) {
+    QDir(dir.path()).mkpath("moved");
+    QDir(dir.path()).mkpath("styles");
+    ASSERT_TRUE(QFile::rename(File("STYLE003.gry"), File("styles/STYLE003.gry")));
+    WriteSample("moved/city.cmp");
+    {
+        QSettings settings("Tarnwell", "T7Win");
+        settings.beginGroup("MapStyles");
+        settings.setValue(File("moved/city.cmp"), "7 " + File("styles/STYLE003.gry"));
+        settings.setValue(File("list.cmp"), QStringList{"1", File("styles/STYLE003.gry")});
+        settings.setValue(File("number.cmp"), 12);
+        settings.setValue(File("relative.cmp"), "3 STYLE003.gry");
+        settings.setValue(File("nothing.cmp"), "");
+        settings.setValue(File("huge.cmp"), "99999999999999999999999 /s.gry");
+        settings.setValue(File("binary.cmp"), QByteArray("\0\xff\x01 /s.gry", 9));
+    }
+
+    CT7WinDoc fresh(std::make_unique<ScriptedUi>(&frame));
+    auto* freshUi = static_cast<ScriptedUi*>(&fresh.Ui());
+    EXPECT_EQ(fresh.Document().MapStyles().Size(), 1u);
+    ASSERT_TRUE(fresh.Document().OpenFile(Path("moved/city.cmp")));
+    EXPECT_TRUE(freshUi->shown.empty()) << "no question: " << freshUi->shown.front();
+    EXPECT_EQ(fresh.Document().StylePath(), Path("styles/STYLE003.gry"));
+    EXPECT_EQ(fresh.map, sample);
+
+    // Saved under a new name, the map is remembered too, and the group holds nothing else.
+    freshUi->paths = {Path("moved/copy.t7")};
+    ASSERT_TRUE(fresh.Document().FileSaveAs());
+    ASSERT_EQ(freshUi->shown.size(), 2u);
+    EXPECT_EQ(freshUi->shown[1], "The style file STYLE003.gry is not in this folder. Copy it "
+                                 "here so that the map opens with it?");
+    QSettings settings("Tarnwell", "T7Win");
+    settings.beginGroup("MapStyles");
+    QStringList keys = settings.allKeys();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{File("moved/city.cmp").mid(1), File("moved/copy.t7").mid(1)}));
+    EXPECT_EQ(settings.value(File("moved/copy.t7")).toString(), "2 " + File("styles/STYLE003.gry"));
+    EXPECT_EQ(settings.value(File("moved/city.cmp")).toString(),
+              "1 " + File("styles/STYLE003.gry"));
+}
+
+TEST_F(CT7WinDocTest, SaveAsIntoAFolderWithoutTheStyleCopiesItOnYes) {
+    WriteSample("city.cmp");
+    ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
+    QDir(dir.path()).mkpath("elsewhere");
+    ui->paths = {Path("elsewhere/city.cmp")};
+    ui->yesNo = {true};
+    ASSERT_TRUE(commands.Trigger(CommandId::FileSaveAs));
+    EXPECT_EQ(ui->shown, (std::vector<std::string>{
+                             "61450", "The style file STYLE003.gry is not in this folder. Copy it "
+                                      "here so that the map opens with it?"}));
+    QFile copied(File("elsewhere/STYLE003.gry"));
+    QFile original(File("STYLE003.gry"));
+    ASSERT_TRUE(copied.open(QIODevice::ReadOnly) && original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copied.readAll(), original.readAll());
+}
+
 // The commands of a document that goes are greyed and do nothing, in a table that stays.
 TEST_F(CT7WinDocTest, ADocumentThatGoesTakesItsCommandsBack) {
     const CommandId ids[] = {
         CommandId::FileNew,        CommandId::FileOpen,       CommandId::FileSave,
-        CommandId::FileSaveAs,     CommandId::EditUndo,       CommandId::EditRedo,
-        CommandId::EditCopy,       CommandId::EditPaste,      CommandId::ToolsAutoSlope,
-        CommandId::SelectionUp,    CommandId::SelectionDown,  CommandId::SelectionLeft,
-        CommandId::SelectionRight, CommandId::RaiseSelection, CommandId::LowerSelection};
+        CommandId::FileSaveAs,     CommandId::FileExport,     CommandId::EditUndo,
+        CommandId::EditRedo,       CommandId::EditCopy,       CommandId::EditPaste,
+        CommandId::ToolsAutoSlope, CommandId::SelectionUp,    CommandId::SelectionDown,
+        CommandId::SelectionLeft,  CommandId::SelectionRight, CommandId::RaiseSelection,
+        CommandId::LowerSelection};
     CommandTable kept;
     {
         CT7WinDoc gone(std::make_unique<ScriptedUi>(&frame));
@@ -363,6 +437,38 @@ TEST_F(CT7WinDocTest, CancelInTheProgressWindowKeepsPathModifiedMarkAndDisk) {
     EXPECT_EQ(ui->shown, std::vector<std::string>{"61450"}); // no error message
     EXPECT_EQ(VisibleWorkingDialogs(), 0);
     EXPECT_TRUE(frame.isEnabled());
+}
+
+// An export runs behind the same progress window, which can cancel it before any file is written.
+TEST_F(CT7WinDocTest, ExportShowsTheProgressWindowAndItsCancelWritesNothing) {
+    doc.map = SampleCity::Build();
+    CollectingMessages messages;
+    ASSERT_TRUE(doc.style.LoadBytes(SampleStyle::Build().Build(), messages));
+    ui->SetProgressDelay(0);
+    ui->exportDialog = [](CExportDlg&) { return true; };
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "written");
+        bool frameEnabled = true;
+        int windows = 0;
+        ui->onFirstStep = [&](CWorkingDialog& dialog) {
+            frameEnabled = frame.isEnabled();
+            windows = VisibleWorkingDialogs();
+            if (cancel)
+                QTest::mouseClick(dialog.findChild<QPushButton*>(), Qt::LeftButton);
+        };
+        ui->progressLines.clear();
+        const QString name = cancel ? "cancelled.glb" : "city.glb";
+        ui->paths = {Path(name)};
+        ASSERT_TRUE(commands.Trigger(CommandId::FileExport));
+        EXPECT_EQ(windows, 1);
+        EXPECT_FALSE(frameEnabled);
+        EXPECT_EQ(ui->progressLines.value(0), "Collecting the faces");
+        EXPECT_EQ(QFile::exists(File(name)), !cancel);
+        EXPECT_EQ(VisibleWorkingDialogs(), 0);
+        EXPECT_TRUE(frame.isEnabled());
+    }
+    EXPECT_TRUE(ui->shown.empty()) << ui->shown.front();
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.glb"}, QDir::Files), QStringList{"city.glb"});
 }
 
 // A save of a few milliseconds shows no window and leaves the frame alone.

@@ -11,11 +11,13 @@
 #include "shell/dialogs/CAboutDlg.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
 #include "shell/dialogs/CCarDlg.h"
+#include "shell/dialogs/CExportDlg.h"
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CNewMapDlg.h"
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CWorkingDialog.h"
+#include "shell/view/CMapProblemsWnd.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 
@@ -46,6 +48,8 @@ std::vector<EditorWindow> EditorWindows(ToolWindows& tools, const CZantStyle& st
         {"Cube Edit", [&tools](auto&) -> QWidget* { return tools.CubeEdit(); }},
         {"Selector", [&tools](auto&) -> QWidget* { return tools.Selector(); }},
         {"Mini Map", [&tools](auto&) -> QWidget* { return tools.MiniMap(); }},
+        {"Map Problems", [&tools](auto&) -> QWidget* { return tools.Problems(); }},
+        {"Export", [](auto& owned) { return Own(owned, std::make_unique<CExportDlg>(true)); }},
         {"New Map", [&s](auto& owned) { return Own(owned, std::make_unique<CNewMapDlg>(s)); }},
         {"Car", [&s](auto& owned) { return Own(owned, std::make_unique<CCarDlg>(s)); }},
         {"Object", [&s](auto& owned) { return Own(owned, std::make_unique<CObjectDlg>(s)); }},

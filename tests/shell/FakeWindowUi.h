@@ -2,6 +2,7 @@
 #pragma once
 
 #include "shell/dialogs/CAutoSlopeDlg.h"
+#include "shell/dialogs/CExportDlg.h"
 #include "shell/dialogs/WindowUi.h"
 
 #include <QPoint>
@@ -33,6 +34,13 @@ public:
     std::function<std::optional<int>(const TileImages& images, int count, int current)> pickTexture;
     std::function<bool(ObjectDlgBase& dialog)> objectDialog;
     std::function<bool(CAutoSlopeDlg& dialog)> autoSlopeDialog;
+    std::function<bool(CExportDlg& dialog)> exportDialog;
+    // The save dialog's answer to each question (filter, initial path); unset: cancelled.
+    std::function<std::optional<std::string>(const std::string& filter,
+                                             const std::string& initialPath)>
+        savePath;
+    // How many progress windows were asked for.
+    int progressWindows = 0;
     // May trigger one of the menu's actions, as a click would.
     std::function<void(QMenu& menu, QPoint globalPos)> popUpMenu;
     std::vector<bool> prints; // whether each Print was a preview
@@ -46,8 +54,9 @@ public:
                                            const std::string&) override {
         return std::nullopt;
     }
-    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
-        return std::nullopt;
+    std::optional<std::string> AskSavePath(const std::string& filter,
+                                           const std::string& initialPath) override {
+        return savePath ? savePath(filter, initialPath) : std::nullopt;
     }
     void Beep() override {
         ++beeps;
@@ -59,7 +68,13 @@ public:
         if (onMessage)
             onMessage();
     }
-    bool AskYesNo(const std::string&) override { return false; }
+    // The yes/no questions asked, and how to answer them (unset: No).
+    std::vector<std::string> yesNoQuestions;
+    std::function<bool(const std::string& text)> answerYesNo;
+    bool AskYesNo(const std::string& text) override {
+        yesNoQuestions.push_back(text);
+        return answerYesNo && answerYesNo(text);
+    }
     Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
     void ShowInformation(int textId) override {
         infos.push_back(textId);
@@ -67,7 +82,10 @@ public:
             onInformation();
     }
     void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
-    std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
+    std::unique_ptr<ProgressSink> OpenProgress() override {
+        ++progressWindows;
+        return nullptr;
+    }
     void BeginWait() override {}
     void EndWait() override {}
 
@@ -80,6 +98,9 @@ public:
     }
     bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) override {
         return autoSlopeDialog && autoSlopeDialog(dialog);
+    }
+    bool RunExportDialog(CExportDlg& dialog) override {
+        return exportDialog && exportDialog(dialog);
     }
     void PopUpMenu(QMenu& menu, QPoint globalPos) override {
         if (popUpMenu)

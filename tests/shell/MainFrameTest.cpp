@@ -108,10 +108,10 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
         QStringList items;
     } cases[] = {
         {"FileMenu",
-         {"&New", "&Open...", "&Save", "Save &As...", "-", "&Print...", "Print Pre&view",
-          "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
+         {"&New", "&Open...", "&Save", "Save &As...", "&Export...", "-", "&Print...",
+          "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
         {"EditMenu", {"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste"}},
-        {"ToolsMenu", {"Auto &Slope...", "Government Buildings..."}},
+        {"ToolsMenu", {"Auto &Slope...", "Government Buildings...", "-", "&Check Map"}},
         {"ViewMenu",
          {"&Toolbar", "M&isc Toolbar", "&Status Bar", "&Mini-map", "&Cube Editor", "S&elector",
           "&Map>"}},

@@ -2,6 +2,8 @@
 #include "shell/document/MapClipboard.h"
 
 #include "core/format/ClipboardBlock.h"
+#include "core/format/ClipboardStyleTag.h"
+#include "sample/SampleStyle.h"
 #include "shell/base/AppSettings.h"
 #include "shell/base/CommandTable.h"
 #include "shell/dialogs/QtDocumentUi.h"
@@ -9,10 +11,12 @@
 
 #include "ClipboardTestPattern.h"
 #include "FakeWindowUi.h"
+#include "FrameTestSupport.h"
 #include "ModalWatcher.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -22,6 +26,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 
@@ -147,6 +152,68 @@ TEST_F(MapClipboardTest, CopyThenPasteThroughTheSystemClipboard) {
                 EXPECT_EQ(doc.map.grid.At(200 + k, 30 + j, 3 + i),
                           ClipboardTestPattern::At(10 + k, 20 + j, 1 + i));
     EXPECT_EQ(FilledCubes(doc.map.grid), 12u);
+}
+
+// A copy names the style its blocks were drawn with; a paste into a map drawn with another
+// style asks first, and pastes only on Yes.
+TEST_F(MapClipboardTest, BlocksOfAnotherStyleAskBeforeTheyPaste) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QDir(dir.path()).mkpath("one");
+    QDir(dir.path()).mkpath("two");
+    const QString one = test::WriteMapWithStyle(dir.filePath("one"));
+    const QString two = test::WriteMapWithStyle(dir.filePath("two"));
+    // The second folder's style differs in one palette entry.
+    StyleBuilder other = SampleStyle::Build();
+    other.palette[255] = {1, 2, 3};
+    ASSERT_TRUE(other.WriteFile(dir.filePath("two/STYLE001.gry").toStdString()));
+
+    ASSERT_TRUE(doc.Document().OpenFile(one.toStdString()));
+    doc.map.grid.At(5, 5, 5).lid = 3;
+    Select({5, 5, 5, 5, 5, 5});
+    ASSERT_TRUE(Run(CommandId::EditCopy));
+    const QMimeData* mime = Clipboard().mimeData();
+    ASSERT_NE(mime, nullptr);
+    EXPECT_EQ(mime->formats(), (QStringList{MapFormat, "application/x-t7win-style"}));
+    const QByteArray tagged = mime->data("application/x-t7win-style");
+    const auto tag = ClipboardStyleTag::Decode(std::span<const uint8_t>(
+        reinterpret_cast<const uint8_t*>(tagged.constData()), size_t(tagged.size())));
+    ASSERT_TRUE(tag);
+    EXPECT_EQ(tag->styleName, "STYLE001.gry");
+    QFile styleFile(dir.filePath("one/STYLE001.gry"));
+    ASSERT_TRUE(styleFile.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tag->sha256, QCryptographicHash::hash(styleFile.readAll(), QCryptographicHash::Sha256)
+                               .toHex()
+                               .toStdString());
+
+    const std::string question = "These blocks were copied from a map drawn with STYLE001.gry. "
+                                 "Their tiles will show this style's pictures. Paste anyway?";
+    for (bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        doc.Document().SetModified(false);
+        ASSERT_TRUE(doc.Document().OpenFile(two.toStdString()));
+        ui->yesNoQuestions.clear();
+        ui->answerYesNo = [yes](const std::string&) { return yes; };
+        Select({7, 7, 4, 7, 7, 4});
+        EXPECT_TRUE(Run(CommandId::EditPaste));
+        EXPECT_EQ(ui->yesNoQuestions, std::vector<std::string>{question});
+        EXPECT_EQ(doc.map.grid.At(7, 7, 4).lid, yes ? 3 : 0);
+        EXPECT_EQ(doc.Document().IsModified(), yes);
+    }
+    EXPECT_TRUE(reports.empty());
+
+    // Into a map of the same style, or from a block that names no style, nothing is asked.
+    ui->yesNoQuestions.clear();
+    doc.Document().SetModified(false);
+    ASSERT_TRUE(doc.Document().OpenFile(one.toStdString()));
+    EXPECT_TRUE(Run(CommandId::EditPaste));
+    EXPECT_EQ(doc.map.grid.At(7, 7, 4).lid, 3);
+    doc.Document().SetModified(false);
+    ASSERT_TRUE(doc.Document().OpenFile(two.toStdString()));
+    PutMapBytes(PatternBox(1, 1, 1));
+    EXPECT_TRUE(Run(CommandId::EditPaste));
+    EXPECT_TRUE(ui->yesNoQuestions.empty());
+    EXPECT_TRUE(doc.Document().IsModified());
 }
 
 TEST_F(MapClipboardTest, PasteIntoTheSameShapeWritesInPlace) {

@@ -10,6 +10,7 @@ enum class CommandId {
     FileOpen,
     FileSave,
     FileSaveAs,
+    FileExport,
     FilePrint,
     FilePrintPreview,
     FilePrintSetup,
@@ -20,9 +21,10 @@ enum class CommandId {
     EditCut,
     EditCopy,
     EditPaste,
-    // Tools (never handled: always greyed)
+    // Tools
     ToolsAutoSlope,
-    ToolsGovernmentBuildings,
+    ToolsGovernmentBuildings, // never handled: always greyed
+    ToolsCheckMap,
     // View: bars and tool windows
     ViewToolbar,
     ViewMiscToolbar,

@@ -12,6 +12,8 @@ public:
     virtual void PathChanged() {}
     virtual void ModifiedChanged() {}
     virtual void RecentFilesChanged() {}
+    // The style remembered for a map changed (MapDocument::MapStyles).
+    virtual void MapStylesChanged() {}
     // The map or the style changed, as update tells: every view should redraw from them.
     virtual void ViewsNeedUpdate(const ViewUpdate& update) { static_cast<void>(update); }
 };

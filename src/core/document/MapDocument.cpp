@@ -5,6 +5,9 @@
 #include "core/document/DocumentUi.h"
 #include "core/document/NewMapFill.h"
 #include "core/document/StyleMessages.h"
+#include "core/format/AtomicFile.h"
+#include "core/format/CompressedLayout.h"
+#include "core/format/RegularFile.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
@@ -14,6 +17,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <system_error>
 
 namespace t7 {
@@ -22,10 +26,10 @@ namespace {
 
 // The names of the file filters, marked for the translation tools.
 [[maybe_unused]] constexpr const char* FilterNames[] = {
-    T7_TRANSLATE_NOOP("t7::MapDocument", "Zant map files"),
-    T7_TRANSLATE_NOOP("t7::MapDocument", "T7 map files"),
-    T7_TRANSLATE_NOOP("t7::MapDocument", "Style Files"),
-    T7_TRANSLATE_NOOP("t7::MapDocument", "All Files"),
+    T7_TRANSLATE_NOOP("t7::FileFilters", "Zant map files"),
+    T7_TRANSLATE_NOOP("t7::FileFilters", "T7 map files"),
+    T7_TRANSLATE_NOOP("t7::FileFilters", "Style Files"),
+    T7_TRANSLATE_NOOP("t7::FileFilters", "All Files"),
 };
 
 // The full form of path, a relative one taken from the current folder, without "." and ".."
@@ -275,9 +279,10 @@ bool MapDocument::FileSave() {
 bool MapDocument::FileSaveAs() {
     m_ui->ShowInformation(SaveAsInfoText);
     const auto path = m_ui->AskSavePath(MapFilter, m_path);
-    if (!path || path->empty())
+    if (!path || path->empty() || !SaveTo(*path))
         return false;
-    return SaveTo(*path);
+    OfferStyleCopy(*path);
+    return true;
 }
 
 bool MapDocument::SaveTo(const std::string& path) {
@@ -285,7 +290,42 @@ bool MapDocument::SaveTo(const std::string& path) {
         return false;
     SetPath(path);
     SetModified(false);
+    RememberStyle(AbsolutePath(path), m_stylePath);
     return true;
+}
+
+void MapDocument::OfferStyleCopy(const std::string& mapPath) {
+    if (m_stylePath.empty())
+        return;
+    const std::string target = StylePathFor(mapPath, m_map.styleNumber);
+    std::error_code error;
+    if (std::filesystem::exists(target, error) || error)
+        return;
+    if (!m_ui->AskYesNo(m_ui->Shown(
+            T7_TR("t7::MapDocument", "The style file %1 is not in this folder. Copy it here so "
+                                     "that the map opens with it?")
+                .Arg(target.substr(FolderPrefix(target).size())))))
+        return;
+    WaitScope wait(*m_ui);
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (!RegularFile::ReadAll(m_stylePath, std::numeric_limits<size_t>::max(), bytes, &reason) ||
+        !AtomicFile::Replace(target, bytes, &reason)) {
+        Fail(T7_TR("t7::MapDocument", "There was an error copying the style file to %1!")
+                 .Arg(target),
+             reason);
+        return;
+    }
+    RememberStyle(AbsolutePath(mapPath), target);
+}
+
+void MapDocument::SetMapStyles(MapStyleMemory styles) {
+    m_mapStyles = std::move(styles);
+}
+
+void MapDocument::RememberStyle(const std::string& mapPath, const std::string& stylePath) {
+    if (m_mapStyles.Remember(mapPath, AbsolutePath(stylePath)) && m_events)
+        m_events->MapStylesChanged();
 }
 
 bool MapDocument::SaveModified() {
@@ -349,7 +389,11 @@ bool MapDocument::OpenDocument(const std::string& path) {
         return false;
     }
     ForgetEdits();
-    return LoadMapStyle(StylePathFor(path, m_map.styleNumber));
+    const std::string full = AbsolutePath(path);
+    if (!LoadMapStyle(StylePathFor(path, m_map.styleNumber), m_mapStyles.StyleFor(full)))
+        return false;
+    RememberStyle(full, m_stylePath);
+    return true;
 }
 
 MapDocument::RecoverResult MapDocument::OpenRecovered(const std::string& copyPath,
@@ -363,30 +407,40 @@ MapDocument::RecoverResult MapDocument::OpenRecovered(const std::string& copyPat
     }
     ForgetEdits();
     const std::string& nextTo = originalPath.empty() ? copyPath : originalPath;
-    if (!LoadMapStyle(stylePath.empty() ? StylePathFor(nextTo, m_map.styleNumber) : stylePath)) {
+    if (!LoadMapStyle(stylePath.empty() ? StylePathFor(nextTo, m_map.styleNumber) : stylePath,
+                      originalPath.empty() ? "" : m_mapStyles.StyleFor(originalPath))) {
         UpdateAllViews();
         return RecoverResult::NoStyle;
     }
+    if (!originalPath.empty())
+        RememberStyle(originalPath, m_stylePath);
     SetPath(originalPath);
     SetModified(true);
     UpdateAllViews();
     return RecoverResult::Recovered;
 }
 
-bool MapDocument::LoadMapStyle(std::string stylePath) {
-    while (!LoadStyle(stylePath)) {
+bool MapDocument::LoadMapStyle(const std::string& stylePath, const std::string& remembered) {
+    // The style the map was last used with serves, without a question, when the one beside it
+    // cannot be read.
+    bool loaded = LoadStyle(stylePath);
+    if (!loaded && !remembered.empty() && remembered != stylePath)
+        loaded = LoadStyle(remembered);
+    std::string asked = stylePath;
+    while (!loaded) {
         m_ui->Beep();
         const bool another = m_ui->AskYesNo(
             m_ui->Shown(T7_TR("t7::MapDocument", "There was an error loading the style file "
                                                  "%1 - Do you want to select another?")
-                            .Arg(stylePath)));
+                            .Arg(asked)));
         const auto chosen =
-            another ? m_ui->AskOpenPath(StyleFilter, StyleSuffix, stylePath) : std::nullopt;
+            another ? m_ui->AskOpenPath(StyleFilter, StyleSuffix, asked) : std::nullopt;
         if (!chosen || chosen->empty()) {
             NewDocument();
             return false;
         }
-        stylePath = *chosen;
+        asked = *chosen;
+        loaded = LoadStyle(asked);
     }
     if (const size_t unbound = m_map.BindCars(m_style.CarModelNumbers()))
         m_ui->ShowMessage(m_ui->Shown(CityMap::UnboundCarsMessage(unbound)),
@@ -401,6 +455,12 @@ bool MapDocument::SaveDocument(const std::string& path) {
         if (m_map.WriteQuick(path, m_style.CarModelNumbers(), &reason))
             return true;
         Fail(SaveFailed(), reason);
+        return false;
+    }
+    // Said at once, not after the passes the writer would make before it refused.
+    if (const size_t blocks = CompressedLayout::CountDistinctBlocks(m_map.grid);
+        blocks > CompressedLayout::MaxFileBlocks) {
+        Fail(SaveFailed(), CompressedLayout::TooManyBlocksReason(blocks));
         return false;
     }
 

@@ -3,6 +3,7 @@
 
 #include "core/document/EditHistory.h"
 #include "core/document/MapEdit.h"
+#include "core/document/MapStyleMemory.h"
 #include "core/document/ViewUpdate.h"
 #include "core/text/UiText.h"
 
@@ -27,7 +28,7 @@ public:
         "Zant map files (*.cmp)|*.cmp|T7 map files (*.t7)|*.t7|All Files (*.*)|*.*||";
     static constexpr const char* StyleFilter = "Style Files (*.gry)|*.gry|All Files (*.*)|*.*||";
     // The filters' names are translated where the file dialogs show them, under the context
-    // "t7::MapDocument" (marked in MapDocument.cpp).
+    // "t7::FileFilters" (marked in MapDocument.cpp).
     static constexpr const char* StyleSuffix = "GRY";
     // The name a document without a path goes by.
     static constexpr const char* NewMapName = "T7Win";
@@ -61,6 +62,11 @@ public:
     const std::vector<std::string>& RecentFiles() const { return m_recent; }
     // Replaces the list (for the one read from the settings) without reporting a change.
     void SetRecentFiles(std::vector<std::string> files);
+    // The style each map was last opened or saved with; an open whose style cannot be read
+    // beside the map takes the remembered one without asking. SetMapStyles replaces it (for the
+    // one read from the settings) without reporting a change.
+    const MapStyleMemory& MapStyles() const { return m_mapStyles; }
+    void SetMapStyles(MapStyleMemory styles);
 
     // The framework's operations.
     // Asks about unsaved changes, then makes a new map; false when the user cancels.
@@ -74,7 +80,8 @@ public:
     bool OpenRecentFile(int index);
     // Saves to the current path, or behaves as FileSaveAs without one.
     bool FileSave();
-    // Asks for a path and saves there; on success the path becomes the current one.
+    // Asks for a path and saves there; on success the path becomes the current one, and when
+    // that folder lacks the style file the map names, offers to copy the style there.
     bool FileSaveAs();
     // Asks whether to save a modified map: true to go on (saved or not wanted), false to stop.
     bool SaveModified();
@@ -141,9 +148,14 @@ private:
     void Mark(bool modified);
     // After the history took a step back or forth (done) or refused to.
     bool AfterHistoryMove(bool done, const ViewUpdate& update);
-    // Loads the style at stylePath for the map just read, asking for another file while that
-    // fails, and binds the cars; false, after making a new map, when the user gives up.
-    bool LoadMapStyle(std::string stylePath);
+    // Loads the style at stylePath for the map just read, or failing that the remembered one
+    // (may be empty), asking for another file while that fails, and binds the cars; false, after
+    // making a new map, when the user gives up.
+    bool LoadMapStyle(const std::string& stylePath, const std::string& remembered);
+    // Asks whether to copy the loaded style beside the map just saved at mapPath when it lacks
+    // the style file it names, and does so.
+    void OfferStyleCopy(const std::string& mapPath);
+    void RememberStyle(const std::string& mapPath, const std::string& stylePath);
     void SetPath(const std::string& path);
     void AddRecent(const std::string& path);
     bool LoadStyle(const std::string& path);
@@ -162,6 +174,7 @@ private:
     std::string m_path;
     bool m_modified = false;
     std::vector<std::string> m_recent;
+    MapStyleMemory m_mapStyles;
     std::string m_stylePath;
     uint64_t m_generation = 0;
     EditHistory m_history;

@@ -2,6 +2,7 @@
 #include "core/edit/ClipboardPaste.h"
 
 #include "core/format/ClipboardBlock.h"
+#include "core/format/ClipboardStyleTag.h"
 #include "core/map/MapGrid.h"
 
 #include <cstring>
@@ -70,6 +71,16 @@ const char* ClipboardPaste::Message(Result result) {
         return WrongShapeMessage;
     }
     return nullptr;
+}
+
+std::optional<UiText> ClipboardPaste::StyleQuestion(std::span<const uint8_t> tagData,
+                                                    const std::string& styleSha256) {
+    const std::optional<ClipboardStyleTag> tag = ClipboardStyleTag::Decode(tagData);
+    if (!tag || tag->sha256 == styleSha256)
+        return std::nullopt;
+    return T7_TR("t7::ClipboardPaste", "These blocks were copied from a map drawn with %1. Their "
+                                       "tiles will show this style's pictures. Paste anyway?")
+        .Arg(tag->styleName);
 }
 
 } // namespace t7

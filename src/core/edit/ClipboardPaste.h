@@ -6,7 +6,9 @@
 #include "core/text/UiText.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string>
 
 namespace t7 {
 
@@ -40,6 +42,12 @@ public:
 
     // The message that reports result; null for Pasted.
     static const char* Message(Result result);
+
+    // The question to ask before pasting blocks whose style tag is tagData (empty without one)
+    // into a map drawn with the style of digest styleSha256 (empty when it is not known):
+    // nothing when the blocks come from the same style or carry no tag that reads.
+    static std::optional<UiText> StyleQuestion(std::span<const uint8_t> tagData,
+                                               const std::string& styleSha256);
 };
 
 } // namespace t7

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -163,8 +164,19 @@ AtomicFile::Faults& AtomicFile::TestFaults() {
     return faults;
 }
 
-bool AtomicFile::Replace(const std::string& path, std::span<const uint8_t> bytes,
-                         std::string* reason) {
+namespace {
+
+// A complete new file under a temporary name beside the file it is to replace.
+struct StagedFile {
+    std::string tempPath;
+    std::string targetPath;
+    fs::path folder;
+};
+
+// Everything Replace does before its rename: on true staged names a complete, synced temporary;
+// on false nothing is left behind.
+bool Stage(const std::string& path, std::span<const uint8_t> bytes, StagedFile& staged,
+           std::string* reason) {
     fs::path target;
     if (!ResolveLinks(path, target, reason))
         return false;
@@ -188,7 +200,7 @@ bool AtomicFile::Replace(const std::string& path, std::span<const uint8_t> bytes
 
     RemoveStaleTemporaries(folder, name);
 
-    const Faults& faults = TestFaults();
+    const AtomicFile::Faults& faults = AtomicFile::TestFaults();
     std::random_device seed;
     std::mt19937 random(seed());
     // The new contents go first into a file without a name, so that a save killed at any point
@@ -234,18 +246,52 @@ bool AtomicFile::Replace(const std::string& path, std::span<const uint8_t> bytes
             failure = "cannot close " + shown + ": " + ErrorText(errno);
         break;
     }
-    if (failure.empty() &&
-        (faults.failRename || ::rename(tempPath.c_str(), targetPath.c_str()) != 0))
-        failure = "cannot replace " + targetPath + ": " +
-                  ErrorText(faults.failRename ? faults.error : errno);
     if (!failure.empty()) {
         if (!tempPath.empty())
             ::unlink(tempPath.c_str());
         return Fail(reason, failure);
     }
+    staged = {tempPath, targetPath, folder};
+    return true;
+}
 
+// Renames a staged file over its target; on false the temporary is removed.
+bool Commit(const StagedFile& staged, std::string* reason) {
+    const AtomicFile::Faults& faults = AtomicFile::TestFaults();
+    if (faults.failRename || ::rename(staged.tempPath.c_str(), staged.targetPath.c_str()) != 0) {
+        const int error = faults.failRename ? faults.error : errno;
+        ::unlink(staged.tempPath.c_str());
+        return Fail(reason, "cannot replace " + staged.targetPath + ": " + ErrorText(error));
+    }
     // Make the rename itself durable; the new file is already complete and in place.
-    SyncFolder(folder);
+    SyncFolder(staged.folder);
+    return true;
+}
+
+} // namespace
+
+bool AtomicFile::Replace(const std::string& path, std::span<const uint8_t> bytes,
+                         std::string* reason) {
+    StagedFile staged;
+    return Stage(path, bytes, staged, reason) && Commit(staged, reason);
+}
+
+bool AtomicFile::ReplaceAll(std::span<const Contents> files, std::string* reason) {
+    std::vector<StagedFile> staged(files.size());
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (!Stage(files[i].path, files[i].bytes, staged[i], reason)) {
+            for (size_t k = 0; k < i; ++k)
+                ::unlink(staged[k].tempPath.c_str());
+            return false;
+        }
+    }
+    for (size_t i = 0; i < staged.size(); ++i) {
+        if (!Commit(staged[i], reason)) {
+            for (size_t k = i + 1; k < staged.size(); ++k)
+                ::unlink(staged[k].tempPath.c_str());
+            return false;
+        }
+    }
     return true;
 }
 

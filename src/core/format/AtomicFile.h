@@ -22,6 +22,17 @@ public:
     static bool Replace(const std::string& path, std::span<const uint8_t> bytes,
                         std::string* reason = nullptr);
 
+    struct Contents {
+        std::string path;
+        std::span<const uint8_t> bytes;
+    };
+    // Replaces several files that belong together as Replace does each, writing every new file
+    // before renaming any: a failure while writing leaves every file as it was. Only a rename
+    // failing after others succeeded (the folder gone, say) leaves some replaced; reason then
+    // names the file that was not. The new files have names from the end of their writing, so
+    // a kill before the renames leaves temporaries, which later saves of those files remove.
+    static bool ReplaceAll(std::span<const Contents> files, std::string* reason = nullptr);
+
     // Simulated failures for tests; each fails the step as the system would, with the given
     // error number. All off by default; the hook is process-wide and not thread-safe.
     struct Faults {

@@ -6,6 +6,7 @@
 #include "core/text/UiText.h"
 
 #include <limits>
+#include <utility>
 
 namespace t7 {
 
@@ -67,6 +68,27 @@ private:
     size_t m_count = 0;
 };
 
+// Numbers distinct blocks in order of first appearance.
+class BlockNumbering {
+public:
+    // The number of block: that of the first equal block seen, or the next free one.
+    uint32_t Number(const Block& block) {
+        const uint64_t bits = block.Bits();
+        const uint32_t index =
+            m_table.FindOrAdd(Mix(bits), uint32_t(m_blocks.size()),
+                              [&](uint32_t id) { return m_blocks[id].Bits() == bits; });
+        if (index == m_blocks.size())
+            m_blocks.push_back(block);
+        return index;
+    }
+    size_t Count() const { return m_blocks.size(); }
+    std::vector<Block> TakeBlocks() { return std::move(m_blocks); }
+
+private:
+    FirstIndexTable m_table;
+    std::vector<Block> m_blocks;
+};
+
 // Advance then PollCancel before every odd row; true when the pass must stop.
 bool CancelledAtRow(ProgressSink& progress, int y) {
     if (y % 2 == 0)
@@ -77,6 +99,20 @@ bool CancelledAtRow(ProgressSink& progress, int y) {
 
 } // namespace
 
+size_t CompressedLayout::CountDistinctBlocks(const MapGrid& grid) {
+    BlockNumbering numbering;
+    const Block* cubes = grid.Data();
+    for (size_t cube = 0; cube < MapGrid::CubeCount; ++cube)
+        numbering.Number(cubes[cube]);
+    return numbering.Count();
+}
+
+std::string CompressedLayout::TooManyBlocksReason(size_t blocks) {
+    return "The map has " + std::to_string(blocks) +
+           " different blocks; the compressed format can store at most " +
+           std::to_string(MaxFileBlocks) + ". Save it as a .t7 file instead.";
+}
+
 bool CompressedLayout::Build(const MapGrid& grid, ProgressSink& progress) {
     constexpr int Layers = MapGrid::Layers;
     m_blocks.clear();
@@ -86,7 +122,7 @@ bool CompressedLayout::Build(const MapGrid& grid, ProgressSink& progress) {
     m_columnOffsets.assign(size_t(MapGrid::Width) * MapGrid::Height, 0);
 
     progress.SetMessageLine(T7_TRANSLATE_NOOP("t7::ProgressSink", "Creating unique blocks..."));
-    FirstIndexTable blockTable;
+    BlockNumbering numbering;
     const Block* cubes = grid.Data();
     for (int y = 0; y < MapGrid::Height; ++y) {
         if (CancelledAtRow(progress, y))
@@ -94,16 +130,11 @@ bool CompressedLayout::Build(const MapGrid& grid, ProgressSink& progress) {
         for (int x = 0; x < MapGrid::Width; ++x) {
             for (int z = 0; z < Layers; ++z) {
                 const size_t cube = MapGrid::Index(x, y, z);
-                const uint64_t bits = cubes[cube].Bits();
-                const uint32_t index =
-                    blockTable.FindOrAdd(Mix(bits), uint32_t(m_blocks.size()),
-                                         [&](uint32_t id) { return m_blocks[id].Bits() == bits; });
-                if (index == m_blocks.size())
-                    m_blocks.push_back(cubes[cube]);
-                m_blockIndex[cube] = index;
+                m_blockIndex[cube] = numbering.Number(cubes[cube]);
             }
         }
     }
+    m_blocks = numbering.TakeBlocks();
 
     uint32_t zeroIndex = NoIndex;
     for (size_t i = 0; i < m_blocks.size() && zeroIndex == NoIndex; ++i) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace t7 {
@@ -24,6 +25,11 @@ public:
     // does: a message line per pass and, before every odd row of each pass, Advance then
     // PollCancel. Returns false when PollCancel asked to stop; the tables are then incomplete.
     bool Build(const MapGrid& grid, ProgressSink& progress);
+
+    // How many distinct blocks grid holds: the size of the block table Build would make.
+    static size_t CountDistinctBlocks(const MapGrid& grid);
+    // Why a map of blocks distinct blocks (more than MaxFileBlocks) cannot be saved compressed.
+    static std::string TooManyBlocksReason(size_t blocks);
 
     // The distinct blocks; a block's position is its block index.
     const std::vector<Block>& Blocks() const { return m_blocks; }

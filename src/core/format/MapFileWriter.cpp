@@ -88,10 +88,7 @@ bool MapFileWriter::CompressedBytes(const CityMap& map, const CompressedLayout& 
                                     std::string* reason) {
     if (!layout.FitsFileFormat()) {
         if (reason)
-            *reason = "The map has " + std::to_string(layout.Blocks().size()) +
-                      " different blocks; the compressed format can store at most " +
-                      std::to_string(CompressedLayout::MaxFileBlocks) +
-                      ". Save it as a .t7 file instead.";
+            *reason = CompressedLayout::TooManyBlocksReason(layout.Blocks().size());
         return false;
     }
     TailSizes tail;

@@ -32,6 +32,11 @@ struct Block {
         SlopeMask = 0x3F00,
         RotationMask = 0xC000,
     };
+    // The block types that have a name; types 6 and 7 have none and are kept as they are.
+    enum Kind : int { Air, Water, Road, Pavement, Field, Building, NamedKinds };
+    // Slope numbers 0 to SlopeShapes - 1 have a shape; the field holds up to 63.
+    static constexpr int SlopeShapes = 45;
+
     enum ExtBits : uint8_t {
         TrafficLightMask = 0x07,
         RemapMask = 0x18,

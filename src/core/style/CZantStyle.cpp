@@ -11,11 +11,15 @@
 
 namespace t7 {
 
-bool CZantStyle::Load(const std::string& path, MessageSink& messages) {
-    Free();
+namespace {
+
+constexpr const char* OutOfMemory = "Style Error: there is not enough memory to load this style";
+
+// The bytes of the style file at path; false when it cannot be read.
+bool ReadStyleFile(const std::string& path, std::vector<uint8_t>& bytes, MessageSink& messages) {
     // Only a regular file is read, and never more than it held when opened: a FIFO would block
-    // the reader and a device such as /dev/zero would never end.
-    std::vector<uint8_t> bytes; // RegularFile reports a failed allocation as a reason
+    // the reader and a device such as /dev/zero would never end. RegularFile reports a failed
+    // allocation as a reason.
     std::string reason;
     int openError = 0;
     if (!RegularFile::ReadAll(path, std::numeric_limits<size_t>::max(), bytes, &reason,
@@ -25,27 +29,51 @@ bool CZantStyle::Load(const std::string& path, MessageSink& messages) {
             messages.Message("Style Error: " + path + ": " + reason);
         return false;
     }
+    return true;
+}
+
+// Reads the style file at path with read, which takes its bytes; false when the file cannot be
+// read or memory runs out.
+template <class Read>
+bool ReadFromStyleFile(const std::string& path, MessageSink& messages, Read read) {
+    std::vector<uint8_t> bytes;
+    if (!ReadStyleFile(path, bytes, messages))
+        return false;
+    try {
+        read(bytes);
+    } catch (const std::bad_alloc&) {
+        messages.Message(OutOfMemory);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool CZantStyle::Load(const std::string& path, MessageSink& messages) {
+    Free();
+    std::vector<uint8_t> bytes;
+    if (!ReadStyleFile(path, bytes, messages))
+        return false;
     return LoadBytes(bytes, messages);
 }
 
 bool CZantStyle::LoadCarModelNumbers(const std::string& path, std::vector<uint8_t>& models,
                                      MessageSink& messages) {
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    int openError = 0;
-    if (!RegularFile::ReadAll(path, std::numeric_limits<size_t>::max(), bytes, &reason,
-                              &openError)) {
-        if (openError != ENOENT)
-            messages.Message("Style Error: " + path + ": " + reason);
-        return false;
-    }
-    try {
+    return ReadFromStyleFile(path, messages, [&](std::span<const uint8_t> bytes) {
         models = StyleReader::CarModelNumbers(bytes, messages);
-    } catch (const std::bad_alloc&) {
-        messages.Message("Style Error: there is not enough memory to load this style");
-        return false;
-    }
-    return true;
+    });
+}
+
+bool CZantStyle::LoadSummary(const std::string& path, StyleSummary& summary,
+                             MessageSink& messages) {
+    return ReadFromStyleFile(path, messages, [&](std::span<const uint8_t> bytes) {
+        summary = StyleReader::Summary(bytes, messages);
+    });
+}
+
+StyleSummary CZantStyle::Summary() const {
+    return {sideTileCount, lidTileCount, objectCount, CarModelNumbers()};
 }
 
 bool CZantStyle::LoadBytes(std::span<const uint8_t> bytes, MessageSink& messages) {
@@ -54,7 +82,7 @@ bool CZantStyle::LoadBytes(std::span<const uint8_t> bytes, MessageSink& messages
         StyleReader::Read(bytes, *this, messages);
     } catch (const std::bad_alloc&) {
         Free();
-        messages.Message("Style Error: there is not enough memory to load this style");
+        messages.Message(OutOfMemory);
         return false;
     }
     return true;

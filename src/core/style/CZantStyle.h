@@ -5,6 +5,7 @@
 #include "core/style/CarInfo.h"
 #include "core/style/ObjectInfo.h"
 #include "core/style/SpriteInfo.h"
+#include "core/style/StyleSummary.h"
 
 #include <array>
 #include <cstdint>
@@ -43,6 +44,12 @@ public:
     // file cannot be opened.
     static bool LoadCarModelNumbers(const std::string& path, std::vector<uint8_t>& models,
                                     MessageSink& messages);
+    // The counts and car models of the style.
+    StyleSummary Summary() const;
+    // The summary Load then Summary would give for the style file at path, without making its
+    // images; messages gets what Load reports about the tiles and the object and car records.
+    // False when the file cannot be opened.
+    static bool LoadSummary(const std::string& path, StyleSummary& summary, MessageSink& messages);
 
     // Image for a lid / side tile number, or null when the style has no such tile.
     const CDibImage32* LidTile(int n) const;

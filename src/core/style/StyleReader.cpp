@@ -3,6 +3,7 @@
 
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
+#include "core/style/StyleSummary.h"
 
 #include <algorithm>
 #include <array>
@@ -82,6 +83,23 @@ std::vector<uint8_t> StyleReader::CarModelNumbers(std::span<const uint8_t> bytes
     return cars.CarModelNumbers();
 }
 
+StyleSummary StyleReader::Summary(std::span<const uint8_t> bytes, MessageSink& messages) {
+    CZantStyle cars;
+    StyleReader reader(bytes, cars, messages);
+    reader.ReadHeader();
+    const auto [sides, lids] = reader.PromisedTiles();
+    reader.FindTrailingSections();
+    reader.SkipObjects();
+    reader.ReadCars();
+    StyleSummary summary;
+    summary.sideTileCount = int32_t(sides);
+    // The tiles are read in whole strips of four, and the last strip's tiles all become lids.
+    summary.lidTileCount = int32_t((sides + lids + 3) / 4 * 4 - sides);
+    summary.objectCount = int32_t(reader.m_objectBytes / ObjectRecordSize);
+    summary.carModels = cars.CarModelNumbers();
+    return summary;
+}
+
 StyleReader::StyleReader(std::span<const uint8_t> bytes, CZantStyle& style, MessageSink& messages)
     : m_in(bytes), m_fileSize(bytes.size()), m_style(style), m_messages(messages) {}
 
@@ -132,8 +150,7 @@ void StyleReader::ConvertRow(const uint8_t* indexes, int count, uint8_t* bits) c
     }
 }
 
-void StyleReader::ReadTiles() {
-    CZantStyle& s = m_style;
+std::array<uint64_t, 2> StyleReader::PromisedTiles() {
     // Only strips that start inside the file are read, which bounds the images made.
     uint64_t sides = HeaderWord(S) / TileBytes;
     uint64_t lids = HeaderWord(L) / TileBytes;
@@ -149,6 +166,12 @@ void StyleReader::ReadTiles() {
         sides = std::min(sides, tileLimit);
         lids = std::min(lids, tileLimit - sides);
     }
+    return {sides, lids};
+}
+
+void StyleReader::ReadTiles() {
+    CZantStyle& s = m_style;
+    const auto [sides, lids] = PromisedTiles();
     s.sideTileCount = int32_t(sides);
     s.lidTileCount = int32_t(lids);
     s.sideTiles.resize(size_t(s.sideTileCount));

@@ -12,6 +12,7 @@ namespace t7 {
 
 class CZantStyle;
 class MessageSink;
+struct StyleSummary;
 
 // Parses the bytes of a whole style file into the tiles, tables and images of a CZantStyle.
 class StyleReader {
@@ -24,6 +25,10 @@ public:
     // alone; messages gets what Read reports about those sections.
     static std::vector<uint8_t> CarModelNumbers(std::span<const uint8_t> bytes,
                                                 MessageSink& messages);
+    // The counts and car models Read followed by CZantStyle::Summary gives, from the header and
+    // the object and car sections alone; messages gets what Read reports about those and about
+    // the tiles.
+    static StyleSummary Summary(std::span<const uint8_t> bytes, MessageSink& messages);
 
 private:
     StyleReader(std::span<const uint8_t> bytes, CZantStyle& style, MessageSink& messages);
@@ -32,6 +37,9 @@ private:
 
     void ReadHeader();
     void ReadPalette();
+    // The side and lid tile counts of the header, cut to the tiles whose strips start inside
+    // the file (said to messages), before the last strip's padding lid tiles.
+    std::array<uint64_t, 2> PromisedTiles();
     void ReadTiles();
     void FindTrailingSections();
     void ReadObjects();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <concepts>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 // Marks a text the user sees for the translation tools, which read it as Qt's QT_TRANSLATE_NOOP:
@@ -34,7 +34,10 @@ public:
     UiText& Arg(UiText value);
     UiText& Arg(std::string value) { return Arg(Verbatim(std::move(value))); }
     UiText& Arg(const char* value) { return Arg(Verbatim(value)); }
-    template <std::integral Number> UiText& Arg(Number value) { return Arg(std::to_string(value)); }
+    template <typename Number, typename = std::enable_if_t<std::is_integral_v<Number>>>
+    UiText& Arg(Number value) {
+        return Arg(std::to_string(value));
+    }
 
     const char* Context() const { return m_context; }
     // The English source, or the verbatim text.

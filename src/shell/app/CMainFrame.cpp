@@ -193,7 +193,7 @@ void CMainFrame::CreateMenus() {
     };
 
     m_fileMenu = addMenu(nullptr, tr("&File"), "FileMenu");
-    add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs});
+    add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs, C::FileExport});
     m_fileMenu->addSeparator();
     add(m_fileMenu, {C::FilePrint, C::FilePrintPreview, C::FilePrintSetup});
     m_fileMenu->addSeparator();
@@ -221,6 +221,8 @@ void CMainFrame::CreateMenus() {
 
     QMenu* tools = addMenu(nullptr, tr("&Tools"), "ToolsMenu");
     add(tools, {C::ToolsAutoSlope, C::ToolsGovernmentBuildings});
+    tools->addSeparator();
+    add(tools, {C::ToolsCheckMap});
 
     QMenu* view = addMenu(nullptr, tr("&View"), "ViewMenu");
     add(view, {C::ViewToolbar, C::ViewMiscToolbar, C::ViewStatusBar, C::ViewMiniMap,

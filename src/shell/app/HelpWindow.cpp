@@ -21,6 +21,7 @@ namespace {
 constexpr const char* PageTitles[] = {
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Opening a map"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Saving"),
+    QT_TRANSLATE_NOOP("t7::HelpWindow", "Exporting a 3D model"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Making a new map"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Moving around the map"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Layers and objects on screen"),
@@ -33,6 +34,7 @@ constexpr const char* PageTitles[] = {
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Recovering unsaved changes"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "The Mini-Map"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "The Selector"),
+    QT_TRANSLATE_NOOP("t7::HelpWindow", "Map Problems"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Toolbar buttons"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Keys"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "What's This?"),

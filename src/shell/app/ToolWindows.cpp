@@ -4,6 +4,7 @@
 #include "shell/base/CommandTable.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/view/CMapProblemsWnd.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/CT7WinView.h"
@@ -25,10 +26,11 @@ constexpr std::array<CommandId, 3> ToggleCommands{CommandId::ViewMiniMap, Comman
 ToolWindows::ToolWindows(CT7WinDoc& doc, CT7WinView& view, CommandTable& commands, QWidget& owner)
     : m_doc(doc), m_commands(commands), m_miniMap(std::make_unique<CMiniMapWnd>(doc, view, &owner)),
       m_cubeEdit(std::make_unique<CCubeEditDlg>(doc, &owner)),
-      m_selector(std::make_unique<CSelectorDlg>(doc.selection, &owner)) {
+      m_selector(std::make_unique<CSelectorDlg>(doc.selection, &owner)),
+      m_problems(std::make_unique<CMapProblemsWnd>(doc, view, commands, &owner)) {
     connect(m_selector.get(), &CSelectorDlg::JumpRequested, &view, &CT7WinView::JumpTo);
     const std::vector<QWidget*> windows = Windows();
-    for (size_t i = 0; i < windows.size(); ++i) {
+    for (size_t i = 0; i < ToggleCommands.size(); ++i) {
         QWidget* window = windows[i];
         const CommandId id = ToggleCommands[i];
         window->installEventFilter(this);
@@ -39,6 +41,12 @@ ToolWindows::ToolWindows(CT7WinDoc& doc, CT7WinView& view, CommandTable& command
             return s;
         });
     }
+    // Check Map opens the Map Problems window, or brings it to the front.
+    m_commands.SetHandler(CommandId::ToolsCheckMap, [this] {
+        m_problems->show();
+        m_problems->raise();
+        m_problems->activateWindow();
+    });
     m_commands.UpdateAll();
 }
 
@@ -48,15 +56,17 @@ ToolWindows::~ToolWindows() {
         m_commands.SetUpdateRule(id, nullptr);
         m_commands.SetHandler(id, nullptr);
     }
+    m_commands.SetHandler(CommandId::ToolsCheckMap, nullptr);
     for (QWidget* window : Windows())
         window->removeEventFilter(this);
     m_miniMap.reset();
     m_cubeEdit.reset();
     m_selector.reset();
+    m_problems.reset();
 }
 
 std::vector<QWidget*> ToolWindows::Windows() const {
-    return {m_miniMap.get(), m_cubeEdit.get(), m_selector.get()};
+    return {m_miniMap.get(), m_cubeEdit.get(), m_selector.get(), m_problems.get()};
 }
 
 void ToolWindows::Toggle(CommandId id, QWidget* window) {

@@ -44,6 +44,10 @@ constexpr Entry kEntries[] = {
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Save &As..."), "Ctrl+Shift+S",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Save the active document with a new name"),
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Save As"), "document-save-as", nullptr},
+    {C::FileExport, "FileExport",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Export..."), "",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Export the map or the selection as a 3D model"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Export"), "document-export", nullptr},
     {C::FilePrint, "FilePrint",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Print..."), "Ctrl+P",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Print the active document"),
@@ -90,6 +94,11 @@ constexpr Entry kEntries[] = {
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Government Buildings..."), "",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Places hospitals, police stations and fire stations"),
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Government Buildings"), nullptr, nullptr},
+    {C::ToolsCheckMap, "ToolsCheckMap",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Check Map"), "",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Lists what the game would draw wrongly or refuse, "
+                                             "kept up to date as the map changes"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Check Map"), nullptr, nullptr},
 
     {C::ViewToolbar, "ViewToolbar",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Toolbar"), "",
@@ -151,13 +160,13 @@ constexpr Entry kEntries[] = {
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Help Topics"), "help-contents", nullptr},
     {C::HelpContext, "HelpContext",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "What's &This?"), "Shift+F1",
-     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Display help for clicked on buttons, menus "
-                                             "and windows"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Display help for clicked on buttons, menus and "
+                                             "windows"),
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Help"), "help-contextual", "help-contextual"},
     {C::AppAbout, "AppAbout",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "&About T7Win..."), "",
-     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Display program information, version number "
-                                             "and copyright"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Display program information, version number and "
+                                             "copyright"),
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "About"), "help-about", "help-about"},
 
     {C::ShowObjects, "ShowObjects",

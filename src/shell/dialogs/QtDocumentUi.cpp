@@ -4,6 +4,7 @@
 #include "shell/base/PathText.h"
 #include "shell/base/Translations.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
+#include "shell/dialogs/CExportDlg.h"
 #include "shell/dialogs/CInfoDlg.h"
 #include "shell/dialogs/CNewMapDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
@@ -148,7 +149,7 @@ QStringList QtDocumentUi::DialogFilters(const std::string& pairs) {
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        name = QCoreApplication::translate("t7::MapDocument", name.trimmed().toUtf8().constData());
+        name = QCoreApplication::translate("t7::FileFilters", name.trimmed().toUtf8().constData());
         filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters;
@@ -289,6 +290,11 @@ bool QtDocumentUi::RunObjectDialog(ObjectDlgBase& dialog) {
 }
 
 bool QtDocumentUi::RunAutoSlopeDialog(CAutoSlopeDlg& dialog) {
+    ModalScope modal(*this);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtDocumentUi::RunExportDialog(CExportDlg& dialog) {
     ModalScope modal(*this);
     return dialog.exec() == QDialog::Accepted;
 }

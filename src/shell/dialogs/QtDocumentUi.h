@@ -27,7 +27,7 @@ public:
     ~QtDocumentUi() override;
 
     // Qt name filters from "description|pattern|...||" pairs: the description keeps its text
-    // before any parenthesis, translated under the context "t7::MapDocument", and gets the
+    // before any parenthesis, translated under the context "t7::FileFilters", and gets the
     // patterns (";" lists become spaces, "*.*" becomes "*").
     static QStringList DialogFilters(const std::string& pairs);
 
@@ -59,6 +59,7 @@ public:
                                    QWidget* parent) override;
     bool RunObjectDialog(ObjectDlgBase& dialog) override;
     bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) override;
+    bool RunExportDialog(CExportDlg& dialog) override;
     void PopUpMenu(QMenu& menu, QPoint globalPos) override;
     void Print(bool preview, const std::string& jobName,
                const std::function<void(QPrinter& printer)>& paint) override;

@@ -18,12 +18,13 @@ class QWidget;
 namespace t7 {
 
 class CAutoSlopeDlg;
+class CExportDlg;
 class CDibImage32;
 class ObjectDlgBase;
 
 // Everything the windows show the user or ask of them on top of the document's questions: the
-// texture picker, the Car and Object dialogs, the object menu, printing and the recovery
-// question.
+// texture picker, the Car and Object dialogs, the Auto Slope and Export dialogs, the object
+// menu, printing and the recovery question.
 class WindowUi : public DocumentUi {
 public:
     using TileImages = std::vector<std::unique_ptr<CDibImage32>>;
@@ -37,6 +38,8 @@ public:
     virtual bool RunObjectDialog(ObjectDlgBase& dialog) = 0;
     // Runs the Auto Slope dialog; true when it was closed with OK, its choices then read back.
     virtual bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) = 0;
+    // Runs the Export dialog; true when it was closed with OK, its choices then read back.
+    virtual bool RunExportDialog(CExportDlg& dialog) = 0;
     // Shows menu at globalPos (screen pixels) until it closes; an item chosen triggers its
     // action.
     virtual void PopUpMenu(QMenu& menu, QPoint globalPos) = 0;

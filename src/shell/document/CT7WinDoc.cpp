@@ -8,6 +8,7 @@
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
 #include "shell/document/AutoSlopeCommand.h"
+#include "shell/document/ExportCommand.h"
 #include "shell/document/MapClipboard.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,8 @@ namespace t7 {
 namespace {
 
 constexpr const char* RecentSection = "Recent File List";
+// One entry per map file, the key its absolute path: the style it was last used with.
+constexpr const char* MapStylesSection = "MapStyles";
 
 constexpr std::array<CommandId, 6> FileAndHistoryCommands{
     CommandId::FileNew,    CommandId::FileOpen, CommandId::FileSave,
@@ -50,6 +53,7 @@ public:
         m_doc.SaveRecentFiles();
         emit m_doc.RecentFilesChanged();
     }
+    void MapStylesChanged() override { m_doc.SaveMapStyles(); }
     void ViewsNeedUpdate(const ViewUpdate& update) override { emit m_doc.ViewsNeedUpdate(update); }
 
 private:
@@ -66,6 +70,16 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
     for (int i = 0; i < MapDocument::RecentFileCount; ++i)
         files.push_back(PathText::FromQt(settings->value(RecentKey(i)).toString()));
     m_document.SetRecentFiles(std::move(files));
+    settings->endGroup();
+
+    // The store takes a path's slashes for its own groups and gives the key back without the
+    // first one.
+    settings->beginGroup(QString::fromLatin1(MapStylesSection));
+    std::vector<MapStyleMemory::Entry> styles;
+    for (const QString& key : settings->allKeys())
+        styles.emplace_back(PathText::FromQt(QLatin1Char('/') + key),
+                            PathText::FromQt(settings->value(key).toString()));
+    m_document.SetMapStyles(MapStyleMemory::FromEntries(styles));
 }
 
 CT7WinDoc::~CT7WinDoc() {
@@ -81,6 +95,7 @@ CT7WinDoc::~CT7WinDoc() {
     }
     MapClipboard::UnregisterCommands(*m_commands);
     AutoSlopeCommand::UnregisterCommands(*m_commands);
+    ExportCommand::UnregisterCommands(*m_commands);
 }
 
 void CT7WinDoc::SaveRecentFiles() const {
@@ -95,12 +110,21 @@ void CT7WinDoc::SaveRecentFiles() const {
     }
 }
 
+void CT7WinDoc::SaveMapStyles() const {
+    const auto settings = AppSettings::Open();
+    settings->beginGroup(QString::fromLatin1(MapStylesSection));
+    settings->remove(QString());
+    for (const auto& [key, value] : m_document.MapStyles().Entries())
+        settings->setValue(PathText::ToQt(key), PathText::ToQt(value));
+}
+
 void CT7WinDoc::RegisterCommands(CommandTable& commands) {
     m_commands = &commands;
     commands.SetHandler(CommandId::FileNew, [this] { m_document.FileNew(); });
     commands.SetHandler(CommandId::FileOpen, [this] { m_document.FileOpen(); });
     commands.SetHandler(CommandId::FileSave, [this] { m_document.FileSave(); });
     commands.SetHandler(CommandId::FileSaveAs, [this] { m_document.FileSaveAs(); });
+    ExportCommand::RegisterCommands(commands, *this);
 
     // "&Undo Cube Edit" while there is a step to take back, "&Undo" greyed when there is none;
     // likewise Redo.

@@ -19,13 +19,15 @@ namespace t7 {
 class CommandTable;
 
 // The program's one document in Qt: owns the map being edited, the style it is drawn with and
-// the selection every window acts on, keeps the recent-file list in the settings store and
-// turns the document's changes into signals; its MapDocument does the rest.
+// the selection every window acts on, keeps the recent-file list and the style each map had
+// ("MapStyles") in the settings store and turns the document's changes into signals; its
+// MapDocument does the rest.
 class CT7WinDoc : public QObject {
     Q_OBJECT
 public:
     // Talks to the user through ui, which must not be null (the application hands it the real
-    // dialogs, a test a fake of them), and reads the recent-file list from the settings store.
+    // dialogs, a test a fake of them), and reads the recent-file list and the style each map
+    // had from the settings store.
     explicit CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent = nullptr);
     // Takes its commands back out of the table RegisterCommands filled, which may outlive it.
     ~CT7WinDoc() override;
@@ -64,6 +66,7 @@ signals:
 private:
     class Relay;
     void SaveRecentFiles() const;
+    void SaveMapStyles() const;
     // The selection moves, Copy, Paste and Auto Slope.
     void RegisterSelectionCommands(CommandTable& commands);
 

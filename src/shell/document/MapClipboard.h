@@ -3,6 +3,10 @@
 
 #include <QCoreApplication>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 namespace t7 {
 
 class CT7WinDoc;
@@ -11,7 +15,9 @@ class MapGrid;
 class WindowUi;
 struct Selection;
 
-// Copy and Paste of boxes of cubes through the system clipboard in the "T7_MAP" format.
+// Copy and Paste of boxes of cubes through the system clipboard in the "T7_MAP" format, beside
+// which a copy puts the style the blocks were drawn with (ClipboardStyleTag), so that a paste into
+// a map of another style asks first.
 class MapClipboard {
     Q_DECLARE_TR_FUNCTIONS(t7::MapClipboard)
 
@@ -21,12 +27,18 @@ public:
     // Takes the handlers back out of commands (the document calls this when it goes).
     static void UnregisterCommands(CommandTable& commands);
 
-    // Puts the cubes of selection on the clipboard as the only content; false (after the
-    // message through ui) when nothing was put there.
-    static bool Copy(const MapGrid& grid, const Selection& selection, WindowUi& ui);
+    // Puts the cubes of selection on the clipboard as the only content, with styleTag (the
+    // bytes of a ClipboardStyleTag) beside them unless it is empty; false (after the message
+    // through ui) when nothing was put there.
+    static bool Copy(const MapGrid& grid, const Selection& selection, WindowUi& ui,
+                     const std::vector<uint8_t>& styleTag = {});
+    // The style tag of the style file at stylePath: its name and the SHA-256 of its bytes;
+    // empty when it cannot be read.
+    static std::vector<uint8_t> StyleTag(const std::string& stylePath);
     // Applies the clipboard's cubes at selection to doc's map as one edit, which marks it
-    // modified and updates all views; false (after the message through doc's UI) when the map
-    // was left unchanged.
+    // modified and updates all views, once the user agreed when they were copied from a map of
+    // another style; false (after the message through doc's UI) when the map was left
+    // unchanged.
     static bool Paste(CT7WinDoc& doc, const Selection& selection);
 
     // The messages, shown translated.

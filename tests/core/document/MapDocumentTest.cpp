@@ -10,6 +10,7 @@
 #include "core/edit/ObjectDrag.h"
 #include "core/edit/ObjectList.h"
 #include "core/format/ClipboardBlock.h"
+#include "core/format/CompressedLayout.h"
 #include "core/format/MapFileFormat.h"
 #include "core/format/MapFileWriter.h"
 #include "core/map/CityMap.h"
@@ -18,6 +19,7 @@
 #include "core/style/MessageSink.h"
 #include "core/style/StyleBuilder.h"
 #include "fixtures/MapFixtures.h"
+#include "fixtures/ProblemFixtures.h"
 #include "fixtures/StyleFixtures.h"
 #include "fixtures/TempFolder.h"
 
@@ -29,6 +31,7 @@
 #include <filesystem>
 #include <functional>
 #include <ostream>
+#include <set>
 
 namespace t7 {
 namespace {
@@ -121,10 +124,11 @@ private:
 };
 
 struct CountingEvents final : DocumentEvents {
-    int path = 0, modified = 0, recent = 0, views = 0;
+    int path = 0, modified = 0, recent = 0, views = 0, mapStyles = 0;
     void PathChanged() override { ++path; }
     void ModifiedChanged() override { ++modified; }
     void RecentFilesChanged() override { ++recent; }
+    void MapStylesChanged() override { ++mapStyles; }
     ViewUpdate last;
     void ViewsNeedUpdate(const ViewUpdate& update) override {
         ++views;
@@ -358,6 +362,103 @@ TEST_F(MapDocumentTest, CancelledStyleDialogGivesUp) {
     EXPECT_EQ(doc.Path(), "");
 }
 
+// --- The style each map had --------------------------------------------------------------------
+
+std::set<std::string> FilesIn(const std::string& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+TEST_F(MapDocumentTest, AMapWhoseFolderLacksItsStyleOpensWithTheOneItHadWithoutAsking) {
+    const std::string path = WriteSample("city.cmp");
+    const std::string beside = folder.File("STYLE003.gry");
+    const std::string other = folder.File("styles/other.gry");
+    std::filesystem::create_directory(folder.File("styles"));
+    ASSERT_TRUE(StyleFixtures::Write(other));
+    const auto question = "yes/no There was an error loading the style file " + beside +
+                          " - Do you want to select another?";
+
+    ui.yesNoAnswers = {true};
+    ui.openAnswers = {other};
+    ASSERT_TRUE(doc.OpenFile(path));
+    EXPECT_EQ(ui.log, (Log{"beep", question, "open " + StyleFilter + " | GRY | " + beside}));
+    EXPECT_EQ(doc.MapStyles().StyleFor(path), other);
+    EXPECT_EQ(events.mapStyles, 1);
+
+    ui.log.clear();
+    ASSERT_TRUE(doc.OpenFile(path));
+    EXPECT_EQ(ui.log, Log{});
+    EXPECT_EQ(doc.StylePath(), other);
+    EXPECT_EQ(map, sample);
+    EXPECT_EQ(events.mapStyles, 1) << "nothing new to remember";
+
+    // The style beside the map still comes first once it is there.
+    ASSERT_TRUE(StyleFixtures::Write(beside));
+    ASSERT_TRUE(doc.OpenFile(path));
+    EXPECT_EQ(doc.StylePath(), beside);
+    EXPECT_EQ(doc.MapStyles().StyleFor(path), beside);
+
+    // A remembered style that is gone too: asked as before.
+    std::filesystem::remove(beside);
+    ui.log.clear();
+    ui.yesNoAnswers = {false};
+    EXPECT_FALSE(doc.OpenFile(path));
+    EXPECT_EQ(ui.log, (Log{"beep", question}));
+}
+
+TEST_F(MapDocumentTest, SaveAsIntoAFolderWithoutTheStyleOffersToCopyIt) {
+    OpenSample();
+    std::filesystem::create_directory(folder.File("yes"));
+    std::filesystem::create_directory(folder.File("no"));
+    const std::string question = "yes/no The style file STYLE003.gry is not in this folder. Copy "
+                                 "it here so that the map opens with it?";
+    const std::string saveDialog = "save " + MapFilter + " | ";
+
+    ui.saveAnswers = {folder.File("yes/a.t7")};
+    ui.yesNoAnswers = {true};
+    ASSERT_TRUE(doc.FileSaveAs());
+    EXPECT_EQ(ui.log, (Log{"info 61450", saveDialog + folder.File("city.cmp"), question}));
+    EXPECT_TRUE(TempFolder::Read(folder.File("yes/STYLE003.gry")) == StyleFixtures::Bytes());
+    EXPECT_EQ(doc.MapStyles().StyleFor(folder.File("yes/a.t7")), folder.File("yes/STYLE003.gry"));
+
+    ui.log.clear();
+    ui.saveAnswers = {folder.File("no/b.t7")};
+    ui.yesNoAnswers = {false};
+    ASSERT_TRUE(doc.FileSaveAs());
+    EXPECT_EQ(ui.log, (Log{"info 61450", saveDialog + folder.File("yes/a.t7"), question}));
+    EXPECT_EQ(folder.Entries(), (std::set<std::string>{"STYLE003.gry", "city.cmp", "no", "yes"}));
+    EXPECT_EQ(FilesIn(folder.File("no")), std::set<std::string>{"b.t7"});
+    // Left where it was, the style is remembered for the map, which so opens without a question.
+    EXPECT_EQ(doc.MapStyles().StyleFor(folder.File("no/b.t7")), folder.File("STYLE003.gry"));
+
+    // Beside a style of that name, or by Save, nothing is asked.
+    ui.log.clear();
+    ui.saveAnswers = {folder.File("yes/c.t7")};
+    ASSERT_TRUE(doc.FileSaveAs());
+    doc.SetModified(true);
+    ASSERT_TRUE(doc.FileSave());
+    EXPECT_EQ(ui.log, (Log{"info 61450", saveDialog + folder.File("no/b.t7")}));
+}
+
+TEST_F(MapDocumentTest, AStyleThatCannotBeCopiedSaysWhyAndTheMapStaysSaved) {
+    OpenSample();
+    std::filesystem::create_directory(folder.File("sub"));
+    std::filesystem::remove(folder.File("STYLE003.gry")); // gone since it was loaded
+    ui.saveAnswers = {folder.File("sub/a.t7")};
+    ui.yesNoAnswers = {true};
+    EXPECT_TRUE(doc.FileSaveAs());
+    ASSERT_EQ(ui.log.size(), 5u);
+    EXPECT_EQ(ui.log[3], "beep");
+    const std::string head =
+        "warning There was an error copying the style file to " + folder.File("sub/STYLE003.gry");
+    EXPECT_EQ(ui.log[4].substr(0, head.size()), head);
+    EXPECT_EQ(doc.Path(), folder.File("sub/a.t7"));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(FilesIn(folder.File("sub")), std::set<std::string>{"a.t7"});
+}
+
 TEST_F(MapDocumentTest, StyleReaderMessagesAreShownAndTheOpenGoesOn) {
     WriteSample("city.cmp");
     auto bytes = StyleFixtures::Bytes();
@@ -521,6 +622,27 @@ TEST_F(MapDocumentTest, FailedSaveSaysWhyAndChangesNothing) {
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(folder.Entries(), entries);
     EXPECT_EQ(doc.RecentFiles().size(), 1u);
+}
+
+TEST_F(MapDocumentTest, ACompressedSaveOfTooManyBlocksSaysSoBeforeThePasses) {
+    OpenSample();
+    map.grid = ProblemFixtures::WithDistinctBlocks(CompressedLayout::MaxFileBlocks + 1).grid;
+    doc.SetModified(true);
+    clock.clear(); // no time is taken: the save does not start
+    ui.saveAnswers = {folder.File("big.cmp")};
+    EXPECT_FALSE(doc.FileSaveAs());
+    EXPECT_EQ(ui.log,
+              (Log{"info 61450", "save " + MapFilter + " | " + folder.File("city.cmp"), "beep",
+                   "warning There was an error saving the map!\n" +
+                       CompressedLayout::TooManyBlocksReason(65537)}));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("big.cmp")));
+    EXPECT_TRUE(doc.IsModified());
+
+    // The quick format holds any number of blocks.
+    ui.log.clear();
+    ui.saveAnswers = {folder.File("big.t7")};
+    EXPECT_TRUE(doc.FileSaveAs());
+    EXPECT_EQ(ui.log, (Log{"info 61450", "save " + MapFilter + " | " + folder.File("city.cmp")}));
 }
 
 TEST_F(MapDocumentTest, SaveAsOffersItsInformationEveryTimeButSaveWithAPathDoesNot) {

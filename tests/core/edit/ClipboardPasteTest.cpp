@@ -4,6 +4,7 @@
 #include "core/edit/Selection.h"
 
 #include "core/format/ClipboardBlock.h"
+#include "core/format/ClipboardStyleTag.h"
 #include "core/map/CityMap.h"
 #include "fixtures/ClipboardFixtures.h"
 
@@ -176,6 +177,33 @@ TEST(ClipboardPaste, EveryResultButPastedHasAMessage) {
 // ---- Hostile data ---------------------------------------------------------------------------
 
 class ClipboardPasteHostile : public ::testing::TestWithParam<HostileClipboardCase> {};
+
+// A paste asks first only when the blocks name a style other than the map's.
+TEST(ClipboardPaste, AsksBeforePastingBlocksOfAnotherStyle) {
+    const std::string mine(64, 'a'), theirs(64, 'b');
+    auto tagged = [](const std::string& name, const std::string& digest) {
+        return ClipboardStyleTag{name, digest}.Encode();
+    };
+    const std::string question = "These blocks were copied from a map drawn with STYLE003.gry. "
+                                 "Their tiles will show this style's pictures. Paste anyway?";
+    const struct {
+        const char* name;
+        std::vector<uint8_t> tag;
+        std::string mapStyle;
+        std::optional<std::string> asked;
+    } cases[] = {
+        {"the same style", tagged("STYLE003.gry", mine), mine, std::nullopt},
+        {"another style", tagged("STYLE003.gry", theirs), mine, question},
+        {"the map's style not known", tagged("STYLE003.gry", theirs), "", question},
+        {"no tag", {}, mine, std::nullopt},
+        {"a tag that does not read", {'x', '\n', 'y'}, mine, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<UiText> asked = ClipboardPaste::StyleQuestion(c.tag, c.mapStyle);
+        EXPECT_EQ(asked ? std::optional<std::string>(asked->English()) : std::nullopt, c.asked);
+    }
+}
 
 TEST_P(ClipboardPasteHostile, IsRefusedAndChangesNothing) {
     const HostileClipboardCase& c = GetParam();

@@ -140,6 +140,59 @@ TEST_F(MapSave, AFailedWriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_TRUE(map.WriteQuick(folder.File("m.t7"), style->CarModelNumbers()));
 }
 
+TEST_F(MapSave, FilesReplacedTogetherChangeOnlyWhenAllAreWritten) {
+    const std::vector<uint8_t> small = {1, 2, 3}, large(100, 7), other(50, 9);
+    const std::vector<std::string> names = {"a.obj", "a.mtl", "a.png"};
+    auto write = [&](std::string* reason = nullptr) {
+        const AtomicFile::Contents files[] = {{folder.File(names[0]), small},
+                                              {folder.File(names[1]), large},
+                                              {folder.File(names[2]), other}};
+        return AtomicFile::ReplaceAll(files, reason);
+    };
+    auto putOld = [&] {
+        for (const std::string& name : names)
+            TempFolder::Write(folder.File(name), {0x42});
+    };
+    auto expectOld = [&](const std::string& why) {
+        EXPECT_EQ(folder.Entries(), std::set<std::string>(names.begin(), names.end())) << why;
+        for (const std::string& name : names)
+            EXPECT_EQ(TempFolder::Read(folder.File(name)), std::vector<uint8_t>{0x42})
+                << why << ": " << name;
+    };
+    for (const bool named : {false, true}) {
+        SCOPED_TRACE(named ? "named temporaries" : "unnamed temporaries");
+        // The second file fails midway, after the first is complete.
+        putOld();
+        std::string reason;
+        {
+            FaultScope fault({.failWriteAtByte = 10, .refuseUnnamed = named});
+            EXPECT_FALSE(write(&reason));
+        }
+        EXPECT_NE(reason.find("No space left on device"), std::string::npos) << reason;
+        expectOld("a failed write");
+        // The last target cannot be replaced: nothing is.
+        std::filesystem::remove(folder.File(names[2]));
+        std::filesystem::create_directory(folder.File(names[2]));
+        {
+            FaultScope fault({.refuseUnnamed = named});
+            EXPECT_FALSE(write(&reason));
+        }
+        EXPECT_NE(reason.find("it is a folder"), std::string::npos) << reason;
+        EXPECT_EQ(TempFolder::Read(folder.File(names[0])), std::vector<uint8_t>{0x42});
+        EXPECT_EQ(folder.Entries().size(), 3u) << "no temporary left";
+        std::filesystem::remove(folder.File(names[2]));
+        // Without a fault all three are replaced.
+        {
+            FaultScope fault({.refuseUnnamed = named});
+            EXPECT_TRUE(write());
+        }
+        EXPECT_EQ(TempFolder::Read(folder.File(names[0])), small);
+        EXPECT_EQ(TempFolder::Read(folder.File(names[1])), large);
+        EXPECT_EQ(TempFolder::Read(folder.File(names[2])), other);
+        EXPECT_EQ(folder.Entries().size(), 3u);
+    }
+}
+
 TEST_F(MapSave, AnUnwritablePlaceFailsWithAReason) {
     TempFolder::Write(folder.File("plain-file"), {1});
     std::filesystem::create_directory(folder.File("a-folder"));

@@ -150,6 +150,8 @@ TEST(CompressedWriter, MatchesTheLinearFirstMatchWriter) {
         const CityMap map = RandomMap(c.seed, c.shape);
         const Compressed out = Compress(map, models);
         EXPECT_TRUE(out.bytes == ReferenceCompressedWriter::Write(map, models)) << c.seed;
+        EXPECT_EQ(CompressedLayout::CountDistinctBlocks(map.grid), out.layout.Blocks().size())
+            << c.seed;
     }
 }
 
@@ -169,6 +171,7 @@ TEST(CompressedWriter, CountsPastTheFormatsLimitAndRefusesToSave) {
     const CityMap largest = mapWithBlocks(65536);
     const Compressed fits = Compress(largest);
     EXPECT_EQ(fits.layout.Blocks().size(), 65536u);
+    EXPECT_EQ(CompressedLayout::CountDistinctBlocks(largest.grid), 65536u);
     CityMap back;
     ASSERT_TRUE(MapReader::Parse(fits.bytes, back));
     EXPECT_EQ(back, largest);
@@ -178,6 +181,7 @@ TEST(CompressedWriter, CountsPastTheFormatsLimitAndRefusesToSave) {
     NullProgress progress;
     ASSERT_TRUE(layout.Build(tooMany.grid, progress));
     EXPECT_EQ(layout.Blocks().size(), 70123u);
+    EXPECT_EQ(CompressedLayout::CountDistinctBlocks(tooMany.grid), 70123u);
     EXPECT_EQ(layout.ColumnRecordCount(), 65536u);
     std::vector<uint8_t> bytes;
     std::string reason;

@@ -2,11 +2,14 @@
 #include "core/style/CZantStyle.h"
 
 #include "core/style/MessageSink.h"
+#include "core/style/StyleReader.h"
+#include "core/style/StyleSummary.h"
 #include "fixtures/StyleFileBytes.h"
 #include "fixtures/StyleFixtures.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -18,6 +21,8 @@ namespace {
 
 using F = StyleFixtures;
 using Messages = std::vector<std::string>;
+
+const std::string TilesCut = "Style Error: the header promises ";
 
 Messages LoadInto(CZantStyle& style, const std::vector<uint8_t>& bytes) {
     CollectingMessages messages;
@@ -187,6 +192,76 @@ TEST(CZantStyleLoad, CarModelNumbersAloneFromAFile) {
     EXPECT_FALSE(CZantStyle::LoadCarModelNumbers(dir.string(), models, messages));
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_NE(messages.messages[0].find("not a regular file"), std::string::npos);
+    std::filesystem::remove_all(dir);
+}
+
+// The summary read from the header and the object and car records alone is what a whole load
+// counts, the padding lids of the last strip and tiles cut at the end of the file included.
+TEST(CZantStyleLoad, SummaryAloneCountsAsAWholeLoad) {
+    struct Case {
+        const char* name;
+        std::function<void(StyleBuilder&, StyleFileBytes&)> change;
+        StyleSummary expected;
+        Messages messages;
+    };
+    const Case cases[] = {
+        {"the fixture", [](StyleBuilder&, StyleFileBytes&) {}, {6, 6, 3, {3, 7}}, {}},
+        {"five sides and six lids",
+         [](StyleBuilder& b, StyleFileBytes& f) {
+             b.sideTiles.resize(5);
+             f = StyleFileBytes(b.Build());
+         },
+         {5, 7, 3, {3, 7}},
+         {}},
+        {"sides only",
+         [](StyleBuilder& b, StyleFileBytes& f) {
+             b.sideTiles.resize(1);
+             b.lidTiles.clear();
+             b.objects.clear();
+             b.cars.clear();
+             f = StyleFileBytes(b.Build());
+         },
+         {1, 3, 0, {}},
+         {}},
+        {"tiles promised beyond the file",
+         [](StyleBuilder&, StyleFileBytes& f) { f.Set(StyleFileBytes::L, 0xFFFFF000); },
+         {6, 10, 3, {3, 7}},
+         {TilesCut}},
+        {"a car record running past its section",
+         [](StyleBuilder&, StyleFileBytes& f) { f.PutU16(f.CarsAt() + 172, 1000); },
+         {6, 6, 3, {}},
+         {"Internal Error:  Space left after reading cars!"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StyleBuilder builder = F::Builder();
+        StyleFileBytes file(builder.Build());
+        c.change(builder, file);
+        CZantStyle style;
+        const Messages loaded = LoadInto(style, file.bytes);
+        CollectingMessages messages;
+        const StyleSummary summary = StyleReader::Summary(file.bytes, messages);
+        EXPECT_EQ(summary, style.Summary());
+        EXPECT_EQ(summary, c.expected);
+        ASSERT_EQ(messages.messages.size(), c.messages.size());
+        for (size_t i = 0; i < c.messages.size(); ++i) {
+            EXPECT_EQ(messages.messages[i].rfind(c.messages[i], 0), 0u) << messages.messages[i];
+            EXPECT_NE(std::find(loaded.begin(), loaded.end(), messages.messages[i]), loaded.end())
+                << "a whole load says so too";
+        }
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "t7-style-summary-test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "STYLE001.gry").string();
+    ASSERT_TRUE(F::Write(path));
+    StyleSummary read;
+    CollectingMessages messages;
+    ASSERT_TRUE(CZantStyle::LoadSummary(path, read, messages));
+    EXPECT_EQ(read, (StyleSummary{6, 6, 3, {3, 7}}));
+    EXPECT_FALSE(CZantStyle::LoadSummary((dir / "missing.gry").string(), read, messages));
+    EXPECT_TRUE(messages.messages.empty());
     std::filesystem::remove_all(dir);
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/style/MessageSink.h"
 #include "core/style/StyleReader.h"
+#include "core/style/StyleSummary.h"
 #include "fixtures/StyleFileBytes.h"
 #include "fixtures/StyleFixtures.h"
 
@@ -405,14 +406,25 @@ TEST(CZantStyleHostile, CarModelNumbersAloneAgreeWithTheWholeLoad) {
                 kept.push_back(m);
         return kept;
     };
+    // The summary's messages are those about the cars and about tiles cut by the file's end.
+    auto aboutSummary = [&](const Messages& all) {
+        Messages kept;
+        for (const std::string& m : all)
+            if ((m.rfind(TilesCut, 0) == 0 && m.find(" lid tiles, but") != std::string::npos) ||
+                !aboutCars({m}).empty())
+                kept.push_back(m);
+        return kept;
+    };
     bool someCarsFound = false, someMessagesKept = false;
     for (const auto& [name, bytes] : files) {
         SCOPED_TRACE(name);
         CZantStyle style;
-        CollectingMessages whole, alone;
+        CollectingMessages whole, alone, summary;
         style.LoadBytes(bytes, whole);
         EXPECT_EQ(StyleReader::CarModelNumbers(bytes, alone), style.CarModelNumbers());
         EXPECT_EQ(alone.messages, aboutCars(whole.messages));
+        EXPECT_TRUE(StyleReader::Summary(bytes, summary) == style.Summary());
+        EXPECT_EQ(summary.messages, aboutSummary(whole.messages));
         someCarsFound |= style.carCount > 0;
         someMessagesKept |= !alone.messages.empty();
     }
