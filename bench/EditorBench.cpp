@@ -10,10 +10,12 @@
 //   the swap of the view's window), against the same view's frame drawn offscreen;
 // - memory: the editor's peak and current resident size with the city open, at start and with
 //   the whole city in view (t7map render --camera 128,383 --cubes 256 --distance -450), against
-//   t7map render of the same views.
+//   t7map render of the same views, and what the editor holds once it has stayed on the whole
+//   city for 0.8 s.
 // Every run is a fresh editor process (a child of this program); min and median of the runs.
-// The first run of each city checks what its frames show on screen: the start view and the whole
-// city cover the view as t7map render's frames of the same views do.
+// The first run of each city checks what its frames draw: the start view and the whole city send
+// the faces the same views send offscreen, and cover the view on screen as t7map render's frames
+// of them do.
 //
 // Usage: t7bench_editor [RUNS] (default 11). Needs an X display (run it under xvfb-run).
 
@@ -223,6 +225,7 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
         watch.WaitFrame();
     }
     f["start_shown_share"] = ShownShare(*view);
+    f["start_faces"] = double(view->Viewport().LastFrame().faces);
 
     std::vector<double> warm, warmPaint, warmCompose;
     for (int i = 0; i < 15; ++i) {
@@ -293,8 +296,12 @@ int RunEditor(int argc, char** argv, const std::string& mapPath) {
             return NoFrame(__LINE__);
     }
     f["whole_shown_share"] = ShownShare(*view);
+    f["whole_faces"] = double(view->Viewport().LastFrame().faces);
     f["whole_rss_mb"] = StatusMb("VmRSS");
     f["whole_hwm_mb"] = StatusMb("VmHWM");
+    // What the view gives back to the system once it has stayed on the whole city a while.
+    QTest::qWait(800);
+    f["whole_settled_rss_mb"] = StatusMb("VmRSS");
 
     std::ostringstream line;
     for (const auto& [name, value] : f)
@@ -364,14 +371,20 @@ double PngShare(const std::string& path) {
 }
 
 // Checks once that the editor's frames showed what the figures are named after: the start view
-// and the whole city cover as much of the view as t7map render's frames of the same views.
+// and the whole city draw the faces the same views draw offscreen at the view's size, and cover
+// as much of the view on screen as t7map render's frames of them.
 bool CheckShown(const char* city, Figures& f, double renderStartShare, double renderWholeShare,
                 const Offscreen& offscreen) {
-    std::printf("  %s: shown on screen: start view %.0f%% (t7map render %.0f%%, %zu faces), whole "
-                "city %.0f%% (t7map render %.0f%%, %zu faces)\n",
-                city, 100 * f["start_shown_share"], 100 * renderStartShare, offscreen.startFaces,
-                100 * f["whole_shown_share"], 100 * renderWholeShare, offscreen.wholeFaces);
-    const bool ok = renderWholeShare > 0.5 && renderStartShare > 0.5 &&
+    std::printf("  %s: start view %.0f faces (offscreen %zu), %.0f%% of the view on screen (t7map "
+                "render %.0f%%); whole city %.0f faces (offscreen %zu), %.0f%% (t7map render "
+                "%.0f%%)\n",
+                city, f["start_faces"], offscreen.startFaces, 100 * f["start_shown_share"],
+                100 * renderStartShare, f["whole_faces"], offscreen.wholeFaces,
+                100 * f["whole_shown_share"], 100 * renderWholeShare);
+    const bool ok = offscreen.wholeFaces > 0 && offscreen.startFaces > 0 &&
+                    size_t(f["whole_faces"]) == offscreen.wholeFaces &&
+                    size_t(f["start_faces"]) == offscreen.startFaces && renderWholeShare > 0.5 &&
+                    renderStartShare > 0.5 &&
                     std::abs(f["whole_shown_share"] - renderWholeShare) < 0.02 &&
                     std::abs(f["start_shown_share"] - renderStartShare) < 0.02;
     if (!ok)
@@ -452,9 +465,12 @@ bool MeasureCity(const std::filesystem::path& bin, const std::string& self,
                                     "open_to_paint_ms",
                                     "open_paint_ms",
                                     "whole_rss_mb",
+                                    "whole_settled_rss_mb",
                                     "whole_hwm_mb",
                                     "start_shown_share",
                                     "whole_shown_share",
+                                    "start_faces",
+                                    "whole_faces",
                                     "first_frame_clock_ns"})
                 f[key] = editorWords.Median(key);
         }
@@ -528,6 +544,7 @@ bool MeasureCity(const std::filesystem::path& bin, const std::string& self,
     all.Report("t7map render, whole city: peak (baseline)", "render_whole_hwm_mb", "MB");
     all.Report("editor, whole city: peak", "whole_hwm_mb", "MB");
     all.Report("editor, whole city: current", "whole_rss_mb", "MB");
+    all.Report("editor, whole city: current after 0.8 s", "whole_settled_rss_mb", "MB");
     all.Report("  ratio of the peaks", "whole_memory_ratio", "x");
     return true;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Rebuilding the mini-map's picture of the sample city against copying the map's grid, the two
-// alternated in each iteration; the ratio is reported as a counter.
+// alternated in each iteration; the ratio is reported as a counter. The picture is first checked
+// to show the city.
 
 #include "core/edit/MiniMapImage.h"
 #include "core/map/CityMap.h"
@@ -31,6 +32,17 @@ void BM_MiniMapRebuildVsGridCopy(benchmark::State& state) {
     style.LoadBytes(SampleStyle::Build().Build(), messages);
     CDibImage24 image(256, 256);
     auto copy = std::make_unique<MapGrid>();
+    // The picture shows the city: the sample city fills the whole map.
+    BuildMiniMap(map, style, image);
+    int drawn = 0;
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            drawn += image.GetPixelValue(x, y) != 0;
+    state.counters["drawn_pixels"] = drawn;
+    if (drawn < 256 * 256 * 9 / 10) {
+        state.SkipWithError("the picture does not show the city");
+        return;
+    }
 
     double rebuildSeconds = 0, copySeconds = 0;
     for (auto _ : state) {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The editor itself, started on the sample city under an X display: Cube Edit Apply through the
 // real window up to the view's next frame on screen, and the compressed save behind Ctrl+S with
-// its progress window, each against its baseline measured in the same iteration:
+// its progress window, each against its baseline measured in the same iteration (each view is
+// checked first for drawing what the benchmark's name says: the "faces" counter):
 // - a one-cube Apply against one frame of the same view, plus 20 ms;
 // - a whole-map Apply against three copies of the grid plus one frame;
 // - the editor's save against the writer call of `t7map convert` (no progress window).
@@ -112,6 +113,15 @@ void ApplyAgainst(benchmark::State& state, const Selection& box, const Baseline&
     view.state = state.range(0) == 0 ? StartupView() : WholeCityInView();
     g_editor.Doc().selection.Set(box);
     WaitForFrame(view);
+    // The frame shows what the benchmark's name says: the start view some of the city, the
+    // whole city a lid for each of the sample city's columns at least.
+    const size_t faces = view.Viewport().LastFrame().faces;
+    state.counters["faces"] = double(faces);
+    const bool whole = state.range(0) != 0;
+    if (faces == 0 || (whole ? faces < 256 * 256 : faces > 10 * 10 * 6 * 5)) {
+        state.SkipWithError(("the view draws " + std::to_string(faces) + " faces").c_str());
+        return;
+    }
     auto* flat = dialog.findChild<QCheckBox*>(QStringLiteral("flat"));
     auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("apply"));
     if (!flat || !apply) {

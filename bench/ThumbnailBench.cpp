@@ -2,7 +2,8 @@
 // "t7map thumbnail" from the map file to the PNG written, as a file manager runs it, against
 // reading the map's and the style's bytes, the least any thumbnail must do. The map is the
 // full-size sample city, once with its style beside it and once alone (fallback colours), at the
-// sizes file managers ask for. Each benchmark reports thumbnail_ms and its ratio to the read.
+// sizes file managers ask for. Each benchmark reports thumbnail_ms and its ratio to the read, and
+// checks that its last picture shows the city.
 
 #include "cli/CommandIo.h"
 #include "cli/ThumbnailCommand.h"
@@ -10,6 +11,7 @@
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
+#include "fixtures/PngDecoder.h"
 #include "fixtures/TempFolder.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
@@ -85,6 +87,23 @@ void BM_ThumbnailVsFileRead(benchmark::State& state, bool withStyle) {
         thumbnailSeconds += seconds;
         state.SetIterationTime(seconds);
         err.str("");
+    }
+    // The picture shows the city, which fills the whole map, at the size asked for.
+    std::string why;
+    const auto picture = PngDecoder::Decode(TempFolder::Read(png), why);
+    if (!picture || picture->Width() != state.range(0) || picture->Height() != state.range(0)) {
+        state.SkipWithError(
+            ("the thumbnail is not a picture of the size asked for: " + why).c_str());
+        return;
+    }
+    size_t drawn = 0;
+    for (int y = 0; y < picture->Height(); ++y)
+        for (int x = 0; x < picture->Width(); ++x)
+            drawn += picture->Rgb(x, y) != 0;
+    state.counters["drawn_pixels"] = double(drawn);
+    if (drawn < size_t(picture->Width()) * size_t(picture->Height()) * 9 / 10) {
+        state.SkipWithError("the thumbnail does not show the city");
+        return;
     }
     const double n = double(state.iterations());
     state.counters["thumbnail_ms"] = 1e3 * thumbnailSeconds / n;

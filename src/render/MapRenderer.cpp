@@ -159,7 +159,11 @@ void MapRenderer::WarmUp(CGLContext& context, const CZantStyle& style) {
         o.remap = car ? MapObject::CarBit : 0;
         map.objects.push_back(o);
     }
-    DrawFrame(context, map, style, view);
+    // Drawn by a renderer of its own, so that this one's faces, sprites and textures stay as
+    // they are for the next frame.
+    MapRenderer throwaway;
+    throwaway.DrawFrame(context, map, style, view);
+    throwaway.ReleaseTextures();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 

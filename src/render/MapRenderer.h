@@ -54,10 +54,11 @@ public:
 
     // Readies context for the frames of style: puts a throwaway frame through every state
     // combination DrawFrame uses, so that the software renderer compiles its shaders now rather
-    // than in a later frame. Uploads only the few images that frame draws: each frame uploads
-    // the images it draws first, and UploadWaiting the rest. Expects and leaves the state
-    // DrawFrame does, with both buffers cleared. Makes context current; does nothing when it was
-    // done for this context and style and neither was released or reloaded since.
+    // than in a later frame. Changes nothing the next frame draws from (the faces and textures
+    // kept); each frame uploads the images it draws first, and UploadWaiting the rest. Expects
+    // and leaves the state DrawFrame does, with both buffers cleared. Makes context current; does
+    // nothing when it was done for this context and style and neither was released or reloaded
+    // since.
     void WarmUp(CGLContext& context, const CZantStyle& style);
 
     // Uploads up to most of the style's images that no frame has drawn yet, so that the frames

@@ -612,6 +612,13 @@ TEST_F(MapRendererTest, WarmingUpLeavesNoTraceAndChangesNoFrame) {
     const FrameImage fast = Draw();
     reference.DrawFrame(test.context, map, style, state);
     ExpectSameFrames(fast, test.context.ReadFrame(), "after a warm-up");
+
+    // Between two frames it leaves the faces kept for the next one.
+    test.renderer.StyleChanged();
+    Draw();
+    test.renderer.WarmUp(test.context, style);
+    ExpectSameFrames(Draw(), fast, "after a warm-up between frames");
+    EXPECT_EQ(test.renderer.LastFrame().rebuiltCubes, 0u);
 }
 
 TEST_F(MapRendererTest, ImagesNoFrameDrewUploadWhenAskedWithoutChangingFrames) {

@@ -120,7 +120,7 @@ TEST_F(AppStartupTest, RestoredToolWindowsComeUpOverTheShownMainWindowAndStayOve
     hook.watch = &watch;
     qApp->installEventFilter(&hook);
     ASSERT_TRUE(Start({}));
-    const ToolWindows& tools = app->MainFrame()->Tools();
+    ToolWindows& tools = app->MainFrame()->Tools();
     QTRY_VERIFY(tools.MiniMap()->isVisible() && tools.CubeEdit()->isVisible());
     qApp->removeEventFilter(&hook);
     EXPECT_EQ(watch.frameShownAtShow, (std::vector<bool>{true, true}));
@@ -130,6 +130,53 @@ TEST_F(AppStartupTest, RestoredToolWindowsComeUpOverTheShownMainWindowAndStayOve
         EXPECT_EQ(tool->windowHandle()->transientParent(), app->MainFrame()->windowHandle())
             << tool->objectName().toStdString();
     }
+}
+
+TEST_F(AppStartupTest, ToolWindowsAreMadeWhenFirstWantedAtTheirSavedPlaces) {
+    // The Selector was left open, the Mini Map closed at a place of its own, Cube Edit never
+    // shown: only the Selector is made at start-up.
+    AppSettings::Open()->setValue("WindowStates/Selector", "700,500,900,640,1");
+    AppSettings::Open()->setValue("WindowStates/Mini Map", "40,60,296,316,0");
+    ASSERT_TRUE(Start({}));
+    ToolWindows& tools = app->MainFrame()->Tools();
+    ASSERT_EQ(tools.MadeWindows().size(), 1u);
+    EXPECT_EQ(tools.MadeWindows()[0]->objectName(), "Selector");
+    QTRY_VERIFY(tools.MadeWindows()[0]->isVisible());
+    CommandTable& commands = *app->Commands();
+    commands.UpdateAll();
+    EXPECT_TRUE(commands.Action(CommandId::ViewSelector)->isChecked());
+    EXPECT_FALSE(commands.Action(CommandId::ViewMiniMap)->isChecked());
+
+    // Its command makes and shows a window, where it was left; a second press hides it.
+    const struct {
+        CommandId id;
+        const char* name;
+    } cases[] = {{CommandId::ViewMiniMap, "MiniMap"}, {CommandId::ViewCubeEditor, "CubeEdit"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(commands.Trigger(c.id)) << c.name;
+        const std::vector<QWidget*> made = tools.MadeWindows();
+        const auto window = std::find_if(made.begin(), made.end(),
+                                         [&](QWidget* w) { return w->objectName() == c.name; });
+        ASSERT_NE(window, made.end()) << c.name;
+        EXPECT_TRUE((*window)->isVisible()) << c.name;
+        commands.UpdateAll();
+        EXPECT_TRUE(commands.Action(c.id)->isChecked()) << c.name;
+        ASSERT_TRUE(commands.Trigger(c.id)) << c.name;
+        EXPECT_FALSE((*window)->isVisible()) << c.name;
+    }
+    EXPECT_EQ(tools.MiniMap()->geometry().topLeft(), QPoint(40, 60));
+    EXPECT_EQ(tools.MadeWindows().size(), 3u);
+
+    // Windows that were never made leave their saved placements as they were.
+    app->ExitInstance(0);
+    app.reset();
+    AppSettings::Open()->setValue("WindowStates/Mini Map", "40,60,296,316,0");
+    AppSettings::Open()->remove("WindowStates/Cube Edit");
+    app = std::make_unique<CT7WinApp>(argc, argv);
+    ASSERT_TRUE(Start({}));
+    app->ExitInstance(0);
+    EXPECT_EQ(Setting("WindowStates/Mini Map").toString(), "40,60,296,316,0");
+    EXPECT_FALSE(Setting("WindowStates/Cube Edit").isValid());
 }
 
 TEST_F(AppStartupTest, OpensTheMapNamedOnTheCommandLine) {

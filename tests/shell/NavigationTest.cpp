@@ -168,7 +168,7 @@ TEST_F(NavigationTest, KeysInAToolWindowStayThere) {
 
 TEST_F(NavigationTest, F6AndShiftF6HandTheKeyboardRoundTheOpenWindows) {
     CT7WinView& v = View();
-    const ToolWindows& tools = frame->Tools();
+    ToolWindows& tools = frame->Tools();
     // Cube Edit stays closed and is passed over.
     for (QWidget* tool :
          {static_cast<QWidget*>(tools.MiniMap()), static_cast<QWidget*>(tools.Selector())}) {

@@ -501,7 +501,7 @@ void CMainFrame::ShowHelp() {
 
 std::vector<QWidget*> CMainFrame::Panes() {
     std::vector<QWidget*> panes{this};
-    for (QWidget* window : m_tools->Windows())
+    for (QWidget* window : m_tools->MadeWindows())
         panes.push_back(window);
     return panes;
 }

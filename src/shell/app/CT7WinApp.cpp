@@ -20,6 +20,7 @@
 #include <QOpenGLContext>
 #include <QSettings>
 #include <QSurfaceFormat>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <iostream>
 
@@ -32,16 +33,26 @@ CT7WinApp* g_instance = nullptr;
 constexpr int WelcomeTextId = 61449;
 const char* const ZantPathKey = "ZANT/ZantPath";
 
-// Whether the map view can draw here: an OpenGL context can be made, on a platform that puts
-// OpenGL into widgets (these platforms do not, whatever contexts they can make).
-bool OpenGLAvailable() {
+// Whether the platform puts OpenGL into widgets (these do not, whatever contexts they can make).
+bool PlatformHasOpenGL() {
     const QString platform = QGuiApplication::platformName();
     for (const char* without : {"offscreen", "minimal", "vnc", "linuxfb"})
         if (platform == QLatin1String(without))
             return false;
-    QOpenGLContext context;
-    return context.create() && context.isValid();
+    return true;
 }
+
+// Whether the map view can draw here: an OpenGL context can be made. Run on a thread of its
+// own while the windows are built and the map is read: making the first context loads the
+// driver, which is most of the wait, and the view's context then finds it loaded.
+QFuture<bool> CheckContext() {
+    return QtConcurrent::run([] {
+        QOpenGLContext context;
+        return context.create() && context.isValid();
+    });
+}
+
+const char* const NoOpenGLText = "T7Win needs OpenGL 1.1; none is available on this display.\n";
 
 void Print(FILE* stream, const QString& text) {
     std::fputs(text.toLocal8Bit().constData(), stream);
@@ -112,12 +123,12 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     m_exitCode = 0;
     if (!ParseCommandLine(arguments))
         return false;
-    if (!OpenGLAvailable()) {
-        Print(stderr,
-              QStringLiteral("T7Win needs OpenGL 1.1; none is available on this display.\n"));
+    if (!PlatformHasOpenGL()) {
+        Print(stderr, QString::fromLatin1(NoOpenGLText));
         m_exitCode = 1;
         return false;
     }
+    QFuture<bool> contextMade = CheckContext();
     CSplashWnd::EnableSplashScreen(m_showSplash);
     // The automation service and the desktop-shell file registration have no counterpart here:
     // the desktop file and MIME types in packaging/ are installed instead.
@@ -138,6 +149,11 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     m_recovery = std::make_unique<RecoveryKeeper>(*m_doc, RecoveryKeeper::DefaultFolder());
 
     const bool opened = m_openPath.isEmpty() ? m_doc->Document().FileNew() : OpenCommandLineMap();
+    if (!contextMade.result()) {
+        Print(stderr, QString::fromLatin1(NoOpenGLText));
+        m_exitCode = 1;
+        return false;
+    }
     if (!opened) {
         m_exitCode = 1;
         return false;

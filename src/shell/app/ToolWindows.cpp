@@ -2,6 +2,7 @@
 #include "shell/app/ToolWindows.h"
 
 #include "shell/base/CommandTable.h"
+#include "shell/base/ToolWindowPlacement.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CMapProblemsWnd.h"
@@ -18,35 +19,39 @@ namespace t7 {
 
 namespace {
 
+// The View menu's commands of the first three windows.
 constexpr std::array<CommandId, 3> ToggleCommands{CommandId::ViewMiniMap, CommandId::ViewCubeEditor,
                                                   CommandId::ViewSelector};
+constexpr std::array<const char*, 4> PlacementNames{
+    CMiniMapWnd::PlacementName, CCubeEditDlg::PlacementName, CSelectorDlg::PlacementName,
+    CMapProblemsWnd::PlacementName};
 
 } // namespace
 
 ToolWindows::ToolWindows(CT7WinDoc& doc, CT7WinView& view, CommandTable& commands, QWidget& owner)
-    : m_doc(doc), m_commands(commands), m_miniMap(std::make_unique<CMiniMapWnd>(doc, view, &owner)),
-      m_cubeEdit(std::make_unique<CCubeEditDlg>(doc, &owner)),
-      m_selector(std::make_unique<CSelectorDlg>(doc.selection, &owner)),
-      m_problems(std::make_unique<CMapProblemsWnd>(doc, view, commands, &owner)) {
-    connect(m_selector.get(), &CSelectorDlg::JumpRequested, &view, &CT7WinView::JumpTo);
-    const std::vector<QWidget*> windows = Windows();
-    for (size_t i = 0; i < ToggleCommands.size(); ++i) {
-        QWidget* window = windows[i];
-        const CommandId id = ToggleCommands[i];
-        window->installEventFilter(this);
-        m_commands.SetHandler(id, [this, id, window] { Toggle(id, window); });
-        m_commands.SetUpdateRule(id, [window] {
+    : m_doc(doc), m_view(view), m_commands(commands), m_owner(owner) {
+    for (size_t t = 0; t < ToggleCommands.size(); ++t) {
+        const auto tool = Tool(t);
+        const CommandId id = ToggleCommands[t];
+        m_commands.SetHandler(id, [this, id, tool] { Toggle(id, tool); });
+        m_commands.SetUpdateRule(id, [this, tool] {
             CommandState s;
-            s.checked = window->isVisible();
+            const QWidget* window = Made(tool);
+            s.checked = window && window->isVisible();
             return s;
         });
     }
     // Check Map opens the Map Problems window, or brings it to the front.
     m_commands.SetHandler(CommandId::ToolsCheckMap, [this] {
-        m_problems->show();
-        m_problems->raise();
-        m_problems->activateWindow();
+        QWidget* problems = Make(ProblemsTool);
+        problems->show();
+        problems->raise();
+        problems->activateWindow();
     });
+    // A window that was left open comes back with the main window, as it was.
+    for (int t = 0; t < ToolCount; ++t)
+        if (ToolWindowPlacement::ShownAtStart(QString::fromLatin1(PlacementNames[size_t(t)])))
+            Make(Tool(t));
     m_commands.UpdateAll();
 }
 
@@ -57,7 +62,7 @@ ToolWindows::~ToolWindows() {
         m_commands.SetHandler(id, nullptr);
     }
     m_commands.SetHandler(CommandId::ToolsCheckMap, nullptr);
-    for (QWidget* window : Windows())
+    for (QWidget* window : MadeWindows())
         window->removeEventFilter(this);
     m_miniMap.reset();
     m_cubeEdit.reset();
@@ -65,12 +70,80 @@ ToolWindows::~ToolWindows() {
     m_problems.reset();
 }
 
-std::vector<QWidget*> ToolWindows::Windows() const {
-    return {m_miniMap.get(), m_cubeEdit.get(), m_selector.get(), m_problems.get()};
+QWidget* ToolWindows::Made(Tool tool) const {
+    switch (tool) {
+    case MiniMapTool:
+        return m_miniMap.get();
+    case CubeEditTool:
+        return m_cubeEdit.get();
+    case SelectorTool:
+        return m_selector.get();
+    case ProblemsTool:
+    case ToolCount:
+        break;
+    }
+    return m_problems.get();
 }
 
-void ToolWindows::Toggle(CommandId id, QWidget* window) {
+QWidget* ToolWindows::Make(Tool tool) {
+    if (QWidget* made = Made(tool))
+        return made;
+    switch (tool) {
+    case MiniMapTool:
+        m_miniMap = std::make_unique<CMiniMapWnd>(m_doc, m_view, &m_owner);
+        break;
+    case CubeEditTool:
+        m_cubeEdit = std::make_unique<CCubeEditDlg>(m_doc, &m_owner);
+        break;
+    case SelectorTool:
+        m_selector = std::make_unique<CSelectorDlg>(m_doc.selection, &m_owner);
+        connect(m_selector.get(), &CSelectorDlg::JumpRequested, &m_view, &CT7WinView::JumpTo);
+        break;
+    case ProblemsTool:
+    case ToolCount:
+        m_problems = std::make_unique<CMapProblemsWnd>(m_doc, m_view, m_commands, &m_owner);
+        break;
+    }
+    QWidget* window = Made(tool);
+    window->installEventFilter(this);
+    return window;
+}
+
+CMiniMapWnd* ToolWindows::MiniMap() {
+    Make(MiniMapTool);
+    return m_miniMap.get();
+}
+
+CCubeEditDlg* ToolWindows::CubeEdit() {
+    Make(CubeEditTool);
+    return m_cubeEdit.get();
+}
+
+CSelectorDlg* ToolWindows::Selector() {
+    Make(SelectorTool);
+    return m_selector.get();
+}
+
+CMapProblemsWnd* ToolWindows::Problems() {
+    Make(ProblemsTool);
+    return m_problems.get();
+}
+
+std::vector<QWidget*> ToolWindows::Windows() {
+    return {MiniMap(), CubeEdit(), Selector(), Problems()};
+}
+
+std::vector<QWidget*> ToolWindows::MadeWindows() const {
+    std::vector<QWidget*> made;
+    for (int t = 0; t < ToolCount; ++t)
+        if (QWidget* window = Made(Tool(t)))
+            made.push_back(window);
+    return made;
+}
+
+void ToolWindows::Toggle(CommandId id, Tool tool) {
     m_offer.Offer(id, m_doc.Ui());
+    QWidget* window = Make(tool);
     window->setVisible(!window->isVisible());
 }
 

@@ -31,6 +31,11 @@ void ToolWindowPlacement::Restore() {
     m_defaultPos = m_window.pos();
 }
 
+bool ToolWindowPlacement::ShownAtStart(const QString& name) {
+    const auto state = AppSettings::ReadWindowState(name);
+    return state && state->visible != 0;
+}
+
 void ToolWindowPlacement::ShowAfterOwner() {
     QWidget* owner = OwnerWindow();
     if (!owner) {

@@ -29,6 +29,8 @@ public:
     // owner's window is on screen. Call once the window has its own size. Without a saved
     // placement the window is put at its first place when it is first shown.
     void Restore();
+    // Whether a window whose placement is saved under name comes back visible at start-up.
+    static bool ShownAtStart(const QString& name);
     // Whether the window waits for its owner's window to come on screen before it shows.
     bool WaitsForOwner() const { return m_waitingForOwner; }
     // Saves the placement, unless it was saved as the application closed the window.

@@ -72,7 +72,8 @@ struct CCubeEditDlg::Controls {
 CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, QWidget* owner)
     : QDialog(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       m_c(std::make_unique<Controls>()), m_doc(doc),
-      m_placement(*this, QStringLiteral("Cube Edit"), ToolWindowPlacement::FirstPlace::TopLeft) {
+      m_placement(*this, QString::fromLatin1(PlacementName),
+                  ToolWindowPlacement::FirstPlace::TopLeft) {
     m_c->ui.setupUi(this);
     setObjectName(QStringLiteral("CubeEdit"));
     setWindowTitle(tr("Cube Edit"));

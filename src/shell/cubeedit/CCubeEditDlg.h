@@ -17,6 +17,9 @@ class CT7WinDoc;
 class CCubeEditDlg : public QDialog {
     Q_OBJECT
 public:
+    // The name its placement is saved under.
+    static constexpr const char* PlacementName = "Cube Edit";
+
     // A hidden modeless window owned by owner (the main window), at the place saved under
     // "Cube Edit" (shown if it was visible then); saves its placement there when it goes. It
     // refreshes itself whenever doc's map or its selection changes.

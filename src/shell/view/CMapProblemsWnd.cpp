@@ -22,7 +22,8 @@ namespace t7 {
 CMapProblemsWnd::CMapProblemsWnd(CT7WinDoc& doc, CT7WinView& view, CommandTable& commands,
                                  QWidget* owner)
     : QDialog(owner, Qt::Tool), m_doc(doc), m_view(view), m_commands(commands),
-      m_placement(*this, QStringLiteral("Map Problems"), ToolWindowPlacement::FirstPlace::TopLeft) {
+      m_placement(*this, QString::fromLatin1(PlacementName),
+                  ToolWindowPlacement::FirstPlace::TopLeft) {
     setObjectName(QStringLiteral("MapProblems"));
     setWindowTitle(tr("Map Problems"));
     setSizeGripEnabled(true);

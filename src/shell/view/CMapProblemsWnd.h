@@ -27,6 +27,9 @@ struct ViewUpdate;
 class CMapProblemsWnd : public QDialog {
     Q_OBJECT
 public:
+    // The name its placement is saved under.
+    static constexpr const char* PlacementName = "Map Problems";
+
     // A hidden tool window owned by owner (the main window), at the place saved under
     // "Map Problems" (shown if it was visible then); saves its placement there when it goes.
     // doc, view and commands must outlive it.

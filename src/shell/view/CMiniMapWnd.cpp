@@ -18,7 +18,7 @@ namespace t7 {
 
 CMiniMapWnd::CMiniMapWnd(CT7WinDoc& doc, CT7WinView& view, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_doc(doc),
-      m_view(view), m_placement(*this, QStringLiteral("Mini Map")) {
+      m_view(view), m_placement(*this, QString::fromLatin1(PlacementName)) {
     setObjectName(QStringLiteral("MiniMap"));
     setWindowTitle(tr("Mini Map"));
     setFixedSize(ClientSide, ClientSide);

@@ -20,6 +20,8 @@ class CMiniMapWnd : public QWidget {
     Q_OBJECT
 public:
     static constexpr int ClientSide = 256;
+    // The name its placement is saved under.
+    static constexpr const char* PlacementName = "Mini Map";
     // The outlines over the picture: the region the view draws, and the selection.
     static constexpr QRgb RegionColour = 0xFFFFFFFF;
     static constexpr QRgb SelectionColour = 0xFFFF2020;

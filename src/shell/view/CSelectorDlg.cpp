@@ -43,7 +43,8 @@ QIcon ArrowIcon() {
 
 CSelectorDlg::CSelectorDlg(SelectionHolder& selection, QWidget* owner)
     : QDialog(owner, Qt::Tool), m_selection(selection),
-      m_placement(*this, QStringLiteral("Selector"), ToolWindowPlacement::FirstPlace::BottomRight) {
+      m_placement(*this, QString::fromLatin1(PlacementName),
+                  ToolWindowPlacement::FirstPlace::BottomRight) {
     setObjectName(QStringLiteral("Selector"));
     setWindowTitle(tr("Selector"));
 

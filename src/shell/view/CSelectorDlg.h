@@ -24,6 +24,9 @@ class SelectorSpinBox;
 class CSelectorDlg : public QDialog {
     Q_OBJECT
 public:
+    // The name its placement is saved under.
+    static constexpr const char* PlacementName = "Selector";
+
     // A hidden modeless window owned by owner (the main window), at the place saved under
     // "Selector" (shown if it was visible then), showing selection and following its changes;
     // saves its placement there when it goes. selection must outlive the window.

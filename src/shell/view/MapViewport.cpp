@@ -22,7 +22,29 @@
 #include <algorithm>
 #include <cmath>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace t7 {
+
+namespace {
+
+// A frame that builds the faces of this many cubes anew (a whole layer of the map, or more) frees
+// the faces of the region before, megabytes the allocator keeps for itself.
+constexpr size_t LargeRebuild = 256 * 256;
+// How long the view must stay without such a frame before that memory goes back to the system:
+// while the camera moves over a large region every frame rebuilds it, and would only fault the
+// pages in again.
+constexpr int HeapReturnDelayMs = 500;
+
+void ReturnFreeHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 MapViewport::MapViewport(QWidget& host, CT7WinDoc& doc, const ViewState& state)
     : m_host(host), m_doc(doc), m_state(state),
@@ -40,6 +62,12 @@ MapViewport::MapViewport(QWidget& host, CT7WinDoc& doc, const ViewState& state)
     host.setFocusProxy(m_container);
     m_renderer.SetWarningBeep([this] { m_doc.Ui().Beep(); });
     m_picker.SetWarningBeep([this] { m_doc.Ui().Beep(); });
+    m_idle.setSingleShot(true);
+    m_idle.setInterval(0);
+    connect(&m_idle, &QTimer::timeout, this, &MapViewport::IdleStep);
+    m_heapReturn.setSingleShot(true);
+    m_heapReturn.setInterval(HeapReturnDelayMs);
+    connect(&m_heapReturn, &QTimer::timeout, this, &ReturnFreeHeap);
 }
 
 MapViewport::~MapViewport() {
@@ -55,6 +83,7 @@ void MapViewport::ScheduleFrame() {
 
 void MapViewport::StyleChanged() {
     m_renderer.StyleChanged();
+    m_idleDone = false;
 }
 
 std::optional<CubeHit> MapViewport::PickCube(QPoint point) {
@@ -136,6 +165,7 @@ void MapViewport::Initialize() {
     disconnect(m_contextGoing);
     m_contextGoing = connect(m_window->context(), &QOpenGLContext::aboutToBeDestroyed, this,
                              &MapViewport::ReleaseGL, Qt::DirectConnection);
+    m_idleDone = false;
 }
 
 void MapViewport::ReleaseGL() {
@@ -153,15 +183,18 @@ void MapViewport::Resize() {
         return;
     MapCamera::SetViewProjection(m_glContext, m_glContext.ClientWidth(),
                                  m_glContext.ClientHeight());
-    // The framebuffer exists from here on: ready the software renderer before the first paint.
-    m_renderer.WarmUp(m_glContext, m_doc.style);
 }
 
 void MapViewport::Paint() {
     ViewState shown = m_state;
     shown.selection = m_doc.selection.Get();
     m_renderer.DrawFrame(m_glContext, m_doc.map, m_doc.style, shown);
+    if (m_renderer.LastFrame().rebuiltCubes >= LargeRebuild)
+        m_heapReturn.start();
     emit FrameDrawn();
+    // The first frame comes first: the rest is readied after it.
+    if (!m_idleDone)
+        m_idle.start();
     if (!m_glContext.MakeCurrent())
         return;
     // Every pixel opaque, the empty black around the map too: under a compositor the alpha
@@ -177,6 +210,18 @@ void MapViewport::Paint() {
     }
     if (!m_printing && ShowsNothingToDraw())
         PaintNothingToDraw();
+}
+
+void MapViewport::IdleStep() {
+    // A few images a step, each a fraction of a millisecond: input waiting is handled between.
+    constexpr size_t ImagesPerStep = 16;
+    if (!m_glContext.MakeCurrent())
+        return; // no context yet, or none now: the next frame starts again
+    m_renderer.WarmUp(m_glContext, m_doc.style);
+    if (m_renderer.UploadWaiting(m_glContext, m_doc.style, ImagesPerStep) > 0)
+        m_idle.start();
+    else
+        m_idleDone = true;
 }
 
 void MapViewport::PaintNothingToDraw() {

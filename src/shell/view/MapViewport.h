@@ -9,6 +9,7 @@
 #include <QMetaObject>
 #include <QObject>
 #include <QPoint>
+#include <QTimer>
 
 #include <optional>
 
@@ -66,6 +67,9 @@ public:
     // Prints frame on one page of printer.
     static void PrintFrame(QPrinter& printer, const QImage& frame);
 
+    // What the last frame drew: faces, sprites and the cubes whose faces it built anew.
+    const MapRenderer::FrameCounts& LastFrame() const { return m_renderer.LastFrame(); }
+
     // Whether the frame shows its "nothing to draw" line over the black.
     bool ShowsNothingToDraw() const;
     // The host's width over its height.
@@ -80,6 +84,9 @@ private:
     void Initialize();
     void Resize();
     void Paint();
+    // One step of what the frames after the first want ready, done while nothing else waits:
+    // the warm-up, then a few of the style's images no frame has drawn yet.
+    void IdleStep();
     // Says why the frame is black, and the way back, over whatever framebuffer is bound.
     void PaintNothingToDraw();
     void ReleaseGL();
@@ -93,6 +100,9 @@ private:
     MapRenderer m_renderer;
     MapPicker m_picker;
     QMetaObject::Connection m_contextGoing;
+    QTimer m_idle;           // the next IdleStep
+    QTimer m_heapReturn;     // after the last frame that rebuilt a large region
+    bool m_idleDone = false; // for this context and style
     bool m_printing = false; // drawing the frame for paper: no overlay
 };
 
