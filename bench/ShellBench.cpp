@@ -5,10 +5,13 @@
 // checked first for drawing what the benchmark's name says: the "faces" counter):
 // - a one-cube Apply against one frame of the same view, plus 20 ms;
 // - a whole-map Apply against three copies of the grid plus one frame;
-// - the editor's save against the writer call of `t7map convert` (no progress window).
+// - the editor's save against the writer call of `t7map convert` (no progress window);
+// - each step of a 50-face paint drag in Paint Mode, mouse move to frame shown, against one
+//   frame of the same view, plus 20 ms.
 // Run it by hand under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/t7bench_shell
 
 #include "bench/BenchCities.h"
+#include "core/edit/CameraLens.h"
 #include "core/edit/Selection.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
@@ -43,10 +46,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace t7 {
 namespace {
@@ -186,6 +191,71 @@ BENCHMARK(BM_ApplyWholeMapVs3GridCopiesPlusFrame)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 
+// A drag in Paint Mode over fifty points a cube of the ground apart, ten a row in five rows back
+// and forth across the middle of the view; each move that paints a face is timed up to the view's
+// frame on screen, and the slowest against one frame of the same view plus 20 ms. The lid tile
+// changes from one drag to the next, so that every drag paints its faces anew.
+void BM_PaintDragStepVsFramePlus20ms(benchmark::State& state) {
+    CT7WinView& view = g_editor.View();
+    CT7WinDoc& doc = g_editor.Doc();
+    view.state = state.range(0) == 0 ? StartupView() : WholeCityInView();
+    g_editor.app->Commands()->Trigger(CommandId::PaintEditMode);
+    WaitForFrame(view);
+    // A cube apart at the ground's lids, whatever the distance.
+    const int pitch = std::max(
+        2, int(1.0 / CameraLens::UnitsPerPixel(view.state, view.height(), MapGrid::Layers - 1)));
+    const QPoint corner = QPoint(view.width(), view.height()) / 2 - QPoint(5 * pitch, 2 * pitch);
+    std::vector<QPoint> points;
+    for (int row = 0; row < 5; ++row)
+        for (int i = 0; i < 10; ++i)
+            points.push_back(corner + QPoint((row % 2 ? 9 - i : i) * pitch, row * pitch));
+
+    double frameSeconds = 0, stepSeconds = 0, worstSeconds = 0;
+    size_t steps = 0, faces = 0;
+    int tile = 1;
+    for (auto _ : state) {
+        frameSeconds += FrameSeconds(state, view);
+        doc.tiles.Choose(TilePalette::Kind::Lids, tile);
+        tile = tile == 1 ? 2 : 1;
+        QTest::mousePress(&view, Qt::LeftButton, {}, points[0]);
+        WaitForFrame(view);
+        double worst = 0;
+        for (size_t i = 1; i < points.size(); ++i) {
+            const uint64_t before = doc.Document().Generation();
+            const Clock::time_point start = Clock::now();
+            QTest::mouseMove(&view, points[i]);
+            if (doc.Document().Generation() == before)
+                continue; // nothing painted, nothing to show
+            if (!WaitForFrame(view))
+                state.SkipWithError("the view showed no frame after a paint step");
+            const double seconds = SecondsSince(start);
+            stepSeconds += seconds;
+            worst = std::max(worst, seconds);
+            ++steps;
+        }
+        QTest::mouseRelease(&view, Qt::LeftButton, {}, points.back());
+        faces = size_t(doc.Document().LastEdit().ChangeCount());
+        worstSeconds = std::max(worstSeconds, worst);
+        state.SetIterationTime(worst);
+        QCoreApplication::processEvents();
+    }
+    g_editor.app->Commands()->Trigger(CommandId::MapEditMode);
+    const double n = double(state.iterations());
+    state.counters["faces"] = double(faces);
+    state.counters["frame_ms"] = 1e3 * frameSeconds / n;
+    state.counters["step_mean_ms"] = steps ? 1e3 * stepSeconds / double(steps) : 0.0;
+    state.counters["step_worst_ms"] = 1e3 * worstSeconds;
+    state.counters["baseline_ms"] = 1e3 * (frameSeconds / n + 0.020);
+    state.counters["ratio"] = worstSeconds / (frameSeconds / n + 0.020);
+}
+BENCHMARK(BM_PaintDragStepVsFramePlus20ms)
+    ->ArgName("whole_city")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
 // Ctrl+S on the open compressed map against the writer call `t7map convert` makes.
 void BM_EditorSaveVsConvertWrite(benchmark::State& state) {
     CT7WinDoc& doc = g_editor.Doc();
@@ -274,7 +344,7 @@ int main(int argc, char** argv) {
     frame.show();
     if (!QTest::qWaitForWindowExposed(&frame))
         return 1;
-    // The three tool windows open, as while editing.
+    // The tool windows open, as while editing.
     for (QWidget* window : frame.Tools().Windows()) {
         window->show();
         if (!QTest::qWaitForWindowExposed(window))

@@ -2,10 +2,10 @@
 #include "cli/MapCommands.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
 #include "cli/JsonWriter.h"
 #include "cli/MapInput.h"
-#include "cli/TerminalProgress.h"
 #include "core/check/MapChecker.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapReader.h"
@@ -13,8 +13,6 @@
 #include "core/map/MapPaths.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
-#include "core/style/MessageSink.h"
-#include "core/style/StyleReader.h"
 #include "core/style/StyleSummary.h"
 #include "sample/SampleCity.h"
 #include "sample/SampleStyle.h"
@@ -97,86 +95,6 @@ constexpr const char* SampleHelp =
     "Writes the demonstration city DIR/city.cmp and its style DIR/STYLE001.gry, creating\n"
     "DIR when needed. The same bytes every time.\n";
 
-// Passes the style loader's messages on as lines naming the style.
-class StreamMessages final : public MessageSink {
-public:
-    StreamMessages(const CommandReport& report, std::string source)
-        : m_report(report), m_source(std::move(source)) {}
-    void Message(const std::string& text) override { m_report.Note(m_source + ": " + text); }
-
-private:
-    const CommandReport& m_report;
-    std::string m_source;
-};
-
-// Reads the map at path ("-": standard input) into map, keeping the file's bytes when asked.
-// Nothing on success; on failure, reports why and gives the exit status.
-std::optional<int> ReadMap(const std::string& path, const CommandIo& io,
-                           const CommandReport& report, CityMap& map,
-                           std::vector<uint8_t>* keptBytes = nullptr) {
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(path, io.in, bytes, reason) || !MapReader::Parse(bytes, map, &reason))
-        return report.Fail(MapInput::DisplayName(path) + ": " + reason);
-    if (keptBytes)
-        keptBytes->swap(bytes);
-    return std::nullopt;
-}
-
-// Reads what a command needs of the style at path ("-": standard input): fromFile(path, messages)
-// reads a file, fromBytes(bytes, messages) the bytes of standard input. What the style's reader
-// says is reported in lines naming the style. False when the style cannot be read.
-template <class FromFile, class FromBytes>
-bool ReadStyle(const std::string& path, const CommandIo& io, const CommandReport& report,
-               FromFile fromFile, FromBytes fromBytes) {
-    StreamMessages messages(report, MapInput::DisplayName(path));
-    if (!MapInput::IsStream(path))
-        return fromFile(path, messages);
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(path, io.in, bytes, reason)) {
-        messages.Message(reason);
-        return false;
-    }
-    return fromBytes(std::span<const uint8_t>(bytes), messages);
-}
-
-bool LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
-               const CommandReport& report) {
-    StreamMessages messages(report, MapInput::DisplayName(path));
-    return MapInput::LoadStyle(path, io.in, style, messages);
-}
-
-// The model numbers of the car records of the style at path ("-": standard input), which is all
-// a save needs of a style; its warnings about those records are reported.
-bool LoadCarModels(std::vector<uint8_t>& models, const std::string& path, const CommandIo& io,
-                   const CommandReport& report) {
-    return ReadStyle(
-        path, io, report,
-        [&](const std::string& file, MessageSink& messages) {
-            return CZantStyle::LoadCarModelNumbers(file, models, messages);
-        },
-        [&](std::span<const uint8_t> bytes, MessageSink& messages) {
-            models = StyleReader::CarModelNumbers(bytes, messages);
-            return true;
-        });
-}
-
-// The counts and car models of the style at path ("-": standard input), which is all a check
-// needs of a style; its warnings about what that reads are reported.
-bool LoadSummary(StyleSummary& summary, const std::string& path, const CommandIo& io,
-                 const CommandReport& report) {
-    return ReadStyle(
-        path, io, report,
-        [&](const std::string& file, MessageSink& messages) {
-            return CZantStyle::LoadSummary(file, summary, messages);
-        },
-        [&](std::span<const uint8_t> bytes, MessageSink& messages) {
-            summary = StyleReader::Summary(bytes, messages);
-            return true;
-        });
-}
-
 // The one --style option of words, given in usage as it is wrong; nothing without one.
 std::optional<std::string> StyleOption(const CommandArguments& words, std::string& usage) {
     std::optional<std::string> stylePath;
@@ -248,33 +166,6 @@ void PrintProblemsJson(const MapChecker& checker, std::ostream& out) {
     out << '\n';
 }
 
-// Saves map at path as the editor's Save does, with the style's car model numbers carModels:
-// quick format for a ".t7" name, compressed for any other.
-int Save(const CityMap& map, std::span<const uint8_t> carModels, const std::string& path,
-         const CommandIo& io, const CommandReport& report) {
-    std::string reason;
-    if (IsQuickFormatName(path)) {
-        if (!map.WriteQuick(path, carModels, &reason))
-            return report.Fail("cannot save " + path + ": " + reason);
-        return CommandReport::Success;
-    }
-    std::unique_ptr<ProgressSink> progress;
-    if (io.progress != TerminalProgress::Line::None)
-        progress = std::make_unique<TerminalProgress>(io.err, 256, io.progress);
-    else
-        progress = std::make_unique<NullProgress>();
-    const CityMap::SaveOutcome outcome = map.WriteCompressed(path, carModels, *progress, &reason);
-    progress.reset(); // ends the progress line before any message
-    switch (outcome) {
-    case CityMap::SaveOutcome::Saved:
-        return CommandReport::Success;
-    case CityMap::SaveOutcome::Cancelled:
-        return report.Fail("the save of " + path + " was cancelled");
-    default:
-        return report.Fail("cannot save " + path + ": " + reason);
-    }
-}
-
 } // namespace
 
 int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io) {
@@ -293,7 +184,7 @@ int RunInfoCommand(const std::vector<std::string>& args, const CommandIo& io) {
     const std::string& path = words.Operands()[0];
     CityMap map;
     std::vector<uint8_t> bytes;
-    if (const auto failed = ReadMap(path, io, report, map, &bytes))
+    if (const auto failed = CommandMapFiles::ReadMap(path, io, report, map, &bytes))
         return *failed;
 
     size_t cars = 0;
@@ -352,15 +243,11 @@ int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io)
         return report.Usage("IN and STYLE cannot both be standard input");
 
     CityMap map;
-    if (const auto failed = ReadMap(in, io, report, map))
-        return *failed;
-    const std::string style = stylePath ? *stylePath : StylePathFor(in, map.styleNumber);
     std::vector<uint8_t> models;
-    if (!LoadCarModels(models, style, io, report))
-        return report.Fail("cannot read the style file " + MapInput::DisplayName(style));
-    if (const size_t unbound = map.BindCars(models))
-        report.Note("warning: " + CityMap::UnboundCarsMessage(unbound).English());
-    return Save(map, models, outPath, io, report);
+    if (const auto failed =
+            CommandMapFiles::ReadMapWithStyle(in, stylePath, io, report, map, models))
+        return *failed;
+    return CommandMapFiles::Save(map, models, outPath, io, report);
 }
 
 int RunCheckCommand(const std::vector<std::string>& args, const CommandIo& io) {
@@ -385,11 +272,11 @@ int RunCheckCommand(const std::vector<std::string>& args, const CommandIo& io) {
         return report.Usage("MAP and STYLE cannot both be standard input");
 
     CityMap map;
-    if (const auto failed = ReadMap(path, io, report, map))
+    if (const auto failed = CommandMapFiles::ReadMap(path, io, report, map))
         return *failed;
     const std::string style = stylePath ? *stylePath : StylePathFor(path, map.styleNumber);
     StyleSummary summary;
-    if (!LoadSummary(summary, style, io, report))
+    if (!CommandMapFiles::LoadSummary(summary, style, io, report))
         return report.Fail("cannot read the style file " + MapInput::DisplayName(style));
     map.BindCars(summary.carModels); // a car the style lacks is a problem of its own
 
@@ -430,9 +317,9 @@ int RunSampleCommand(const std::vector<std::string>& args, const CommandIo& io) 
         return report.Fail("cannot write " + stylePath + ": " + reason);
     // The map is saved through the style as loaded from disk, as the editor would save it.
     CZantStyle style;
-    if (!LoadStyle(style, stylePath, io, report))
+    if (!CommandMapFiles::LoadStyle(style, stylePath, io, report))
         return report.Fail("cannot read the style file " + stylePath);
-    return Save(SampleCity::Build(), style.CarModelNumbers(), mapPath, io, report);
+    return CommandMapFiles::Save(SampleCity::Build(), style.CarModelNumbers(), mapPath, io, report);
 }
 
 } // namespace t7

@@ -8,6 +8,7 @@
 #include "cli/ExportCommand.h"
 #include "cli/MapCommands.h"
 #include "cli/RenderCommand.h"
+#include "cli/ReplaceTilesCommand.h"
 #include "cli/TerminalProgress.h"
 #include "cli/ThumbnailCommand.h"
 #include "core/document/Version.h"
@@ -52,6 +53,11 @@ constexpr const char* Help =
     "                                  --style STYLE  --box X0,Y0,Z0,X1,Y1,Z1  --objects\n"
     "  sample DIR                      write the demonstration city DIR/city.cmp and its\n"
     "                                  style DIR/STYLE001.gry\n"
+    "  replace-tiles IN OUT --from A --to B [options]\n"
+    "                                  replace tile A by tile B on the lids, sides or both\n"
+    "                                  of the map IN or of a box of it, and save OUT as\n"
+    "                                  convert does: --faces lids|sides|both\n"
+    "                                  --box X0,Y0,Z0,X1,Y1,Z1  --style STYLE\n"
     "\n"
     "  --help                          show this help\n"
     "  --version                       show the version and the licence\n"
@@ -92,6 +98,8 @@ int Run(std::vector<std::string> words, const t7::CommandIo& io, std::string& co
         return t7::RunSampleCommand(rest, io);
     if (command == "render")
         return t7::RunRenderCommand(rest, io);
+    if (command == "replace-tiles")
+        return t7::RunReplaceTilesCommand(rest, io);
     if (command == "thumbnail")
         return t7::RunThumbnailCommand(rest, io);
     if (command == "diff")

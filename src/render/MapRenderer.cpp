@@ -77,11 +77,14 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
         CheckRegionAndStyle(style, region);
         const std::optional<ClipVolume::Eye> eye = clip.FindEye();
         RefreshLayers(map.grid, style, region, view.layerHidden);
+        // An empty box tints nothing.
+        const Selection tinted =
+            view.tintSelection ? view.selection : Selection{0, 0, 0, -1, -1, -1};
         for (int z = 5; z >= 0; --z) {
             if (view.layerHidden[size_t(z)])
                 continue;
             const Layer& layer = m_layers[size_t(z)];
-            const LayerFaces::View layerView(layer.lids, region, clip, eye, view.selection);
+            const LayerFaces::View layerView(layer.lids, region, clip, eye, tinted);
             DrawFaces(layer.lids, layerView, style);
             DrawFaces(layer.sides, layerView, style);
         }

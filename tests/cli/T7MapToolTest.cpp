@@ -343,6 +343,141 @@ TEST_F(T7MapToolTest, ConvertTakesTheStyleFromTheOption) {
     EXPECT_EQ(ToolRun::ReadFile(tool.Path("c.cmp")), ToolRun::ReadFile(tool.Path("maps/a.cmp")));
 }
 
+// The fixture's map has block a (lid 1, left 2) at (0, 0, 5) and (1, 0, 5), and block b (top 3)
+// at (2, 0, 4). Each run replaces tiles and saves; the file must be the one the fixture's map,
+// changed by hand, saves as.
+TEST_F(T7MapToolTest, ReplaceTilesChangesOnlyTheChosenTilesAndSavesAsConvertDoes) {
+    WriteCompressed(tool.Path("a.cmp"));
+    struct Cube {
+        int x, y, z;
+        uint8_t Block::*byte;
+        uint8_t tile;
+    };
+    const struct {
+        const char* name;
+        std::vector<std::string> options;
+        const char* out;
+        const char* printed;
+        std::vector<Cube> changed;
+    } cases[] = {
+        {"every face of the map",
+         {"--from", "2", "--to", "9"},
+         "out.cmp",
+         "2 faces changed in 2 cubes\n",
+         {{0, 0, 5, &Block::left, 9}, {1, 0, 5, &Block::left, 9}}},
+        {"lid tiles only",
+         {"--from", "2", "--to", "9", "--faces", "lids"},
+         "out.cmp",
+         "0 faces changed in 0 cubes\n",
+         {}},
+        {"lids",
+         {"--from=1", "--to=200", "--faces=lids"},
+         "out.cmp",
+         "2 faces changed in 2 cubes\n",
+         {{0, 0, 5, &Block::lid, 200}, {1, 0, 5, &Block::lid, 200}}},
+        {"sides",
+         {"--faces", "sides", "--from", "3", "--to", "4"},
+         "out.t7",
+         "1 face changed in 1 cube\n",
+         {{2, 0, 4, &Block::top, 4}}},
+        {"a box",
+         {"--from", "2", "--to", "9", "--box", "1,0,5,1,0,5"},
+         "out.cmp",
+         "1 face changed in 1 cube\n",
+         {{1, 0, 5, &Block::left, 9}}},
+        {"a box of the whole map",
+         {"--from", "3", "--to", "5", "--box", "0,0,0,255,255,5"},
+         "out.cmp",
+         "1 face changed in 1 cube\n",
+         {{2, 0, 4, &Block::top, 5}}},
+        {"a tile by itself",
+         {"--from", "1", "--to", "1"},
+         "out.cmp",
+         "0 faces changed in 0 cubes\n",
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"replace-tiles", "a.cmp", c.out};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        ASSERT_EQ(tool.Run(args), 0) << tool.Err();
+        EXPECT_EQ(tool.Out(), c.printed);
+        EXPECT_EQ(tool.Err(), "");
+
+        CityMap expected = map;
+        for (const Cube& cube : c.changed)
+            expected.grid.At(cube.x, cube.y, cube.z).*cube.byte = cube.tile;
+        std::swap(map, expected);
+        const std::string reference = std::string("reference") + (c.out + 3);
+        if (reference.ends_with(".t7"))
+            WriteQuick(tool.Path(reference));
+        else
+            WriteCompressed(tool.Path(reference));
+        std::swap(map, expected);
+        EXPECT_EQ(ToolRun::ReadFile(tool.Path(c.out)), ToolRun::ReadFile(tool.Path(reference)));
+    }
+}
+
+TEST_F(T7MapToolTest, ReplaceTilesRefusesBadOptionsAndWritesNothing) {
+    WriteCompressed(tool.Path("a.cmp"));
+    const std::vector<std::string> head = {"replace-tiles", "a.cmp", "b.cmp"};
+    const struct {
+        const char* problem;
+        std::vector<std::string> words; // after head, or the whole line for a leading "!"
+    } cases[] = {
+        {"no --from", {"--to", "5"}},
+        {"no --to", {"--from", "5"}},
+        {"neither", {}},
+        {"tile 0", {"--from", "0", "--to", "5"}},
+        {"tile 256", {"--from", "5", "--to", "256"}},
+        {"not a number", {"--from", "x", "--to", "5"}},
+        {"a number and more", {"--from", "5a", "--to", "5"}},
+        {"--from twice", {"--from", "5", "--from", "6", "--to", "5"}},
+        {"no such faces", {"--from", "5", "--to", "6", "--faces", "tops"}},
+        {"five numbers", {"--from", "5", "--to", "6", "--box", "0,0,0,1,1"}},
+        {"a start above its end", {"--from", "5", "--to", "6", "--box", "5,0,0,4,0,0"}},
+        {"past the columns", {"--from", "5", "--to", "6", "--box", "0,0,0,256,0,0"}},
+        {"past the layers", {"--from", "5", "--to", "6", "--box", "0,0,0,0,0,6"}},
+        {"below zero", {"--from", "5", "--to", "6", "--box", "-1,0,0,0,0,0"}},
+        {"--box twice",
+         {"--from", "5", "--to", "6", "--box", "0,0,0,0,0,0", "--box", "0,0,0,0,0,0"}},
+        {"an unknown option", {"--from", "5", "--to", "6", "--all"}},
+        {"a value missing", {"--from", "5", "--to"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.problem);
+        std::vector<std::string> args = head;
+        args.insert(args.end(), c.words.begin(), c.words.end());
+        EXPECT_EQ(tool.Run(args), 2);
+        EXPECT_EQ(tool.Out(), "");
+        ASSERT_GE(tool.ErrLines().size(), 2u);
+        EXPECT_EQ(tool.ErrLines()[0].rfind("t7map: replace-tiles: ", 0), 0u) << tool.Err();
+    }
+    const std::vector<std::vector<std::string>> operands = {
+        {"replace-tiles", "a.cmp", "--from", "1", "--to", "2"},
+        {"replace-tiles", "a.cmp", "b.cmp", "c.cmp", "--from", "1", "--to", "2"},
+        {"replace-tiles", "a.cmp", "-", "--from", "1", "--to", "2"},
+        {"replace-tiles", "-", "b.cmp", "--from", "1", "--to", "2", "--style", "-"},
+    };
+    for (const auto& args : operands) {
+        EXPECT_EQ(tool.Run(args), 2) << args[2];
+        EXPECT_EQ(tool.Out(), "");
+    }
+    EXPECT_FALSE(fs::exists(tool.Path("b.cmp")));
+    EXPECT_FALSE(fs::exists(tool.Path("-")));
+
+    // Failures: one line, nothing written.
+    for (const auto& args : {std::vector<std::string>{"replace-tiles", "missing.cmp", "b.cmp",
+                                                      "--from", "1", "--to", "2"},
+                             std::vector<std::string>{"replace-tiles", "a.cmp", "b.cmp", "--from",
+                                                      "1", "--to", "2", "--style", "no.gry"}}) {
+        EXPECT_EQ(tool.Run(args), 1) << args[1];
+        EXPECT_EQ(tool.ErrLines().size(), 1u) << tool.Err();
+        EXPECT_EQ(tool.Out(), "");
+    }
+    EXPECT_FALSE(fs::exists(tool.Path("b.cmp")));
+}
+
 TEST_F(T7MapToolTest, UsageErrorsExitWithTwo) {
     WriteCompressed(tool.Path("a.cmp"));
     const std::vector<std::vector<std::string>> cases = {
@@ -385,7 +520,7 @@ TEST_F(T7MapToolTest, HelpAndVersion) {
     EXPECT_EQ(tool.Run({"--help"}), 0);
     for (const char* command :
          {"info MAP [--json]", "diff A B [--json]", "convert IN OUT", "render MAP PNG",
-          "thumbnail MAP PNG", "check MAP", "export MAP OUT", "sample DIR"})
+          "thumbnail MAP PNG", "check MAP", "export MAP OUT", "sample DIR", "replace-tiles IN OUT"})
         EXPECT_NE(tool.Out().find(command), std::string::npos) << command;
     EXPECT_EQ(tool.Err(), "");
 }
@@ -413,6 +548,16 @@ TEST_F(T7MapToolTest, EveryCommandFollowsTheSharedConventions) {
          0,
          "Usage: t7map render MAP PNG"},
         {"help writes nothing", {"sample", "new", "--help"}, "", 0, "Usage: t7map sample DIR\n"},
+        {"replace-tiles has its own help",
+         {"replace-tiles", "--help"},
+         "",
+         0,
+         "Usage: t7map replace-tiles IN OUT --from A --to B"},
+        {"- as replace-tiles' IN",
+         {"replace-tiles", "-", "replaced.t7", "--from", "9", "--to", "8"},
+         "a.cmp",
+         0,
+         "0 faces changed in 0 cubes\n"},
         {"check's own usage", {"check", "-h"}, "", 0, "Usage: t7map check MAP"},
         {"-- ends the options", {"info", "--", "-odd.cmp"}, "", 0, mapInfo},
         {"after -- even --help is a file", {"info", "--", "--help"}, "", 1, ""},
@@ -462,6 +607,8 @@ TEST_F(T7MapToolTest, EveryCommandFollowsTheSharedConventions) {
     EXPECT_EQ(ToolRun::ReadFile(tool.Path("piped.t7")),
               ToolRun::ReadFile(tool.Path("reference.t7")));
     EXPECT_EQ(ToolRun::ReadFile(tool.Path("styled.t7")),
+              ToolRun::ReadFile(tool.Path("reference.t7")));
+    EXPECT_EQ(ToolRun::ReadFile(tool.Path("replaced.t7")),
               ToolRun::ReadFile(tool.Path("reference.t7")));
 }
 

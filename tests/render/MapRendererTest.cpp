@@ -368,6 +368,14 @@ TEST_F(MapRendererTest, SelectedCubesAreTintedAndOutlinedOverEverything) {
     EXPECT_EQ(Hex(PixelAt(frame, 0, 0, 0)), Hex(F::LidRgb(1)));
     edge = At(-0.5, 0, 0); // the box has no width: both its X edges lie at -0.5
     EXPECT_TRUE(FoundNear(frame, edge.x, edge.y, OutlineRed));
+
+    // Without the tint the selected cube shows as it is, inside its outline.
+    state.selection = {128, 124, 0, 128, 124, 0};
+    state.tintSelection = false;
+    frame = Draw();
+    EXPECT_EQ(Hex(PixelAt(frame, 0, 0, 0)), Hex(F::LidRgb(1)));
+    edge = At(0, 0.5, 0);
+    EXPECT_TRUE(FoundNear(frame, edge.x, edge.y, OutlineRed));
 }
 
 // ---- Objects and cars -------------------------------------------------------------------------

@@ -118,6 +118,29 @@ TEST_F(AutoSlopeCommandTest, TheDialogOpensWithTheGuessAndItsChoicesSlopeTheSave
             }
 }
 
+// Over air just above the ground, the ramp builds itself out of sloped copies of the ground, and
+// the dialog says which layers it runs between.
+TEST_F(AutoSlopeCommandTest, ARampOverAirRisesOutOfTheGroundAndTheDialogSaysWhere) {
+    doc.selection.Set({40, 110, 4, 43, 117, 4});
+    QString said;
+    ui->autoSlopeDialog = [&](CAutoSlopeDlg& dialog) {
+        said = dialog.RampText();
+        dialog.SetDirection(D::North);
+        dialog.SetKind(K::EightCubes);
+        return true;
+    };
+    ASSERT_TRUE(commands.Trigger(CommandId::ToolsAutoSlope));
+    EXPECT_EQ(said, "The ramp rises from layer 5 to layer 4.");
+    EXPECT_TRUE(ui->messages.empty());
+    for (int y = 110; y <= 117; ++y)
+        for (int x = 40; x <= 43; ++x) {
+            Block expected = Ground();
+            expected.SetSlope(9 + (117 - y));
+            EXPECT_EQ(doc.map.grid.At(x, y, 4), expected) << x << "," << y;
+            EXPECT_EQ(doc.map.grid.At(x, y, 5), Ground());
+        }
+}
+
 TEST_F(AutoSlopeCommandTest, CancelOrNothingToSlopeChangesNothing) {
     const MapGrid before = doc.map.grid;
     // Cancelled.

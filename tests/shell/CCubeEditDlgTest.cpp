@@ -15,10 +15,12 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 namespace t7 {
 namespace {
@@ -194,6 +196,59 @@ TEST_F(CubeEditDlgTest, RevertRestoresTheMergedStateAndLeavesTheMap) {
     EXPECT_EQ(dlg->Preview().previewFaceMixed[0], 1);
     EXPECT_EQ(At(30), first);
     EXPECT_EQ(At(31), second);
+}
+
+// The face strip: each button names its face over the selection's tile, or [--] where the tiles
+// differ, and picks the face's tile as a right click on the preview does; Apply writes it.
+TEST_F(CubeEditDlgTest, TheFaceStripShowsAndPicksEachFacesTile) {
+    const auto text = [this](const char* name) { return Child<QToolButton>(name)->text(); };
+    EXPECT_EQ(text("lidFace"), "Lid\n[--]");
+    EXPECT_EQ(text("leftFace"), "Left\n7");
+    EXPECT_EQ(text("topFace"), "Top\n0");
+    EXPECT_EQ(text("bottomFace"), "Bottom\n0");
+    EXPECT_EQ(text("rightFace"), "Right\n0");
+
+    auto& ui = static_cast<test::FakeWindowUi&>(doc.Ui());
+    const WindowUi::TileImages* offered = nullptr;
+    int current = -2;
+    ui.pickTexture = [&](const WindowUi::TileImages& images, int, int now) {
+        offered = &images;
+        current = now;
+        return std::optional<int>(3);
+    };
+    Child<QToolButton>("lidFace")->click();
+    EXPECT_EQ(offered, &doc.style.lidTiles);
+    EXPECT_EQ(current, 8) << "the preview's lid, as a right click on it offers";
+    EXPECT_EQ(text("lidFace"), "Lid\n3");
+    EXPECT_EQ(dlg->Preview().workingBlock.lid, 3);
+
+    // All Sides: one side tile for the four, the picker starting on none as they differ.
+    ui.pickTexture = [&](const WindowUi::TileImages& images, int, int now) {
+        offered = &images;
+        current = now;
+        return std::optional<int>(5);
+    };
+    Button("allSides")->click();
+    EXPECT_EQ(offered, &doc.style.sideTiles);
+    EXPECT_EQ(current, -1);
+    for (const char* name : {"topFace", "bottomFace", "leftFace", "rightFace"})
+        EXPECT_TRUE(text(name).endsWith("\n5")) << name;
+    EXPECT_EQ(At(30), first) << "nothing is written before Apply";
+
+    Button("apply")->click();
+    for (Block* b : {&At(30), &At(31)}) {
+        EXPECT_EQ(b->lid, 3);
+        EXPECT_EQ(b->left, 5);
+        EXPECT_EQ(b->right, 5);
+        EXPECT_EQ(b->top, 5);
+        EXPECT_EQ(b->bottom, 5);
+    }
+    EXPECT_EQ(text("lidFace"), "Lid\n3");
+
+    // A cancelled picker changes nothing.
+    ui.pickTexture = [](const WindowUi::TileImages&, int, int) { return std::nullopt; };
+    Child<QToolButton>("topFace")->click();
+    EXPECT_EQ(text("topFace"), "Top\n5");
 }
 
 TEST_F(CubeEditDlgTest, EnterAppliesAndEscapeHides) {

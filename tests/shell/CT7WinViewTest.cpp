@@ -16,6 +16,7 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
+#include "shell/view/CTilesWnd.h"
 #include "shell/view/MapGLWindow.h"
 
 #include "FakeWindowUi.h"
@@ -179,9 +180,12 @@ TEST_F(ViewTest, CommandsStartEnabledAndCheckedAsTheStateSays) {
         {CommandId::MapEditMode, true, true},
         {CommandId::ObjectEditMode, true, false},
         {CommandId::RouteEditMode, true, false},
+        {CommandId::PaintEditMode, true, false},
+        {CommandId::ViewTintSelection, true, true},
         {CommandId::ViewMiniMap, true, false},
         {CommandId::ViewCubeEditor, true, false},
         {CommandId::ViewSelector, true, false},
+        {CommandId::ViewTiles, true, false},
         // Cut has no handler and stays greyed; Copy and Paste are always enabled.
         {CommandId::EditCut, false, std::nullopt},
         {CommandId::EditCopy, true, std::nullopt},
@@ -276,11 +280,12 @@ TEST_F(ViewTest, ObjectEditModeOffersItsTextOncePerRun) {
 struct ToolWindowCase {
     const char* name;
     CommandId command;
-    int textId;
+    int textId; // 0: the window offers none
     const char* objectName;
     const char* title;
     const char* stateName;
     std::function<QWidget*(ToolWindows&)> window;
+    bool resizable = false;
 };
 
 void PrintTo(const ToolWindowCase& c, std::ostream* os) {
@@ -294,7 +299,15 @@ const ToolWindowCase kToolWindows[] = {
      "Cube Edit", [](ToolWindows& tools) -> QWidget* { return tools.CubeEdit(); }},
     {"Selector", CommandId::ViewSelector, InfoTexts::Selector, "Selector", "Selector", "Selector",
      [](ToolWindows& tools) -> QWidget* { return tools.Selector(); }},
+    // The tiles wrap with the window's width, so it can be resized.
+    {"Tiles", CommandId::ViewTiles, 0, "Tiles", "Tiles", "Tiles",
+     [](ToolWindows& tools) -> QWidget* { return tools.Tiles(); }, true},
 };
+
+// The information texts a toggle of c offers once.
+std::vector<int> OfferedOnce(const ToolWindowCase& c) {
+    return c.textId ? std::vector<int>{c.textId} : std::vector<int>{};
+}
 
 class ToolWindowTest : public ViewTest, public ::testing::WithParamInterface<ToolWindowCase> {
 protected:
@@ -312,7 +325,11 @@ TEST_P(ToolWindowTest, IsAHiddenToolWindowOfItsOwner) {
     EXPECT_EQ(w->windowType(), Qt::Tool);
     EXPECT_EQ(w->parentWidget(), &v);
     EXPECT_FALSE(w->isVisible());
-    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "tool windows are not resizable";
+    if (GetParam().resizable) {
+        EXPECT_NE(w->minimumSize(), w->maximumSize());
+    } else {
+        EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "tool windows are not resizable";
+    }
 }
 
 TEST_P(ToolWindowTest, ToggleOffersItsTextOnceBeforeTheFirstToggle) {
@@ -326,8 +343,10 @@ TEST_P(ToolWindowTest, ToggleOffersItsTextOnceBeforeTheFirstToggle) {
         EXPECT_EQ(w->isVisible(), expectVisible);
         EXPECT_EQ(action->isChecked(), expectVisible);
     }
-    EXPECT_EQ(infos, std::vector<int>{GetParam().textId});
-    EXPECT_EQ(visibleAtText, false);
+    EXPECT_EQ(infos, OfferedOnce(GetParam()));
+    if (GetParam().textId) {
+        EXPECT_EQ(visibleAtText, false);
+    }
 
     // Closed by its own close box or Esc: the mark follows.
     w->close();
@@ -342,7 +361,7 @@ TEST_P(ToolWindowTest, RestoredVisibleThenFirstToggleShowsTextAndHides) {
     QAction* action = Action(GetParam().command);
     EXPECT_TRUE(action->isChecked());
     action->trigger();
-    EXPECT_EQ(infos, std::vector<int>{GetParam().textId});
+    EXPECT_EQ(infos, OfferedOnce(GetParam()));
     EXPECT_FALSE(w->isVisible());
     EXPECT_FALSE(action->isChecked());
 }

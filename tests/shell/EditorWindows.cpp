@@ -17,9 +17,11 @@
 #include "shell/dialogs/CObjectDlg.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CWorkingDialog.h"
+#include "shell/view/CFindTilesDlg.h"
 #include "shell/view/CMapProblemsWnd.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
+#include "shell/view/CTilesWnd.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -49,6 +51,8 @@ std::vector<EditorWindow> EditorWindows(ToolWindows& tools, const CZantStyle& st
         {"Selector", [&tools](auto&) -> QWidget* { return tools.Selector(); }},
         {"Mini Map", [&tools](auto&) -> QWidget* { return tools.MiniMap(); }},
         {"Map Problems", [&tools](auto&) -> QWidget* { return tools.Problems(); }},
+        {"Tiles", [&tools](auto&) -> QWidget* { return tools.Tiles(); }},
+        {"Find and Replace Tiles", [&tools](auto&) -> QWidget* { return tools.FindTiles(); }},
         {"Export", [](auto& owned) { return Own(owned, std::make_unique<CExportDlg>(true)); }},
         {"New Map", [&s](auto& owned) { return Own(owned, std::make_unique<CNewMapDlg>(s)); }},
         {"Car", [&s](auto& owned) { return Own(owned, std::make_unique<CCarDlg>(s)); }},

@@ -12,6 +12,7 @@
 #include "shell/app/HelpWindow.h"
 #include "shell/app/ToolWindows.h"
 #include "shell/base/CommandTable.h"
+#include "shell/base/ToolWindowMnemonics.h"
 #include "shell/base/Translations.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CAboutDlg.h"
@@ -173,7 +174,8 @@ std::vector<std::string> MnemonicProblems(QWidget* window) {
 
     const QStringList standardTexts = StandardButtonTexts();
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (!button->isVisibleTo(window) || button->text().isEmpty())
+        if (!button->isVisibleTo(window) || button->text().isEmpty() ||
+            button->property(ToolWindowMnemonics::WithoutMnemonic).toBool())
             continue;
         if (carry(button, button->text()))
             continue;

@@ -110,11 +110,14 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
         {"FileMenu",
          {"&New", "&Open...", "&Save", "Save &As...", "&Export...", "-", "&Print...",
           "Print Pre&view", "P&rint Setup...", "-", "Recent File", "-", "E&xit"}},
-        {"EditMenu", {"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste"}},
-        {"ToolsMenu", {"Auto &Slope...", "Government Buildings...", "-", "&Check Map"}},
+        {"EditMenu",
+         {"&Undo", "&Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Find and Replace Tiles...", "-",
+          "&Build Up", "&Dig Down"}},
+        {"ToolsMenu",
+         {"Auto &Slope...", "Government Buildings...", "-", "&Check Map", "-", "&Paint Mode"}},
         {"ViewMenu",
          {"&Toolbar", "M&isc Toolbar", "&Status Bar", "&Mini-map", "&Cube Editor", "S&elector",
-          "&Map>"}},
+          "Ti&les", "-", "Ti&nt Selection", "&Map>"}},
         {"MapMenu",
          {"Layer &5", "Layer &4", "Layer &3", "Layer &2", "Layer &1", "Layer &0",
           "Show &All Layers"}},
@@ -147,6 +150,10 @@ TEST_F(MainFrameTest, CommandsCarryTheirShortcuts) {
         {C::HelpTopics, "F1"},
         {C::HelpContext, "Shift+F1"},
         {C::FileSaveAs, "Ctrl+Shift+S"},
+        {C::EditFindReplaceTiles, "Ctrl+H"},
+        {C::EditBuildUp, "Ctrl+PgUp"},
+        {C::EditDigDown, "Ctrl+PgDown"},
+        {C::PaintEditMode, "Ctrl+4"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Action(c.id)->shortcuts(), QKeySequence::listFromString(c.keys))
@@ -164,7 +171,11 @@ TEST_F(MainFrameTest, HelpKeysOpenTheHelpWindowAndWhatsThisMode) {
     ASSERT_NE(frame->Help(), nullptr);
     EXPECT_TRUE(frame->Help()->isVisible());
     EXPECT_FALSE(frame->Help()->isModal());
-    EXPECT_TRUE(frame->Help()->Browser()->toPlainText().contains("Cube Edit window"));
+    const QString help = frame->Help()->Browser()->toPlainText();
+    EXPECT_TRUE(help.contains("Cube Edit window"));
+    for (const char* topic : {"Paint Mode", "The Tiles window", "Find and Replace Tiles",
+                              "Build Up and Dig Down", "Auto Slope"})
+        EXPECT_TRUE(help.contains(QString::fromLatin1(topic) + QLatin1Char('\n'))) << topic;
 
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
@@ -188,11 +199,13 @@ TEST_F(MainFrameTest, ToolbarsHoldTheirButtonsInOrder) {
                                                                "ShowObjects",
                                                                "MapEditMode",
                                                                "ObjectEditMode",
+                                                               "PaintEditMode",
                                                                "RouteEditMode",
                                                                "|",
                                                                "ViewMiniMap",
                                                                "ViewCubeEditor",
                                                                "ViewSelector",
+                                                               "ViewTiles",
                                                                "|",
                                                                "FilePrint",
                                                                "AppAbout",

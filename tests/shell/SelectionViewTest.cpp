@@ -8,6 +8,7 @@
 #include "shell/view/MapEditTool.h"
 
 #include "FakeWindowUi.h"
+#include "ViewPoints.h"
 
 #include <QRubberBand>
 #include <QSettings>
@@ -41,13 +42,8 @@ constexpr QSize ViewSize{320, 240};
 constexpr int HoleX = 131, HoleY = 121;
 constexpr int BuildingX = 124, BuildingY = 118;
 
-// The client point over the centre of the lid of cube (x, y, z) in the start-up view (camera at
-// 128, 128, distance 15 + z to the lid, 30 degrees of vertical field of view), x offset by dx
-// cubes.
 QPoint LidPoint(int x, int y, int z, double dx = 0.0) {
-    const double scale = ViewSize.height() / (2.0 * (15 + z) * std::tan(M_PI / 12));
-    return QPoint(int(std::floor(ViewSize.width() / 2.0 + (x - 128 + dx) * scale)),
-                  int(std::floor(ViewSize.height() / 2.0 + (y - 118) * scale)));
+    return test::LidPoint(ViewSize, x, y, z, dx);
 }
 
 // Halfway across the building's east side, which leans out from its lid towards the centre.
@@ -61,6 +57,7 @@ class SelectionViewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         AppSettings::Open()->remove(QStringLiteral("WindowStates"));
+        AppSettings::Open()->remove(QString::fromLatin1(CT7WinView::TintSelectionKey));
         ASSERT_TRUE(StyleFixtures::Load(doc.style).empty());
         for (int y = 114; y <= 123; ++y)
             for (int x = 123; x <= 132; ++x)
@@ -370,6 +367,31 @@ INSTANTIATE_TEST_SUITE_P(
                       TextureCase{"BuildingEastSide", BuildingRightSide(), BuildingX, BuildingY, 0,
                                   &Block::right, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Tint Selection off, the selected cubes show as they are inside their outline; the choice is
+// kept for the next start.
+TEST_F(SelectionViewTest, TintSelectionOffShowsTheSelectedCubesAsTheyAre) {
+    doc.selection.Set({BuildingX, BuildingY, 0, BuildingX, BuildingY, 0});
+    const QPoint lid = LidPoint(BuildingX, BuildingY, 0);
+    const QRgb magenta = qRgb(252, 0, 252);
+    ASSERT_TRUE(commands.Action(CommandId::ViewTintSelection)->isChecked());
+    EXPECT_NE(view->Viewport().GrabFrame().pixel(lid) & 0xFFFFFF, magenta & 0xFFFFFF);
+
+    commands.Trigger(CommandId::ViewTintSelection);
+    EXPECT_FALSE(commands.Action(CommandId::ViewTintSelection)->isChecked());
+    EXPECT_EQ(view->Viewport().GrabFrame().pixel(lid) & 0xFFFFFF, magenta & 0xFFFFFF);
+    EXPECT_EQ(
+        AppSettings::Open()->value(QString::fromLatin1(CT7WinView::TintSelectionKey)).toString(),
+        "0");
+
+    view.reset();
+    CT7WinView again(doc, commands);
+    EXPECT_FALSE(again.state.tintSelection);
+    commands.Trigger(CommandId::ViewTintSelection);
+    EXPECT_EQ(
+        AppSettings::Open()->value(QString::fromLatin1(CT7WinView::TintSelectionKey)).toString(),
+        "1");
+}
 
 TEST_F(SelectionViewTest, RightClickOutsideEveryCubeOrInRouteModeOpensNoPicker) {
     int calls = 0;

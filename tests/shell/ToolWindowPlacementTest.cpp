@@ -13,6 +13,7 @@
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/CT7WinView.h"
+#include "shell/view/CTilesWnd.h"
 
 #include <QSettings>
 #include <QTest>
@@ -132,6 +133,11 @@ INSTANTIATE_TEST_SUITE_P(
                                     ViewWindowCycle(CommandId::ViewSelector,
                                                     [](ToolWindows& tools) -> QWidget* {
                                                         return tools.Selector();
+                                                    })},
+                      PlacementCase{"Tiles", "Tiles",
+                                    ViewWindowCycle(CommandId::ViewTiles,
+                                                    [](ToolWindows& tools) -> QWidget* {
+                                                        return tools.Tiles();
                                                     })}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 

@@ -21,6 +21,9 @@ enum class CommandId {
     EditCut,
     EditCopy,
     EditPaste,
+    EditFindReplaceTiles,
+    EditBuildUp,
+    EditDigDown,
     // Tools
     ToolsAutoSlope,
     ToolsGovernmentBuildings, // never handled: always greyed
@@ -32,6 +35,8 @@ enum class CommandId {
     ViewMiniMap,
     ViewCubeEditor,
     ViewSelector,
+    ViewTiles,
+    ViewTintSelection,
     // View > Map: layers
     Layer0,
     Layer1,
@@ -49,6 +54,7 @@ enum class CommandId {
     MapEditMode,
     ObjectEditMode,
     RouteEditMode,
+    PaintEditMode,
     // Misc toolbar: navigation
     ScrollUp,
     ScrollDown,

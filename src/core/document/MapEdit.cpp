@@ -106,6 +106,24 @@ void MapEdit::ReplaceGrid(const MapGrid& current, const MapGrid& next) {
             ChangeRun(current, 0, y, z, std::span<const Block>(&next.At(0, y, z), MapGrid::Width));
 }
 
+void MapEdit::ChangeCube(const MapGrid& grid, int x, int y, int z, const Block& after) {
+    if (!MapGrid::Contains(x, y, z))
+        return;
+    const Block& before = grid.At(x, y, z);
+    if (before == after)
+        return;
+    CubeListChange* list =
+        m_changes.empty() ? nullptr : std::get_if<CubeListChange>(&m_changes.back());
+    if (!list) {
+        m_changes.emplace_back(CubeListChange{});
+        list = &std::get<CubeListChange>(m_changes.back());
+    }
+    list->indexes.push_back(uint32_t(MapGrid::Index(x, y, z)));
+    list->values.push_back(FromBits(before.Bits() ^ after.Bits()));
+    list->beforeDigest.Add(before.Bits());
+    list->afterDigest.Add(after.Bits());
+}
+
 void MapEdit::InsertObject(size_t index, const MapObject& record) {
     m_changes.emplace_back(ObjectChange{index, std::nullopt, record});
 }
@@ -120,18 +138,41 @@ void MapEdit::ChangeObject(size_t index, const MapObject& before, const MapObjec
 
 size_t MapEdit::ByteCost() const {
     size_t bytes = sizeof(MapEdit) + m_changes.capacity() * sizeof(Change);
-    for (const Change& change : m_changes)
+    for (const Change& change : m_changes) {
         if (const auto* blocks = std::get_if<BlockChange>(&change))
             bytes += (blocks->values.capacity() + blocks->before.capacity()) * sizeof(Block);
+        if (const auto* cubes = std::get_if<CubeListChange>(&change))
+            bytes += cubes->values.capacity() * sizeof(Block) +
+                     cubes->indexes.capacity() * sizeof(uint32_t);
+    }
     return bytes;
 }
 
 CubeBox MapEdit::BlockBounds() const {
     CubeBox bounds;
-    for (const Change& change : m_changes)
+    for (const Change& change : m_changes) {
         if (const auto* blocks = std::get_if<BlockChange>(&change))
             bounds = bounds.United(blocks->box);
+        else if (const auto* cubes = std::get_if<CubeListChange>(&change))
+            bounds = bounds.United(Bounds(*cubes));
+    }
     return bounds;
+}
+
+CubeBox MapEdit::Bounds(const CubeListChange& change) {
+    int32_t low[3] = {MapGrid::Width, MapGrid::Height, MapGrid::Layers}, high[3] = {-1, -1, -1};
+    for (uint32_t index : change.indexes) {
+        const int32_t at[3] = {int32_t(index % MapGrid::Width),
+                               int32_t(index / MapGrid::Width % MapGrid::Height),
+                               int32_t(index / (MapGrid::Width * MapGrid::Height))};
+        for (int axis = 0; axis < 3; ++axis) {
+            low[axis] = std::min(low[axis], at[axis]);
+            high[axis] = std::max(high[axis], at[axis]);
+        }
+    }
+    if (high[0] < 0)
+        return {};
+    return {low[0], low[1], low[2], high[0], high[1], high[2]};
 }
 
 bool MapEdit::ChangesObjects() const {
@@ -147,6 +188,15 @@ void MapEdit::Pack() {
         if (auto* record = std::get_if<ObjectChange>(&change)) {
             if (!(record->before && record->after && *record->before == *record->after))
                 kept.push_back(std::move(change));
+            continue;
+        }
+        if (auto* cubes = std::get_if<CubeListChange>(&change)) {
+            // Packed as it was built, and never empty: a cube that stays is never added.
+            if (cubes->values.capacity() > cubes->values.size() + cubes->values.size() / 16) {
+                cubes->values.shrink_to_fit();
+                cubes->indexes.shrink_to_fit();
+            }
+            kept.push_back(std::move(change));
             continue;
         }
         auto& blocks = std::get<BlockChange>(change);
@@ -244,6 +294,8 @@ bool MapEdit::Make(CityMap& map, const Change& change, bool forward) {
         Write(map.grid, box, to);
         return true;
     }
+    if (const auto* cubes = std::get_if<CubeListChange>(&change))
+        return MakeCubes(map.grid, *cubes, forward);
 
     const auto& record = std::get<ObjectChange>(change);
     const std::optional<MapObject>& from = forward ? record.before : record.after;
@@ -273,6 +325,32 @@ bool MapEdit::MakePacked(MapGrid& grid, const BlockChange& change, bool forward)
     if (seen == (forward ? change.beforeDigest : change.afterDigest))
         return true;
     Flip(grid, change.box, change.values, nullptr);
+    return false;
+}
+
+bool MapEdit::MakeCubes(MapGrid& grid, const CubeListChange& change, bool forward) {
+    if (change.indexes.size() != change.values.size())
+        return false;
+    const size_t n = change.indexes.size();
+    if (std::any_of(change.indexes.begin(), change.indexes.end(),
+                    [](uint32_t index) { return index >= MapGrid::CubeCount; }))
+        return false;
+    Block* cubes = grid.Data();
+    const auto flip = [&](size_t i) {
+        Block& cube = cubes[change.indexes[i]];
+        const uint64_t v = cube.Bits();
+        cube = FromBits(v ^ change.values[i].Bits());
+        return v;
+    };
+    // As for a packed box: flip every cube while summing what it was, and flip them all back
+    // when the sums show the list did not start from the side expected.
+    Digest seen;
+    for (size_t i = 0; i < n; ++i)
+        seen.Add(flip(i));
+    if (seen == (forward ? change.beforeDigest : change.afterDigest))
+        return true;
+    for (size_t i = 0; i < n; ++i)
+        flip(i);
     return false;
 }
 

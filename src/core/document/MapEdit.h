@@ -17,13 +17,15 @@ namespace t7 {
 class CityMap;
 class MapGrid;
 
-// One change of a map that can be made and taken back exactly: boxes of blocks and object
-// records, each with its values before and after, in the order they were added.
+// One change of a map that can be made and taken back exactly: boxes of blocks, lists of
+// single cubes and object records, each with its values before and after, in the order they
+// were added.
 //
 // A box is kept in one of two forms. While it is being built it holds both sides. Packed, it
 // holds each cube's before value XOR its after value, which makes it and takes it back alike,
 // and a digest of each side, against which the map's cubes are checked before anything is
-// written: one copy of the box instead of two.
+// written: one copy of the box instead of two. A list of cubes scattered over the grid is kept
+// packed the same way, each cube with its place: memory for the cubes that change only.
 class MapEdit {
 public:
     bool IsEmpty() const { return m_changes.empty(); }
@@ -48,6 +50,11 @@ public:
     void ChangeRun(const MapGrid& grid, int x, int y, int z, std::span<const Block> after);
     // Adds a change of every cube, from current to next, keeping only the runs that differ.
     void ReplaceGrid(const MapGrid& current, const MapGrid& next);
+    // Adds a packed change of cube (x, y, z) from grid's block to after; nothing when they are
+    // equal or the cube lies outside the grid. Cubes added one after another make one list.
+    // Precondition: no cube is added twice to the same list (a box or record change between two
+    // additions starts a new list).
+    void ChangeCube(const MapGrid& grid, int x, int y, int z, const Block& after);
 
     // Add a change of the object list: record put in at index (the records from index on move
     // up), the record at index taken out (later ones move down), or the record at index changed.
@@ -98,18 +105,27 @@ private:
         Digest beforeDigest, afterDigest;
         bool packed = false;
     };
+    // Always packed: the grid index of each cube and its before XOR after value.
+    struct CubeListChange {
+        std::vector<uint32_t> indexes;
+        std::vector<Block> values;
+        Digest beforeDigest, afterDigest;
+    };
     // An added record has no before, a removed one no after.
     struct ObjectChange {
         size_t index = 0;
         std::optional<MapObject> before;
         std::optional<MapObject> after;
     };
-    using Change = std::variant<BlockChange, ObjectChange>;
+    using Change = std::variant<BlockChange, CubeListChange, ObjectChange>;
 
     // Makes the changes (forward) or takes them back.
     bool Run(CityMap& map, bool forward) const;
     static bool Make(CityMap& map, const Change& change, bool forward);
     static bool MakePacked(MapGrid& grid, const BlockChange& change, bool forward);
+    static bool MakeCubes(MapGrid& grid, const CubeListChange& change, bool forward);
+    // The smallest box holding the listed cubes.
+    static CubeBox Bounds(const CubeListChange& change);
     // XORs the cubes of box (inside the grid) with diff, adding their values as they were to
     // seen when it is given.
     static void Flip(MapGrid& grid, const CubeBox& box, const std::vector<Block>& diff,

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/AutoSlope.h"
 
+#include "core/edit/ColumnSurface.h"
 #include "core/map/MapGrid.h"
 
 #include <algorithm>
@@ -14,17 +15,24 @@ namespace {
 // The level of the ground in column (x, y): 6 minus the layer of its topmost non-empty block,
 // 0 for a column of air.
 int GroundLevel(const MapGrid& grid, int x, int y) {
-    for (int z = 0; z < MapGrid::Layers; ++z)
-        if (!grid.At(x, y, z).IsEmpty())
-            return MapGrid::Layers - z;
-    return 0;
+    const std::optional<int> z = ColumnSurface::Top(grid, x, y);
+    return z ? MapGrid::Layers - *z : 0;
 }
 
-// The layer of the topmost non-empty block of column (x, y) between z0 and z1, if any.
-std::optional<int> SurfaceLayer(const MapGrid& grid, int x, int y, int z0, int z1) {
-    for (int z = z0; z <= z1; ++z)
-        if (!grid.At(x, y, z).IsEmpty())
-            return z;
+// The block of one column of a box that takes a slope.
+struct RampCube {
+    int z = 0;
+    // The cube is empty and takes a copy of the ground block just below it.
+    bool built = false;
+};
+
+// The ramp's cube in column (x, y) of box (inside the grid): the topmost block within the box's
+// layers, else the cube in its lowest layer when the ground lies just below; nothing else.
+std::optional<RampCube> RampCubeOf(const MapGrid& grid, const Selection& box, int x, int y) {
+    if (const std::optional<int> z = ColumnSurface::Top(grid, x, y, box.z0, box.z1))
+        return RampCube{*z, false};
+    if (box.z1 + 1 < MapGrid::Layers && !grid.At(x, y, box.z1 + 1).IsEmpty())
+        return RampCube{box.z1, true};
     return std::nullopt;
 }
 
@@ -153,12 +161,13 @@ AutoSlope::Direction AutoSlope::GuessDirection(const MapGrid& grid, const Select
         if (here && there && *here == *there + 1)
             return d;
     }
-    // Else one level above the selection's own surface (its highest top).
+    // Else one level above the selection's own surface (its highest top; for a ramp to be built,
+    // the ground under it).
     int surface = 0;
     for (int y = box.y0; y <= box.y1; ++y)
         for (int x = box.x0; x <= box.x1; ++x)
-            if (const auto z = SurfaceLayer(grid, x, y, box.z0, box.z1))
-                surface = std::max(surface, MapGrid::Layers - *z);
+            if (const auto cube = RampCubeOf(grid, box, x, y))
+                surface = std::max(surface, MapGrid::Layers - cube->z - int(cube->built));
     for (Direction d : AllDirections) {
         const auto& here = neighbour[size_t(d)];
         if (surface > 0 && here && *here == surface + 1)
@@ -167,25 +176,24 @@ AutoSlope::Direction AutoSlope::GuessDirection(const MapGrid& grid, const Select
     return Direction::North;
 }
 
-bool AutoSlope::Compute(const MapGrid& grid, const Selection& selected, Direction direction,
-                        Kind kind, std::vector<Block>& after) {
+std::optional<MapEdit> AutoSlope::Edit(const MapGrid& grid, const Selection& selected,
+                                       Direction direction, Kind kind) {
     const Selection box = ClipToGrid(selected);
     if (box.IsEmpty())
-        return false;
+        return std::nullopt;
     const int width = box.x1 - box.x0 + 1;
     const int depth = box.y1 - box.y0 + 1;
-    std::vector<Block> blocks;
-    blocks.reserve(size_t(width) * size_t(depth) * size_t(box.z1 - box.z0 + 1));
-    for (int z = box.z0; z <= box.z1; ++z)
-        for (int y = box.y0; y <= box.y1; ++y)
-            for (int x = box.x0; x <= box.x1; ++x)
-                blocks.push_back(grid.At(x, y, z));
-
+    MapEdit edit;
+    const std::span<Block> blocks = edit.ChangeBlocks(grid, box);
+    const auto at = [&](int x, int y, int z) -> Block& {
+        return blocks[(size_t(z - box.z0) * size_t(depth) + size_t(y - box.y0)) * size_t(width) +
+                      size_t(x - box.x0)];
+    };
     bool any = false;
     for (int y = box.y0; y <= box.y1; ++y) {
         for (int x = box.x0; x <= box.x1; ++x) {
-            const auto z = SurfaceLayer(grid, x, y, box.z0, box.z1);
-            if (!z)
+            const std::optional<RampCube> cube = RampCubeOf(grid, box, x, y);
+            if (!cube)
                 continue;
             // Counted from the ramp's low end, which lies opposite the direction it rises to.
             int position = 0;
@@ -203,17 +211,35 @@ bool AutoSlope::Compute(const MapGrid& grid, const Selection& selected, Directio
                 position = x - box.x0;
                 break;
             }
-            Block& block =
-                blocks[(size_t(*z - box.z0) * size_t(depth) + size_t(y - box.y0)) * size_t(width) +
-                       size_t(x - box.x0)];
+            Block& block = at(x, y, cube->z);
+            if (cube->built)
+                block = grid.At(x, y, cube->z + 1);
             block.SetSlope(SlopeNumber(direction, kind, position));
             any = true;
         }
     }
     if (!any)
-        return false;
-    after.swap(blocks);
-    return true;
+        return std::nullopt;
+    return edit;
+}
+
+std::string AutoSlope::RampText(const MapGrid& grid, const Selection& selected) {
+    const Selection box = ClipToGrid(selected);
+    if (box.IsEmpty())
+        return {};
+    int highest = MapGrid::Layers, lowest = -1;
+    for (int y = box.y0; y <= box.y1; ++y)
+        for (int x = box.x0; x <= box.x1; ++x)
+            if (const std::optional<RampCube> cube = RampCubeOf(grid, box, x, y)) {
+                highest = std::min(highest, cube->z);
+                lowest = std::max(lowest, cube->z);
+            }
+    if (lowest < 0)
+        return {};
+    const std::string to = "layer " + std::to_string(highest) + ".";
+    if (lowest + 1 >= MapGrid::Layers)
+        return "The ramp rises from the floor of the map to " + to;
+    return "The ramp rises from layer " + std::to_string(lowest + 1) + " to " + to;
 }
 
 } // namespace t7

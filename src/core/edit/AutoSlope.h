@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/document/MapEdit.h"
 #include "core/edit/Selection.h"
-#include "core/map/Block.h"
 
-#include <vector>
+#include <optional>
+#include <string>
 
 namespace t7 {
 
 class MapGrid;
 
 // Turns the surface of a selected box into a ramp between two levels: the topmost block of each
-// column gets the slope number of its place along the ramp; nothing else of a block changes.
+// column within the box gets the slope number of its place along the ramp, and nothing else of
+// it changes. A column empty in the box whose ground lies just below it gets a copy of that
+// ground block, sloped, in the box's lowest layer, so that the ramp rises out of the ground.
 class AutoSlope {
 public:
     // The direction the top rises towards, in the order of the slope table; north is towards
@@ -34,10 +37,14 @@ public:
     // opposite side, or else than the box's own surface); North when nothing tells.
     static Direction GuessDirection(const MapGrid& grid, const Selection& box);
 
-    // The blocks of box (cut to the grid) after sloping, in layer, row, column order, in after;
-    // false, with after untouched, when no column of the box has a block within its layers.
-    static bool Compute(const MapGrid& grid, const Selection& box, Direction direction, Kind kind,
-                        std::vector<Block>& after);
+    // The edit sloping box (cut to the grid); nothing when no column of the box has a block
+    // within its layers or ground just below them.
+    static std::optional<MapEdit> Edit(const MapGrid& grid, const Selection& box,
+                                       Direction direction, Kind kind);
+    // Which layers the ramp of box runs between, "The ramp rises from layer A to layer B.":
+    // from the layer under its lowest sloped block to the layer of its highest; empty when there
+    // is nothing to slope.
+    static std::string RampText(const MapGrid& grid, const Selection& box);
     // box cut to the grid's bounds (may come out empty).
     static Selection ClipToGrid(const Selection& box);
 };

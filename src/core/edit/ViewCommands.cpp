@@ -10,15 +10,20 @@ namespace t7 {
 namespace {
 
 constexpr std::array kStateCommands{
-    CommandId::ScrollUp,       CommandId::ScrollDown,     CommandId::ScrollLeft,
-    CommandId::ScrollRight,    CommandId::MoveDown,       CommandId::MoveUp,
-    CommandId::RotateXPlus,    CommandId::RotateXMinus,   CommandId::RotateYPlus,
-    CommandId::RotateYMinus,   CommandId::RotateZPlus,    CommandId::RotateZMinus,
-    CommandId::DrawMoreCubes,  CommandId::DrawFewerCubes, CommandId::ResetView,
-    CommandId::Layer0,         CommandId::Layer1,         CommandId::Layer2,
-    CommandId::Layer3,         CommandId::Layer4,         CommandId::Layer5,
-    CommandId::ShowAllLayers,  CommandId::ShowObjects,    CommandId::MapEditMode,
+    CommandId::ScrollUp,       CommandId::ScrollDown,
+    CommandId::ScrollLeft,     CommandId::ScrollRight,
+    CommandId::MoveDown,       CommandId::MoveUp,
+    CommandId::RotateXPlus,    CommandId::RotateXMinus,
+    CommandId::RotateYPlus,    CommandId::RotateYMinus,
+    CommandId::RotateZPlus,    CommandId::RotateZMinus,
+    CommandId::DrawMoreCubes,  CommandId::DrawFewerCubes,
+    CommandId::ResetView,      CommandId::Layer0,
+    CommandId::Layer1,         CommandId::Layer2,
+    CommandId::Layer3,         CommandId::Layer4,
+    CommandId::Layer5,         CommandId::ShowAllLayers,
+    CommandId::ShowObjects,    CommandId::MapEditMode,
     CommandId::ObjectEditMode, CommandId::RouteEditMode,
+    CommandId::PaintEditMode,  CommandId::ViewTintSelection,
 };
 
 static_assert(int(CommandId::Layer5) - int(CommandId::Layer0) == 5, "layer commands in order");
@@ -115,6 +120,12 @@ ViewCommandEffect ViewCommands::Apply(CommandId id, ViewState& view) {
     case CommandId::RouteEditMode:
         view.editMode = EditMode::Route;
         return ViewCommandEffect::ModeOnly;
+    case CommandId::PaintEditMode:
+        view.editMode = EditMode::Paint;
+        return ViewCommandEffect::ModeOnly;
+    case CommandId::ViewTintSelection:
+        view.tintSelection = !view.tintSelection;
+        break;
     default:
         return ViewCommandEffect::NotHandled;
     }
@@ -133,6 +144,10 @@ std::optional<bool> ViewCommands::Checked(CommandId id, const ViewState& view) {
         return view.editMode == EditMode::Object;
     case CommandId::RouteEditMode:
         return view.editMode == EditMode::Route;
+    case CommandId::PaintEditMode:
+        return view.editMode == EditMode::Paint;
+    case CommandId::ViewTintSelection:
+        return view.tintSelection;
     default:
         return std::nullopt;
     }

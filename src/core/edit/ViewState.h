@@ -9,11 +9,12 @@
 namespace t7 {
 
 // What the mouse does in the map view: select cubes and change their faces, move objects and
-// cars, or (not yet) edit routes.
-enum class EditMode { Map, Object, Route };
+// cars, paint tiles onto faces, or (not yet) edit routes.
+enum class EditMode { Map, Object, Route, Paint };
 
 // What the map view shows: camera position and turn, how much of the map is drawn, the
-// selection, hidden layers and whether objects are drawn. Read by the renderer and picking.
+// selection and whether it is tinted, hidden layers and whether objects are drawn. Read by the
+// renderer and picking.
 struct ViewState {
     float cameraX = 128.0f;
     float cameraY = 128.0f;
@@ -26,6 +27,8 @@ struct ViewState {
     Selection selection;
     std::array<bool, 6> layerHidden{}; // by layer z
     bool showObjects = true;
+    // Whether the selected cubes are tinted; without it only the selection's outline shows.
+    bool tintSelection = true;
     EditMode editMode = EditMode::Map;
 
     // The Reset View command: region 10 x 10, no rotation, distance -5, every layer shown.

@@ -42,6 +42,8 @@ namespace {
 const char* const DockStateKey = "Toolbars/State";
 const char* const GeometryKey = "MainWindow/Geometry";
 const char* const IdleMessage = QT_TRANSLATE_NOOP("t7::CMainFrame", "Ready");
+// How long a passing message, such as the tile the eyedropper picked, stays on the status bar.
+constexpr int StatusMessageMs = 5000;
 
 // Which of Caps Lock, Num Lock and Scroll Lock are on; all off where the window system cannot
 // tell.
@@ -93,11 +95,14 @@ const char* const ViewWhatsThis = QT_TRANSLATE_NOOP(
     "t7::CMainFrame",
     "<b>Map view</b><br>The city drawn in 3D. Left-drag to select a box of cubes; right-click a "
     "face to change its texture. Arrow keys scroll, keypad + and - move towards or away from "
-    "the ground. In Object Edit Mode, drag objects and cars, and right-click for more commands.");
+    "the ground. In Object Edit Mode, drag objects and cars, and right-click for more commands. "
+    "In Paint Mode, click or drag over faces to paint the current tiles onto them, Shift-click "
+    "a lid for the straight run of lids from the last one painted, and right-click a face to "
+    "take its tile.");
 const char* const MainToolBarWhatsThis = QT_TRANSLATE_NOOP(
     "t7::CMainFrame",
     "<b>Toolbar</b><br>File commands, copy and paste, undo and redo, the display of objects, the "
-    "edit modes, the three tool windows (Mini-Map, Cube Editor, Selector), printing and help.");
+    "edit modes, the tool windows (Mini-Map, Cube Editor, Selector, Tiles), printing and help.");
 const char* const MiscToolBarWhatsThis = QT_TRANSLATE_NOOP(
     "t7::CMainFrame",
     "<b>Misc toolbar</b><br>Scrolling, moving towards and away from the ground, drawing more or "
@@ -128,6 +133,8 @@ CMainFrame::CMainFrame(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     m_pointerPane->setObjectName(QStringLiteral("PointerPane"));
     statusBar()->insertPermanentWidget(0, m_pointerPane);
     connect(m_view, &CT7WinView::PointerTextChanged, m_pointerPane, &QLabel::setText);
+    connect(m_view, &CT7WinView::StatusMessage, this,
+            [this](const QString& text) { statusBar()->showMessage(text, StatusMessageMs); });
 
     // Every command's keys work anywhere in the window, also those on no menu.
     for (size_t i = 0; i < size_t(CommandId::Count); ++i)
@@ -218,15 +225,23 @@ void CMainFrame::CreateMenus() {
     add(edit, {C::EditUndo, C::EditRedo});
     edit->addSeparator();
     add(edit, {C::EditCut, C::EditCopy, C::EditPaste});
+    edit->addSeparator();
+    add(edit, {C::EditFindReplaceTiles});
+    edit->addSeparator();
+    add(edit, {C::EditBuildUp, C::EditDigDown});
 
     QMenu* tools = addMenu(nullptr, tr("&Tools"), "ToolsMenu");
     add(tools, {C::ToolsAutoSlope, C::ToolsGovernmentBuildings});
     tools->addSeparator();
     add(tools, {C::ToolsCheckMap});
+    tools->addSeparator();
+    add(tools, {C::PaintEditMode});
 
     QMenu* view = addMenu(nullptr, tr("&View"), "ViewMenu");
     add(view, {C::ViewToolbar, C::ViewMiscToolbar, C::ViewStatusBar, C::ViewMiniMap,
-               C::ViewCubeEditor, C::ViewSelector});
+               C::ViewCubeEditor, C::ViewSelector, C::ViewTiles});
+    view->addSeparator();
+    add(view, {C::ViewTintSelection});
     QMenu* map = addMenu(view, tr("&Map"), "MapMenu");
     add(map, {C::Layer5, C::Layer4, C::Layer3, C::Layer2, C::Layer1, C::Layer0, C::ShowAllLayers});
 
@@ -247,7 +262,8 @@ void CMainFrame::CreateMenus() {
     add(navigate, {C::SelectionUp, C::SelectionDown, C::SelectionLeft, C::SelectionRight,
                    C::RaiseSelection, C::LowerSelection});
     navigate->addSeparator();
-    add(navigate, {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::RouteEditMode});
+    add(navigate,
+        {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::PaintEditMode, C::RouteEditMode});
     navigate->addSeparator();
     add(navigate, {C::NextPane, C::PrevPane});
 }
@@ -274,12 +290,13 @@ void CMainFrame::CreateToolBars() {
         return bar;
     };
 
-    m_mainToolBar = make("Toolbar", tr("Toolbar"),
-                         {{C::FileNew, C::FileOpen, C::FileSave},
-                          {C::EditCut, C::EditCopy, C::EditPaste, C::EditUndo, C::EditRedo},
-                          {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::RouteEditMode},
-                          {C::ViewMiniMap, C::ViewCubeEditor, C::ViewSelector},
-                          {C::FilePrint, C::AppAbout, C::HelpContext}});
+    m_mainToolBar = make(
+        "Toolbar", tr("Toolbar"),
+        {{C::FileNew, C::FileOpen, C::FileSave},
+         {C::EditCut, C::EditCopy, C::EditPaste, C::EditUndo, C::EditRedo},
+         {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::PaintEditMode, C::RouteEditMode},
+         {C::ViewMiniMap, C::ViewCubeEditor, C::ViewSelector, C::ViewTiles},
+         {C::FilePrint, C::AppAbout, C::HelpContext}});
     m_mainToolBar->setWhatsThis(tr(MainToolBarWhatsThis));
     m_miscToolBar =
         make("Misc", tr("Misc"),

@@ -5,10 +5,12 @@
 #include "shell/base/ToolWindowPlacement.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/document/CT7WinDoc.h"
+#include "shell/view/CFindTilesDlg.h"
 #include "shell/view/CMapProblemsWnd.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/CT7WinView.h"
+#include "shell/view/CTilesWnd.h"
 
 #include <QEvent>
 
@@ -19,12 +21,12 @@ namespace t7 {
 
 namespace {
 
-// The View menu's commands of the first three windows.
-constexpr std::array<CommandId, 3> ToggleCommands{CommandId::ViewMiniMap, CommandId::ViewCubeEditor,
-                                                  CommandId::ViewSelector};
-constexpr std::array<const char*, 4> PlacementNames{
-    CMiniMapWnd::PlacementName, CCubeEditDlg::PlacementName, CSelectorDlg::PlacementName,
-    CMapProblemsWnd::PlacementName};
+// The View menu's commands of the first four windows.
+constexpr std::array<CommandId, 4> ToggleCommands{CommandId::ViewMiniMap, CommandId::ViewCubeEditor,
+                                                  CommandId::ViewSelector, CommandId::ViewTiles};
+constexpr std::array<const char*, 6> PlacementNames{
+    CMiniMapWnd::PlacementName, CCubeEditDlg::PlacementName,    CSelectorDlg::PlacementName,
+    CTilesWnd::PlacementName,   CMapProblemsWnd::PlacementName, CFindTilesDlg::PlacementName};
 
 } // namespace
 
@@ -41,13 +43,16 @@ ToolWindows::ToolWindows(CT7WinDoc& doc, CT7WinView& view, CommandTable& command
             return s;
         });
     }
-    // Check Map opens the Map Problems window, or brings it to the front.
-    m_commands.SetHandler(CommandId::ToolsCheckMap, [this] {
-        QWidget* problems = Make(ProblemsTool);
-        problems->show();
-        problems->raise();
-        problems->activateWindow();
-    });
+    // Check Map opens the Map Problems window, Find and Replace Tiles its own, or brings it to the
+    // front.
+    for (const auto& [id, tool] : {std::pair{CommandId::ToolsCheckMap, ProblemsTool},
+                                   std::pair{CommandId::EditFindReplaceTiles, FindTilesTool}})
+        m_commands.SetHandler(id, [this, tool = tool] {
+            QWidget* window = Make(tool);
+            window->show();
+            window->raise();
+            window->activateWindow();
+        });
     // A window that was left open comes back with the main window, as it was.
     for (int t = 0; t < ToolCount; ++t)
         if (ToolWindowPlacement::ShownAtStart(QString::fromLatin1(PlacementNames[size_t(t)])))
@@ -62,12 +67,15 @@ ToolWindows::~ToolWindows() {
         m_commands.SetHandler(id, nullptr);
     }
     m_commands.SetHandler(CommandId::ToolsCheckMap, nullptr);
+    m_commands.SetHandler(CommandId::EditFindReplaceTiles, nullptr);
     for (QWidget* window : MadeWindows())
         window->removeEventFilter(this);
     m_miniMap.reset();
     m_cubeEdit.reset();
     m_selector.reset();
+    m_tiles.reset();
     m_problems.reset();
+    m_findTiles.reset();
 }
 
 QWidget* ToolWindows::Made(Tool tool) const {
@@ -78,11 +86,15 @@ QWidget* ToolWindows::Made(Tool tool) const {
         return m_cubeEdit.get();
     case SelectorTool:
         return m_selector.get();
+    case TilesTool:
+        return m_tiles.get();
     case ProblemsTool:
+        return m_problems.get();
+    case FindTilesTool:
     case ToolCount:
         break;
     }
-    return m_problems.get();
+    return m_findTiles.get();
 }
 
 QWidget* ToolWindows::Make(Tool tool) {
@@ -99,9 +111,16 @@ QWidget* ToolWindows::Make(Tool tool) {
         m_selector = std::make_unique<CSelectorDlg>(m_doc.selection, &m_owner);
         connect(m_selector.get(), &CSelectorDlg::JumpRequested, &m_view, &CT7WinView::JumpTo);
         break;
+    case TilesTool:
+        m_tiles = std::make_unique<CTilesWnd>(m_doc, &m_owner);
+        break;
     case ProblemsTool:
-    case ToolCount:
         m_problems = std::make_unique<CMapProblemsWnd>(m_doc, m_view, m_commands, &m_owner);
+        break;
+    case FindTilesTool:
+    case ToolCount:
+        m_findTiles = std::make_unique<CFindTilesDlg>(m_doc, &m_owner);
+        connect(m_findTiles.get(), &CFindTilesDlg::JumpRequested, &m_view, &CT7WinView::JumpTo);
         break;
     }
     QWidget* window = Made(tool);
@@ -124,18 +143,28 @@ CSelectorDlg* ToolWindows::Selector() {
     return m_selector.get();
 }
 
+CTilesWnd* ToolWindows::Tiles() {
+    Make(TilesTool);
+    return m_tiles.get();
+}
+
 CMapProblemsWnd* ToolWindows::Problems() {
     Make(ProblemsTool);
     return m_problems.get();
 }
 
+CFindTilesDlg* ToolWindows::FindTiles() {
+    Make(FindTilesTool);
+    return m_findTiles.get();
+}
+
 std::vector<QWidget*> ToolWindows::Windows() {
-    return {MiniMap(), CubeEdit(), Selector(), Problems()};
+    return {MiniMap(), CubeEdit(), Selector(), Tiles(), Problems()};
 }
 
 std::vector<QWidget*> ToolWindows::MadeWindows() const {
     std::vector<QWidget*> made;
-    for (int t = 0; t < ToolCount; ++t)
+    for (int t = 0; t < FindTilesTool; ++t)
         if (QWidget* window = Made(Tool(t)))
             made.push_back(window);
     return made;

@@ -85,6 +85,21 @@ constexpr Entry kEntries[] = {
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Paste"), "Ctrl+V; Shift+Ins",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Insert Clipboard contents"),
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Paste"), "edit-paste", "edit-paste"},
+    {C::EditFindReplaceTiles, "EditFindReplaceTiles",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Find and Replace Tiles..."), "Ctrl+H",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Finds the cubes that use a tile and replaces it by "
+                                             "another"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Find and Replace Tiles"), "edit-find-replace",
+     nullptr},
+    {C::EditBuildUp, "EditBuildUp",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Build Up"), "Ctrl+PgUp",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Raises each column of the selection by one storey"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Build Up"), nullptr, nullptr},
+    {C::EditDigDown, "EditDigDown",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Dig Down"), "Ctrl+PgDown",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Takes the uppermost block of each column of the "
+                                             "selection away"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Dig Down"), nullptr, nullptr},
 
     {C::ToolsAutoSlope, "ToolsAutoSlope",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Auto &Slope..."), "",
@@ -124,6 +139,15 @@ constexpr Entry kEntries[] = {
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "S&elector"), "",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Show or hide the selection type-in"),
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Selector"), nullptr, "selector"},
+    {C::ViewTiles, "ViewTiles",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Ti&les"), "",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Show or hide the tiles to paint with"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Tiles"), nullptr, "tiles"},
+    {C::ViewTintSelection, "ViewTintSelection",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Ti&nt Selection"), "",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Tints the selected cubes; without it only their "
+                                             "outline shows"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Tint Selection"), nullptr, nullptr},
 
     {C::Layer0, "Layer0",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Layer &0"), "",
@@ -185,6 +209,11 @@ constexpr Entry kEntries[] = {
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Route Edit Mode"), "Ctrl+3",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Allows editing of the routes to be taken by police."),
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Route Edit Mode"), nullptr, "mode-route"},
+    {C::PaintEditMode, "PaintEditMode",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "&Paint Mode"), "Ctrl+4",
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Paints the current tiles onto the faces you click "
+                                             "or drag over"),
+     QT_TRANSLATE_NOOP("t7::CommandCatalog", "Paint Mode"), nullptr, "mode-paint"},
 
     {C::ScrollUp, "ScrollUp",
      QT_TRANSLATE_NOOP("t7::CommandCatalog", "Scroll Up"), "Up",

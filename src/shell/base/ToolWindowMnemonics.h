@@ -18,6 +18,10 @@ namespace t7 {
 // main window's menus.
 class ToolWindowMnemonics : public QObject {
 public:
+    // The property, true on a button that carries no mnemonic because its window has no letter
+    // left for it (the Cube Edit face strip); it is reached with Tab instead.
+    static constexpr const char* WithoutMnemonic = "withoutMnemonic";
+
     // Watches window and every widget in it (all made before this object is); owned by window.
     explicit ToolWindowMnemonics(QWidget& window);
 

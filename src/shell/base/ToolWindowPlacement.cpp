@@ -92,6 +92,12 @@ void ToolWindowPlacement::PlaceFirstTime() {
     case FirstPlace::TopLeft:
         place = QPoint(client.left() + Margin, top);
         break;
+    case FirstPlace::BottomLeft:
+        place = QPoint(client.left() + Margin, client.bottom() - 2 * Margin - size.height());
+        break;
+    case FirstPlace::TopCentre:
+        place = QPoint(client.left() + (client.width() - size.width()) / 2, top);
+        break;
     }
     m_window.move(place);
 }

@@ -20,7 +20,7 @@ class ToolWindowPlacement : public QObject {
 public:
     // Where a window with no saved placement first appears, inside its owner's window, so that
     // it never covers the owner's menu bar.
-    enum class FirstPlace { TopRight, BottomRight, TopLeft };
+    enum class FirstPlace { TopRight, BottomRight, TopLeft, BottomLeft, TopCentre };
 
     // window must outlive this object; make the object a member of the window.
     ToolWindowPlacement(QWidget& window, QString name, FirstPlace first = FirstPlace::TopRight);

@@ -1,19 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cubeedit/CCubeEditDlg.h"
 
+#include "core/edit/FaceTile.h"
 #include "shell/base/ToolWindowMnemonics.h"
 #include "shell/cubeedit/CCubePreviewWnd.h"
+#include "shell/dialogs/DibImageConversion.h"
 #include "shell/document/CT7WinDoc.h"
 
 #include "ui_CCubeEditDlg.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace t7 {
 
@@ -62,6 +67,9 @@ public:
 
 struct CCubeEditDlg::Controls {
     Ui::CCubeEditDlg ui;
+    // The face strip: one button per face in CubeFace order, and All Sides.
+    std::array<QToolButton*, CubeFaceCount> faces{};
+    QPushButton* allSides = nullptr;
 
     std::array<QCheckBox*, 8> Checks() const {
         return {ui.up,   ui.down,          ui.left,          ui.right,
@@ -97,6 +105,7 @@ CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, QWidget* owner)
     m_preview->SetStyle(&m_doc.style);
     m_preview->SetDocument(&m_doc);
     m_c->ui.previewArea->layout()->addWidget(m_preview);
+    AddFaceStrip();
     new ToolWindowMnemonics(*this);
 
     adjustSize();
@@ -121,6 +130,7 @@ void CCubeEditDlg::Refresh() {
         m_preview->update();
     }
     ShowControls(m_merge.ShownControls());
+    ShowFaces();
 }
 
 void CCubeEditDlg::Apply() {
@@ -150,6 +160,79 @@ void CCubeEditDlg::ShowControls(const CubeEditMerge::Controls& c) {
     ui.slope->setText(QString::fromStdString(c.slope));
     ui.remap->setCurrentIndex(c.remap);
     ui.railway->setCheckState(ToQt(c.railway));
+}
+
+void CCubeEditDlg::AddFaceStrip() {
+    auto* strip = new QVBoxLayout;
+    strip->setSpacing(2);
+    for (CubeFace face : AllCubeFaces) {
+        auto* button = new QToolButton(this);
+        button->setObjectName(
+            QStringLiteral("%1Face").arg(QString::fromLatin1(FaceName(face)).toLower()));
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        // The window's letters are all taken; Tab reaches the strip.
+        button->setProperty(ToolWindowMnemonics::WithoutMnemonic, true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setIconSize(QSize(FaceIconSide, FaceIconSide));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        button->setToolTip(QStringLiteral("Choose the %1 tile")
+                               .arg(QString::fromLatin1(FaceName(face)).toLower()));
+        connect(button, &QToolButton::clicked, this,
+                [this, face] { m_preview->ChooseTexture(face); });
+        strip->addWidget(button);
+        m_c->faces[size_t(face)] = button;
+    }
+    m_c->allSides = new QPushButton(QStringLiteral("All Sides..."), this);
+    m_c->allSides->setObjectName(QStringLiteral("allSides"));
+    m_c->allSides->setAutoDefault(false);
+    m_c->allSides->setProperty(ToolWindowMnemonics::WithoutMnemonic, true);
+    connect(m_c->allSides, &QPushButton::clicked, this, [this] { m_preview->ChooseAllSides(); });
+    strip->addWidget(m_c->allSides);
+    strip->addStretch();
+    // Beside the preview, before the directions.
+    m_c->ui.upper->insertLayout(1, strip);
+    connect(m_preview, &CCubePreviewWnd::FacesChosen, this, &CCubeEditDlg::ShowFaces);
+}
+
+const char* CCubeEditDlg::FaceName(CubeFace face) {
+    switch (face) {
+    case CubeFace::Lid:
+        return "Lid";
+    case CubeFace::TopSide:
+        return "Top";
+    case CubeFace::BottomSide:
+        return "Bottom";
+    case CubeFace::LeftSide:
+        return "Left";
+    case CubeFace::RightSide:
+        return "Right";
+    }
+    return "";
+}
+
+QString CCubeEditDlg::FaceText(CubeFace face, const Block& block, bool mixed) {
+    return QString::fromLatin1(FaceName(face)) + QLatin1Char('\n') +
+           (mixed ? QStringLiteral("[--]") : QString::number(FaceTile::Tile(block, face)));
+}
+
+void CCubeEditDlg::ShowFaces() {
+    const Block& block = m_preview->workingBlock;
+    for (CubeFace face : AllCubeFaces) {
+        QToolButton* button = m_c->faces[size_t(face)];
+        const bool mixed = m_preview->previewFaceMixed[size_t(face)] != 0;
+        button->setText(FaceText(face, block, mixed));
+        const int tile = FaceTile::Tile(block, face);
+        const CDibImage32* image = mixed || tile == 0             ? nullptr
+                                   : FaceTile::UsesLidTiles(face) ? m_doc.style.LidTile(tile)
+                                                                  : m_doc.style.SideTile(tile);
+        // An empty square keeps every button's text in line.
+        QPixmap picture(FaceIconSide, FaceIconSide);
+        picture.fill(Qt::transparent);
+        if (image && !image->IsEmpty())
+            picture = QPixmap::fromImage(DibImageConversion::Opaque(*image).scaled(
+                FaceIconSide, FaceIconSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        button->setIcon(QIcon(picture));
+    }
 }
 
 CubeEditMerge::Controls CCubeEditDlg::ReadControls() const {

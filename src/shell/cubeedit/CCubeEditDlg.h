@@ -2,9 +2,11 @@
 #pragma once
 
 #include "core/edit/CubeEditMerge.h"
+#include "core/edit/CubeFace.h"
 #include "shell/base/ToolWindowPlacement.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -34,11 +36,24 @@ public:
     void Apply();
 
     CCubePreviewWnd& Preview() const { return *m_preview; }
+
+    // The side of the tile pictures on the face strip's buttons.
+    static constexpr int FaceIconSide = 24;
+    // The name of face on its button: "Lid", "Top", "Bottom", "Left", "Right".
+    static const char* FaceName(CubeFace face);
+    // A face button's text: its name over the face's tile number in block, or "[--]" when the
+    // tile differs across the selection.
+    static QString FaceText(CubeFace face, const Block& block, bool mixed);
     // The merge behind the controls, as the last Refresh or Apply left it.
     const CubeEditMerge& Merge() const { return m_merge; }
 
 private:
     void ShowControls(const CubeEditMerge::Controls& controls);
+    // The face strip beside the preview: a button per face that picks its tile as a right click
+    // on the preview's face does, and All Sides, which picks one tile for the four sides.
+    void AddFaceStrip();
+    // The strip shows the preview's working block.
+    void ShowFaces();
     CubeEditMerge::Controls ReadControls() const;
 
     struct Controls;

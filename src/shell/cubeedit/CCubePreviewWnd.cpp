@@ -290,20 +290,44 @@ std::optional<CubeFace> CCubePreviewWnd::PickFace(QPoint point) {
     return CubeFace(*name);
 }
 
-void CCubePreviewWnd::ChooseTexture(CubeFace face) {
+bool CCubePreviewWnd::ChooseTexture(CubeFace face) {
     uint8_t* tile = FaceTile::Byte(workingBlock, face);
     if (!tile)
-        return;
+        return false;
     const bool lid = FaceTile::UsesLidTiles(face);
     const auto& images = m_style ? (lid ? m_style->lidTiles : m_style->sideTiles) : NoTiles;
     const int count = m_style ? (lid ? m_style->lidTileCount : m_style->sideTileCount) : 0;
     const std::optional<int> chosen =
         m_doc ? m_doc->Ui().PickTexture(images, count, *tile, this) : std::nullopt;
     if (!chosen)
-        return;
+        return false;
     *tile = uint8_t(*chosen & 0xFF);
     previewFaceMixed[size_t(face)] = 0;
     update();
+    emit FacesChosen();
+    return true;
+}
+
+bool CCubePreviewWnd::ChooseAllSides() {
+    // The picker starts on the sides' tile when they share one.
+    int current = FaceTile::Tile(workingBlock, SideCubeFaces[0]);
+    for (CubeFace side : SideCubeFaces)
+        if (previewFaceMixed[size_t(side)] || FaceTile::Tile(workingBlock, side) != current)
+            current = -1;
+    const auto& images = m_style ? m_style->sideTiles : NoTiles;
+    const int count = m_style ? m_style->sideTileCount : 0;
+    const std::optional<int> chosen =
+        m_doc ? m_doc->Ui().PickTexture(images, count, current, this) : std::nullopt;
+    if (!chosen)
+        return false;
+    for (uint8_t* tile :
+         {&workingBlock.top, &workingBlock.bottom, &workingBlock.left, &workingBlock.right})
+        *tile = uint8_t(*chosen & 0xFF);
+    for (CubeFace side : SideCubeFaces)
+        previewFaceMixed[size_t(side)] = 0;
+    update();
+    emit FacesChosen();
+    return true;
 }
 
 void CCubePreviewWnd::mousePressEvent(QMouseEvent* event) {

@@ -64,6 +64,16 @@ public:
     // picture (not owned; may be null, and then a right click chooses nothing).
     void SetDocument(CT7WinDoc* doc);
 
+    // Runs the texture picker for face, as a right click on it does; the tile chosen goes into
+    // the working block and the face is no longer mixed. False when the picker was cancelled.
+    bool ChooseTexture(CubeFace face);
+    // Runs the side-tile picker once for all four sides: the tile chosen goes on every side.
+    bool ChooseAllSides();
+
+signals:
+    // The user chose a tile for one face or more of the working block.
+    void FacesChosen();
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -95,7 +105,6 @@ private:
     void EmitFace(CubeFace face, int turn, int slope) const;
     // The image face shows, or null when it is drawn as a wire outline.
     const CDibImage* FaceImage(CubeFace face) const;
-    void ChooseTexture(CubeFace face);
 
     const CZantStyle* m_style = nullptr;
     FramebufferGLContext m_glContext;

@@ -20,10 +20,20 @@ CAutoSlopeDlg::CAutoSlopeDlg(const Selection& box, AutoSlope::Direction directio
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     SetDirection(direction);
     SetKind(AutoSlope::DefaultKind(m_box, direction));
+    SetRampText(QString());
     for (QRadioButton* button : {ui.north, ui.south, ui.east, ui.west})
         connect(button, &QRadioButton::toggled, this, &CAutoSlopeDlg::OnDirectionToggled);
     for (QRadioButton* button : {ui.oneCube, ui.twoCubes, ui.eightCubes})
         connect(button, &QRadioButton::clicked, this, [this] { m_kindChosen = true; });
+}
+
+void CAutoSlopeDlg::SetRampText(const QString& text) {
+    m_c->ui.ramp->setText(text);
+    m_c->ui.ramp->setVisible(!text.isEmpty());
+}
+
+QString CAutoSlopeDlg::RampText() const {
+    return m_c->ui.ramp->text();
 }
 
 void CAutoSlopeDlg::OnDirectionToggled(bool checked) {

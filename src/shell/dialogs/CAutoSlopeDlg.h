@@ -4,6 +4,7 @@
 #include "core/edit/AutoSlope.h"
 
 #include <QDialog>
+#include <QString>
 
 #include <memory>
 
@@ -22,6 +23,10 @@ public:
     AutoSlope::Kind Kind() const;
     void SetDirection(AutoSlope::Direction direction);
     void SetKind(AutoSlope::Kind kind);
+    // The line above the choices that says which layers the ramp runs between; none when text
+    // is empty.
+    void SetRampText(const QString& text);
+    QString RampText() const;
 
 private:
     void OnDirectionToggled(bool checked);

@@ -10,8 +10,10 @@
 #include "shell/dialogs/WindowUi.h"
 #include "shell/document/CT7WinDoc.h"
 
-#include <algorithm>
+#include <QString>
+
 #include <new>
+#include <optional>
 
 namespace t7 {
 
@@ -35,22 +37,19 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
         return false;
     WindowUi& ui = doc.Ui();
     CAutoSlopeDlg dialog(box, AutoSlope::GuessDirection(doc.map.grid, box), doc.MainWindow());
+    dialog.SetRampText(QString::fromStdString(AutoSlope::RampText(doc.map.grid, box)));
     if (!ui.RunAutoSlopeDialog(dialog))
         return false;
 
     // The dialog ran its own event loop, in which the map may have changed: slope it as it is.
     try {
-        std::vector<Block> after;
-        if (!AutoSlope::Compute(doc.map.grid, box, dialog.Direction(), dialog.Kind(), after)) {
+        std::optional<MapEdit> edit =
+            AutoSlope::Edit(doc.map.grid, box, dialog.Direction(), dialog.Kind());
+        if (!edit) {
             ui.ShowMessage(tr(NothingToSlope).toStdString(), DocumentUi::Icon::Information);
             return false;
         }
-        MapEdit edit;
-        const std::span<Block> blocks = edit.ChangeBlocks(doc.map.grid, box);
-        if (blocks.size() != after.size())
-            return false;
-        std::copy(after.begin(), after.end(), blocks.begin());
-        return doc.Document().Apply(std::move(edit),
+        return doc.Document().Apply(std::move(*edit),
                                     QT_TRANSLATE_NOOP("t7::EditHistory", "Auto Slope"));
     } catch (const std::bad_alloc&) {
         ui.Beep();

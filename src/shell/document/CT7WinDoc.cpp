@@ -8,6 +8,7 @@
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
 #include "shell/document/AutoSlopeCommand.h"
+#include "shell/document/ColumnCommands.h"
 #include "shell/document/ExportCommand.h"
 #include "shell/document/MapClipboard.h"
 
@@ -80,6 +81,12 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
         styles.emplace_back(PathText::FromQt(QLatin1Char('/') + key),
                             PathText::FromQt(settings->value(key).toString()));
     m_document.SetMapStyles(MapStyleMemory::FromEntries(styles));
+
+    // Connected first, so every window that follows the update finds the tiles of the new style.
+    connect(this, &CT7WinDoc::ViewsNeedUpdate, this, [this](const ViewUpdate& update) {
+        if (update.style)
+            tiles.SetTileCounts(style.lidTileCount, style.sideTileCount);
+    });
 }
 
 CT7WinDoc::~CT7WinDoc() {
@@ -95,6 +102,7 @@ CT7WinDoc::~CT7WinDoc() {
     }
     MapClipboard::UnregisterCommands(*m_commands);
     AutoSlopeCommand::UnregisterCommands(*m_commands);
+    ColumnCommands::UnregisterCommands(*m_commands);
     ExportCommand::UnregisterCommands(*m_commands);
 }
 
@@ -169,6 +177,7 @@ void CT7WinDoc::RegisterSelectionCommands(CommandTable& commands) {
     }
     MapClipboard::RegisterCommands(commands, *this);
     AutoSlopeCommand::RegisterCommands(commands, *this);
+    ColumnCommands::RegisterCommands(commands, *this);
     connect(&selection, &SelectionHolder::Changed, &commands, &CommandTable::UpdateAll,
             Qt::UniqueConnection);
 }

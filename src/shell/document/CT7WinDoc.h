@@ -6,6 +6,7 @@
 #include "core/style/CZantStyle.h"
 #include "shell/dialogs/WindowUi.h"
 #include "shell/document/SelectionHolder.h"
+#include "shell/document/TilePaletteHolder.h"
 
 #include <QObject>
 #include <QString>
@@ -35,11 +36,13 @@ public:
     CZantStyle style;
     CityMap map;
     SelectionHolder selection;
+    // The tiles Paint Mode and Build Up use; kept among the style's tiles.
+    TilePaletteHolder tiles;
 
     // Installs the handlers and update rules of the commands on the map and the selection in
     // commands: New, Open, Save, Save As, Undo and Redo (named after the steps they take), Copy,
-    // Paste, Auto Slope and the six selection moves; the rules are evaluated again whenever the
-    // selection changes.
+    // Paste, Auto Slope, Build Up, Dig Down and the six selection moves; the rules are evaluated
+    // again whenever the selection changes.
     void RegisterCommands(CommandTable& commands);
     // The window that dialogs and message boxes are parented to.
     void SetMainWindow(QWidget* window) { m_mainWindow = window; }

@@ -5,16 +5,19 @@
 #include "core/edit/ObjectList.h"
 #include "core/edit/PointerStatus.h"
 #include "core/edit/ViewCommands.h"
+#include "shell/base/AppSettings.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/Translations.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CObjectEditor.h"
 #include "shell/view/MapEditTool.h"
+#include "shell/view/PaintTool.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSettings>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -34,11 +37,16 @@ CT7WinView::CT7WinView(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     m_pointerTimer->setInterval(PointerLookMs);
     connect(m_pointerTimer, &QTimer::timeout, this, &CT7WinView::LookUnderPointer);
 
+    state.tintSelection =
+        AppSettings::Open()->value(QString::fromLatin1(TintSelectionKey)).toString() !=
+        QStringLiteral("0");
     connect(&m_doc, &CT7WinDoc::ViewsNeedUpdate, this, &CT7WinView::OnUpdate);
     connect(&m_doc.selection, &SelectionHolder::Changed, &m_viewport, &MapViewport::ScheduleFrame);
     RegisterCommands();
     m_tools[EditMode::Map] = std::make_unique<MapEditTool>(doc, m_viewport);
     m_tools[EditMode::Object] = std::make_unique<CObjectEditor>(doc, m_viewport, commands);
+    m_tools[EditMode::Paint] = std::make_unique<PaintTool>(
+        doc, m_viewport, state, [this](const QString& text) { emit StatusMessage(text); });
     m_commands.UpdateAll();
 }
 
@@ -80,8 +88,28 @@ void CT7WinView::RunStateCommand(CommandId id) {
         m_offer.Offer(id, m_doc.Ui());
     else if (id == CommandId::RouteEditMode)
         m_doc.Ui().Warn(tr(RouteEditMessage).toStdString());
-    if (ViewCommands::Apply(id, state) == ViewCommandEffect::Redraw)
+    switch (ViewCommands::Apply(id, state)) {
+    case ViewCommandEffect::Redraw:
         m_viewport.ScheduleFrame();
+        break;
+    case ViewCommandEffect::ModeOnly:
+        ShowModePointer();
+        break;
+    case ViewCommandEffect::NotHandled:
+        break;
+    }
+    if (id == CommandId::ViewTintSelection)
+        AppSettings::Open()->setValue(QString::fromLatin1(TintSelectionKey),
+                                      state.tintSelection ? QStringLiteral("1")
+                                                          : QStringLiteral("0"));
+}
+
+void CT7WinView::ShowModePointer() {
+    const MouseTool* tool = CurrentTool();
+    if (const std::optional<QCursor> pointer = tool ? tool->Pointer() : std::nullopt)
+        setCursor(*pointer);
+    else
+        unsetCursor();
 }
 
 void CT7WinView::JumpTo(int x, int y) {

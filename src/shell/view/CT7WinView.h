@@ -54,6 +54,8 @@ public:
 
     static constexpr const char* RouteEditMessage =
         QT_TRANSLATE_NOOP("t7::CT7WinView", "Erk! Please don't press this button yet...");
+    // The setting that keeps Tint Selection: "1" on (also when missing), "0" off.
+    static constexpr const char* TintSelectionKey = "View/TintSelection";
     // How long the pointer rests between two looks at what lies under it.
     static constexpr int PointerLookMs = 50;
 
@@ -61,6 +63,8 @@ signals:
     // What lies under the pointer changed: the cube (or in object edit mode the object) there,
     // empty over nothing.
     void PointerTextChanged(const QString& text);
+    // A passing message for the status bar, such as the tile the eyedropper picked.
+    void StatusMessage(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -80,6 +84,8 @@ private:
     // Middle button: a drag that moves the camera across the map, or with Shift turns the view.
     bool StartCameraDrag(QMouseEvent* event);
     MouseTool* CurrentTool() const { return Tool(state.editMode); }
+    // The pointer of the current mode's tool.
+    void ShowModePointer();
 
     CT7WinDoc& m_doc;
     CommandTable& m_commands;

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCursor>
+
+#include <optional>
+
 class QMouseEvent;
 
 namespace t7 {
@@ -16,6 +20,9 @@ public:
     virtual bool MousePress(QMouseEvent* event) = 0;
     virtual bool MouseMove(QMouseEvent* event) = 0;
     virtual bool MouseRelease(QMouseEvent* event) = 0;
+
+    // The pointer the view shows while the tool's mode is on; nothing for the ordinary one.
+    virtual std::optional<QCursor> Pointer() const { return std::nullopt; }
 };
 
 } // namespace t7

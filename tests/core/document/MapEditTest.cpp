@@ -9,6 +9,7 @@
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 #include "fixtures/MapFixtures.h"
+#include "fixtures/QuietDocumentUi.h"
 
 #include <gtest/gtest.h>
 
@@ -306,6 +307,51 @@ TEST(MapEditGrid, RunsThatDoNotLineUpStaySeparateAndExact) {
     EXPECT_EQ(map, original);
 }
 
+TEST(MapEditGrid, ScatteredCubesAreOneListMadeAndTakenBackExactly) {
+    CityMap map = Sample();
+    const CityMap original = map;
+    CityMap expected = map;
+    MapEdit edit;
+    const struct {
+        int x, y, z;
+    } cubes[] = {{255, 255, 5}, {0, 0, 0}, {17, 200, 3}, {18, 200, 3}, {100, 3, 1}};
+    for (const auto& q : cubes) {
+        const Block after = Changed(map.grid.At(q.x, q.y, q.z));
+        expected.grid.At(q.x, q.y, q.z) = after;
+        edit.ChangeCube(map.grid, q.x, q.y, q.z, after);
+    }
+    // A cube left as it is, or outside the grid, adds nothing.
+    edit.ChangeCube(map.grid, 5, 5, 5, map.grid.At(5, 5, 5));
+    edit.ChangeCube(map.grid, 256, 0, 0, Block{});
+    edit.ChangeCube(map.grid, 0, 0, 6, Block{});
+    EXPECT_EQ(edit.ChangeCount(), 1u);
+    EXPECT_EQ(edit.BlockBounds(), CubeBox::WholeGrid());
+    EXPECT_LT(edit.ByteCost(), 5 * 64u + 512u) << "the listed cubes, not their box";
+    edit.Pack();
+    EXPECT_EQ(edit.ChangeCount(), 1u);
+
+    ASSERT_TRUE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+    // Made twice, the cubes no longer hold the values it starts from: refused, nothing changes.
+    EXPECT_FALSE(edit.ApplyTo(map));
+    EXPECT_EQ(map, expected);
+    ASSERT_TRUE(edit.RevertOn(map));
+    EXPECT_EQ(map, original);
+    // One cube changed behind its back refuses it too, and leaves the others as they are.
+    map.grid.At(17, 200, 3).ext ^= 1;
+    const CityMap touched = map;
+    EXPECT_FALSE(edit.ApplyTo(map));
+    EXPECT_EQ(map, touched);
+
+    // Another kind of change between two cubes starts a new list.
+    MapEdit mixed;
+    mixed.ChangeCube(original.grid, 1, 1, 1, Changed(original.grid.At(1, 1, 1)));
+    mixed.ChangeBlocks(original.grid, CubeBox::Cube(2, 2, 2))[0].lid ^= 1;
+    mixed.ChangeCube(original.grid, 3, 3, 3, Changed(original.grid.At(3, 3, 3)));
+    EXPECT_EQ(mixed.ChangeCount(), 3u);
+    EXPECT_EQ(mixed.BlockBounds(), (CubeBox{1, 1, 1, 3, 3, 3}));
+}
+
 TEST(MapEditPack, LeavesOutWhatChangesNothing) {
     CityMap map = Sample();
     MapEdit edit;
@@ -563,27 +609,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Through the document -------------------------------------------------------------------
 
-// Answers nothing and shows nothing: these edits ask no questions.
-class QuietUi final : public DocumentUi {
-public:
-    std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
-                                           const std::string&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> AskSavePath(const std::string&, const std::string&) override {
-        return std::nullopt;
-    }
-    void Beep() override {}
-    void ShowMessage(const std::string&, Icon) override {}
-    bool AskYesNo(const std::string&) override { return false; }
-    Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
-    void ShowInformation(int) override {}
-    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
-    std::unique_ptr<ProgressSink> OpenProgress() override { return nullptr; }
-    void BeginWait() override {}
-    void EndWait() override {}
-};
-
 struct CountingEvents final : DocumentEvents {
     int modified = 0, views = 0;
     ViewUpdate last;
@@ -611,7 +636,7 @@ protected:
 
     CityMap map = Sample();
     CZantStyle style;
-    QuietUi ui;
+    QuietDocumentUi ui;
     CountingEvents events;
     MapDocument doc{map, style, ui, &events};
 };

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/AutoSlope.h"
 
+#include "core/map/CityMap.h"
 #include "core/map/MapGrid.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace t7 {
 namespace {
@@ -38,7 +41,25 @@ Selection Box(int x0, int y0, int z0, int x1, int y1, int z1) {
     return s;
 }
 
-// The slope of the block at (x, y, z) of box in the blocks Compute returned.
+// The blocks of box (cut to the grid) in layer, row, column order after its Auto Slope edit is
+// made on a copy of grid; nothing when there is nothing to slope.
+std::optional<std::vector<Block>> Sloped(const MapGrid& grid, const Selection& selected, D d, K k) {
+    const std::optional<MapEdit> edit = AutoSlope::Edit(grid, selected, d, k);
+    if (!edit)
+        return std::nullopt;
+    auto map = std::make_unique<CityMap>();
+    map->grid = grid;
+    EXPECT_TRUE(edit->ApplyTo(*map));
+    const Selection box = AutoSlope::ClipToGrid(selected);
+    std::vector<Block> blocks;
+    for (int z = box.z0; z <= box.z1; ++z)
+        for (int y = box.y0; y <= box.y1; ++y)
+            for (int x = box.x0; x <= box.x1; ++x)
+                blocks.push_back(map->grid.At(x, y, z));
+    return blocks;
+}
+
+// The slope of the block at (x, y, z) of box in the blocks Sloped returned.
 int SlopeAt(const std::vector<Block>& after, const Selection& box, int x, int y, int z) {
     const int width = box.x1 - box.x0 + 1, depth = box.y1 - box.y0 + 1;
     return after[size_t(((z - box.z0) * depth + (y - box.y0)) * width + (x - box.x0))].Slope();
@@ -80,10 +101,10 @@ TEST(AutoSlope, EachDirectionCountsPositionsFromTheLowEnd) {
         {D::East, Box(20, 10, 5, 27, 10, 5), 20, 10, 1, 0},
     };
     for (const Case& c : cases) {
-        std::vector<Block> after;
-        ASSERT_TRUE(AutoSlope::Compute(*grid, c.box, c.direction, K::EightCubes, after));
+        const auto after = Sloped(*grid, c.box, c.direction, K::EightCubes);
+        ASSERT_TRUE(after);
         for (int i = 0; i < 8; ++i)
-            EXPECT_EQ(SlopeAt(after, c.box, c.lowX + i * c.stepX, c.lowY + i * c.stepY, 5),
+            EXPECT_EQ(SlopeAt(*after, c.box, c.lowX + i * c.stepX, c.lowY + i * c.stepY, 5),
                       9 + 8 * int(c.direction) + i)
                 << int(c.direction) << " cube " << i;
     }
@@ -97,9 +118,9 @@ TEST(AutoSlope, OnlyTheSlopeBitsOfTheSurfaceBlockChange) {
     grid->At(4, 4, 3) = roof;    // a higher block in one column: it is that column's surface
     grid->At(5, 4, 5) = Block{}; // a column of air: left alone
     const Selection box = Box(3, 4, 2, 6, 4, 5);
-    std::vector<Block> after;
-    ASSERT_TRUE(AutoSlope::Compute(*grid, box, D::East, K::TwoCubes, after));
-    ASSERT_EQ(after.size(), 4u * 4u);
+    const auto after = Sloped(*grid, box, D::East, K::TwoCubes);
+    ASSERT_TRUE(after);
+    ASSERT_EQ(after->size(), 4u * 4u);
     for (int z = 2; z <= 5; ++z) {
         for (int x = 3; x <= 6; ++x) {
             Block expected = grid->At(x, 4, z);
@@ -107,39 +128,89 @@ TEST(AutoSlope, OnlyTheSlopeBitsOfTheSurfaceBlockChange) {
             if (surface)
                 expected.SetSlope(1 + 2 * 3 + (x - 3) % 2);
             const int width = 4;
-            EXPECT_EQ(after[size_t((z - 2) * width + (x - 3))], expected) << x << "," << z;
+            EXPECT_EQ((*after)[size_t((z - 2) * width + (x - 3))], expected) << x << "," << z;
         }
     }
     // The lower block under the raised one keeps its slope.
-    EXPECT_EQ(SlopeAt(after, box, 4, 4, 5), 0);
+    EXPECT_EQ(SlopeAt(*after, box, 4, 4, 5), 0);
 }
 
 TEST(AutoSlope, ASelectionLongerThanItsKindRepeatsTheRamp) {
     const auto grid = FlatGrid();
     const Selection box = Box(0, 100, 5, 0, 115, 5);
-    std::vector<Block> after;
-    ASSERT_TRUE(AutoSlope::Compute(*grid, box, D::North, K::EightCubes, after));
+    const auto after = Sloped(*grid, box, D::North, K::EightCubes);
+    ASSERT_TRUE(after);
     for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(SlopeAt(after, box, 0, 115 - i, 5), 9 + i % 8) << i;
+        EXPECT_EQ(SlopeAt(*after, box, 0, 115 - i, 5), 9 + i % 8) << i;
 }
 
-TEST(AutoSlope, NothingToSlopeLeavesTheOutputAlone) {
+TEST(AutoSlope, NothingToSlopeGivesNoEdit) {
     const auto grid = FlatGrid();
-    std::vector<Block> after{Block{}};
-    // Layers 0..4 hold only air over the flat ground; an empty box; a box outside the map.
+    auto air = std::make_unique<MapGrid>();
+    // Layers 0..3 hold only air over nothing (the ground lies two layers below); an empty box;
+    // a box outside the map; a map of air.
     for (const Selection& box :
-         {Box(1, 1, 0, 4, 4, 4), Box(5, 5, 5, 4, 4, 5), Box(300, 300, 0, 310, 310, 5)}) {
-        EXPECT_FALSE(AutoSlope::Compute(*grid, box, D::North, K::EightCubes, after));
-        EXPECT_EQ(after.size(), 1u);
+         {Box(1, 1, 0, 4, 4, 3), Box(5, 5, 5, 4, 4, 5), Box(300, 300, 0, 310, 310, 5)}) {
+        EXPECT_FALSE(AutoSlope::Edit(*grid, box, D::North, K::EightCubes));
+        EXPECT_EQ(AutoSlope::RampText(*grid, box), "");
     }
+    EXPECT_FALSE(AutoSlope::Edit(*air, Box(0, 0, 0, 255, 255, 5), D::North, K::EightCubes));
+}
+
+// A box whose layers are air just above the ground: the ramp rises out of the ground. Each
+// column with a block in the box slopes it where it is; a column with ground just below the
+// box gets a sloped copy of that ground block; a column with nothing below is left alone.
+TEST(AutoSlope, ARampOverAirIsBuiltOnTheGroundBelow) {
+    auto grid = FlatGrid();
+    Block post = Ground(11);
+    post.SetRailway(true);
+    grid->At(13, 20, 4) = post;     // a block in the box: sloped in place
+    grid->At(14, 20, 5) = Block{};  // a hole in the ground: nothing to build on
+    grid->At(15, 20, 3) = Ground(); // a bridge over the box leaves the ramp under it alone
+    const Selection box = Box(10, 20, 4, 17, 20, 4);
+    const auto after = Sloped(*grid, box, D::East, K::EightCubes);
+    ASSERT_TRUE(after);
+    for (int x = 10; x <= 17; ++x) {
+        SCOPED_TRACE(x);
+        Block expected = x == 13 ? post : Ground();
+        expected.SetSlope(9 + 8 * 3 + (x - 10));
+        if (x == 14)
+            expected = Block{};
+        EXPECT_EQ((*after)[size_t(x - 10)], expected);
+    }
+    EXPECT_EQ(AutoSlope::RampText(*grid, box), "The ramp rises from layer 5 to layer 4.");
+    // The ground itself is not touched.
+    const std::optional<MapEdit> edit = AutoSlope::Edit(*grid, box, D::East, K::EightCubes);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->BlockBounds(), (CubeBox{10, 20, 4, 17, 20, 4}));
+}
+
+TEST(AutoSlope, TheRampTextNamesTheLayersItRunsBetween) {
+    auto grid = FlatGrid();
+    for (int x = 30; x < 40; ++x)
+        grid->At(x, 30, 3) = Ground(); // a wall two storeys high at row 30
+    struct Case {
+        Selection box;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Box(10, 10, 4, 12, 12, 4), "The ramp rises from layer 5 to layer 4."},
+        {Box(10, 10, 0, 12, 12, 4), "The ramp rises from layer 5 to layer 4."},
+        {Box(10, 10, 5, 12, 12, 5), "The ramp rises from the floor of the map to layer 5."},
+        {Box(30, 30, 3, 31, 30, 5), "The ramp rises from layer 4 to layer 3."},
+        {Box(28, 30, 3, 31, 30, 5), "The ramp rises from the floor of the map to layer 3."},
+        {Box(28, 30, 3, 31, 30, 4), "The ramp rises from layer 5 to layer 3."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AutoSlope::RampText(*grid, c.box), c.text) << c.box.x0 << " " << c.box.z0;
 }
 
 TEST(AutoSlope, ABoxReachingPastTheMapIsCutToIt) {
     const auto grid = FlatGrid();
     const Selection box = Box(250, -3, 4, 260, 1, 9);
-    std::vector<Block> after;
-    ASSERT_TRUE(AutoSlope::Compute(*grid, box, D::South, K::TwoCubes, after));
-    EXPECT_EQ(after.size(), 6u * 2u * 2u);
+    const std::optional<MapEdit> edit = AutoSlope::Edit(*grid, box, D::South, K::TwoCubes);
+    ASSERT_TRUE(edit);
+    EXPECT_EQ(edit->BlockBounds(), (CubeBox{250, 0, 4, 255, 1, 5}));
 }
 
 TEST(AutoSlope, DefaultKindComesFromTheLengthAlongTheDirection) {
@@ -192,6 +263,13 @@ TEST(AutoSlope, GuessesTheSideWhereTheGroundIsOneLevelHigher) {
         }
         EXPECT_EQ(AutoSlope::GuessDirection(*grid, box), c.plateauSide) << c.name;
     }
+    // A strip of air over the ground at the map's north edge, the plateau south of it: with no
+    // ground beyond the edge to compare, the ground the ramp is built on tells.
+    auto edge = FlatGrid();
+    for (int y = 8; y < 256; ++y)
+        for (int x = 0; x < 256; ++x)
+            edge->At(x, y, 4) = Ground();
+    EXPECT_EQ(AutoSlope::GuessDirection(*edge, Box(10, 0, 4, 13, 7, 4)), D::South);
     // Flat all round: nothing tells, so north.
     EXPECT_EQ(AutoSlope::GuessDirection(*FlatGrid(), Box(10, 10, 0, 12, 12, 5)), D::North);
 }
