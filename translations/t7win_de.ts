@@ -398,6 +398,17 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     </message>
 </context>
 <context>
+    <name>t7::AutoSlope</name>
+    <message>
+        <source>The ramp rises from the floor of the map to layer %1.</source>
+        <translation>Die Rampe steigt vom Boden der Karte bis zur Ebene %1 an.</translation>
+    </message>
+    <message>
+        <source>The ramp rises from layer %1 to layer %2.</source>
+        <translation>Die Rampe steigt von Ebene %1 bis zur Ebene %2 an.</translation>
+    </message>
+</context>
+<context>
     <name>t7::AutoSlopeCommand</name>
     <message>
         <source>There is not enough memory to slope the selection.</source>
@@ -406,6 +417,13 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>There is nothing to slope in the selection.</source>
         <translation>In der Auswahl gibt es nichts abzuschrägen.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::BuildUp</name>
+    <message>
+        <source>There is nothing to build on in the selection.</source>
+        <translation>In der Auswahl gibt es nichts, worauf sich aufbauen lässt.</translation>
     </message>
 </context>
 <context>
@@ -420,6 +438,109 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Cube Edit</source>
         <translation>Würfel bearbeiten</translation>
+    </message>
+    <message>
+        <source>All Sides...</source>
+        <translation>Alle Seiten...</translation>
+    </message>
+    <message>
+        <source>Lid</source>
+        <translation>Deckel</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Choose the lid tile</source>
+        <translation>Die Deckelkachel wählen</translation>
+    </message>
+    <message>
+        <source>Choose the top tile</source>
+        <translation>Die obere Kachel wählen</translation>
+    </message>
+    <message>
+        <source>Choose the bottom tile</source>
+        <translation>Die untere Kachel wählen</translation>
+    </message>
+    <message>
+        <source>Choose the left tile</source>
+        <translation>Die linke Kachel wählen</translation>
+    </message>
+    <message>
+        <source>Choose the right tile</source>
+        <translation>Die rechte Kachel wählen</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CFindTilesDlg</name>
+    <message>
+        <source>Find and Replace Tiles</source>
+        <translation>Kacheln suchen und ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Find tile:</source>
+        <translation>&amp;Kachel suchen:</translation>
+    </message>
+    <message>
+        <source>&amp;Replace with:</source>
+        <translation>&amp;Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Fa&amp;ces</source>
+        <translation>&amp;Flächen</translation>
+    </message>
+    <message>
+        <source>&amp;Lids</source>
+        <translation>&amp;Deckel</translation>
+    </message>
+    <message>
+        <source>&amp;Sides</source>
+        <translation>Seite&amp;n</translation>
+    </message>
+    <message>
+        <source>&amp;Both</source>
+        <translation>&amp;Beide</translation>
+    </message>
+    <message>
+        <source>Look &amp;in</source>
+        <translation>Suchen &amp;in</translation>
+    </message>
+    <message>
+        <source>In the s&amp;election</source>
+        <translation>In der &amp;Auswahl</translation>
+    </message>
+    <message>
+        <source>In the whole &amp;map</source>
+        <translation>Auf der ganzen Ka&amp;rte</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Weitersuchen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>Alle erset&amp;zen</translation>
+    </message>
+    <message>
+        <source>Tile %1 is not used here.</source>
+        <translation>Kachel %1 wird hier nicht verwendet.</translation>
+    </message>
+    <message>
+        <source>Nothing to replace: the tiles are the same.</source>
+        <translation>Nichts zu ersetzen: Die Kacheln sind dieselben.</translation>
     </message>
 </context>
 <context>
@@ -438,14 +559,6 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Map view&lt;/b&gt;&lt;br&gt;The city drawn in 3D. Left-drag to select a box of cubes; right-click a face to change its texture. Arrow keys scroll, keypad + and - move towards or away from the ground. In Object Edit Mode, drag objects and cars, and right-click for more commands.</source>
-        <translation>&lt;b&gt;Kartenansicht&lt;/b&gt;&lt;br&gt;Die Stadt in 3D. Ziehen Sie mit der linken Maustaste, um einen Quader aus Würfeln auszuwählen; ein Rechtsklick auf eine Fläche ändert ihre Textur. Die Pfeiltasten rollen die Karte, + und - im Ziffernblock bewegen den Blick zum Boden hin oder von ihm weg. In der Objektbearbeitung ziehen Sie Objekte und Autos, ein Rechtsklick bietet weitere Befehle.</translation>
-    </message>
-    <message>
-        <source>&lt;b&gt;Toolbar&lt;/b&gt;&lt;br&gt;File commands, copy and paste, undo and redo, the display of objects, the edit modes, the three tool windows (Mini-Map, Cube Editor, Selector), printing and help.</source>
-        <translation>&lt;b&gt;Symbolleiste&lt;/b&gt;&lt;br&gt;Dateibefehle, Kopieren und Einfügen, Rückgängig und Wiederholen, die Anzeige der Objekte, die Bearbeitungsarten, die drei Werkzeugfenster (Minikarte, Würfeleditor, Auswahlfenster), Drucken und Hilfe.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Misc toolbar&lt;/b&gt;&lt;br&gt;Scrolling, moving towards and away from the ground, drawing more or fewer cubes, turning the viewpoint about the Z, X and Y axes, resetting the view, and moving, raising and lowering the selection one cube at a time.</source>
@@ -510,6 +623,14 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>SCRL</source>
         <translation>ROLLEN</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Map view&lt;/b&gt;&lt;br&gt;The city drawn in 3D. Left-drag to select a box of cubes; right-click a face to change its texture. Arrow keys scroll, keypad + and - move towards or away from the ground. In Object Edit Mode, drag objects and cars, and right-click for more commands. In Paint Mode, click or drag over faces to paint the current tiles onto them, Shift-click a lid for the straight run of lids from the last one painted, and right-click a face to take its tile.</source>
+        <translation>&lt;b&gt;Kartenansicht&lt;/b&gt;&lt;br&gt;Die Stadt in 3D. Ziehen Sie mit der linken Maustaste, um einen Quader aus Würfeln auszuwählen; ein Rechtsklick auf eine Fläche ändert ihre Textur. Die Pfeiltasten rollen die Karte, + und - im Ziffernblock bewegen den Blick zum Boden hin oder von ihm weg. In der Objektbearbeitung ziehen Sie Objekte und Autos, ein Rechtsklick bietet weitere Befehle. Im Malmodus malt ein Klick oder Ziehen über Flächen die aktuellen Kacheln darauf, ein Umschalt-Klick auf einen Deckel malt die gerade Reihe von Deckeln ab dem zuletzt gemalten, und ein Rechtsklick auf eine Fläche nimmt ihre Kachel auf.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Toolbar&lt;/b&gt;&lt;br&gt;File commands, copy and paste, undo and redo, the display of objects, the edit modes, the tool windows (Mini-Map, Cube Editor, Selector, Tiles), printing and help.</source>
+        <translation>&lt;b&gt;Symbolleiste&lt;/b&gt;&lt;br&gt;Dateibefehle, Kopieren und Einfügen, Rückgängig und Wiederholen, die Anzeige der Objekte, die Bearbeitungsmodi, die Werkzeugfenster (Minikarte, Würfeleditor, Auswahlfenster, Kacheln), Drucken und Hilfe.</translation>
     </message>
 </context>
 <context>
@@ -598,6 +719,29 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Tile %1</source>
         <translation>Kachel %1</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CTilesWnd</name>
+    <message>
+        <source>Tiles</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>&amp;Lids</source>
+        <translation>&amp;Deckel</translation>
+    </message>
+    <message>
+        <source>&amp;Sides</source>
+        <translation>&amp;Seiten</translation>
+    </message>
+    <message>
+        <source>&amp;Rotation:</source>
+        <translation>D&amp;rehung:</translation>
+    </message>
+    <message>
+        <source>&amp;Flip</source>
+        <translation>S&amp;piegeln</translation>
     </message>
 </context>
 <context>
@@ -1308,6 +1452,78 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
         <source>Check Map</source>
         <translation>Karte prüfen</translation>
     </message>
+    <message>
+        <source>&amp;Find and Replace Tiles...</source>
+        <translation>Kacheln &amp;finden und ersetzen...</translation>
+    </message>
+    <message>
+        <source>Finds the cubes that use a tile and replaces it by another</source>
+        <translation>Findet die Würfel, die eine Kachel verwenden, und ersetzt sie durch eine andere</translation>
+    </message>
+    <message>
+        <source>Find and Replace Tiles</source>
+        <translation>Kacheln suchen und ersetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Build Up</source>
+        <translation>Auf&amp;bauen</translation>
+    </message>
+    <message>
+        <source>Raises each column of the selection by one storey</source>
+        <translation>Erhöht jede Säule der Auswahl um ein Stockwerk</translation>
+    </message>
+    <message>
+        <source>Build Up</source>
+        <translation>Aufbauen</translation>
+    </message>
+    <message>
+        <source>&amp;Dig Down</source>
+        <translation>Ab&amp;graben</translation>
+    </message>
+    <message>
+        <source>Takes the uppermost block of each column of the selection away</source>
+        <translation>Nimmt den obersten Block jeder Säule der Auswahl weg</translation>
+    </message>
+    <message>
+        <source>Dig Down</source>
+        <translation>Abgraben</translation>
+    </message>
+    <message>
+        <source>Ti&amp;les</source>
+        <translation>Ka&amp;cheln</translation>
+    </message>
+    <message>
+        <source>Show or hide the tiles to paint with</source>
+        <translation>Die Kacheln zum Malen zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Tiles</source>
+        <translation>Kacheln</translation>
+    </message>
+    <message>
+        <source>Ti&amp;nt Selection</source>
+        <translation>Auswahl tö&amp;nen</translation>
+    </message>
+    <message>
+        <source>Tints the selected cubes; without it only their outline shows</source>
+        <translation>Tönt die ausgewählten Würfel; ohne dies zeigt sich nur ihr Umriss</translation>
+    </message>
+    <message>
+        <source>Tint Selection</source>
+        <translation>Auswahl tönen</translation>
+    </message>
+    <message>
+        <source>&amp;Paint Mode</source>
+        <translation>&amp;Malmodus</translation>
+    </message>
+    <message>
+        <source>Paints the current tiles onto the faces you click or drag over</source>
+        <translation>Malt die aktuellen Kacheln auf die Flächen, die Sie anklicken oder überstreichen</translation>
+    </message>
+    <message>
+        <source>Paint Mode</source>
+        <translation>Malmodus</translation>
+    </message>
 </context>
 <context>
     <name>t7::CubeEditMerge</name>
@@ -1338,6 +1554,13 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Building</source>
         <translation>Gebäude</translation>
+    </message>
+</context>
+<context>
+    <name>t7::DigDown</name>
+    <message>
+        <source>There is nothing to dig in the selection.</source>
+        <translation>In der Auswahl gibt es nichts abzugraben.</translation>
     </message>
 </context>
 <context>
@@ -1392,6 +1615,22 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Fix Problem</source>
         <translation>Problem beheben</translation>
+    </message>
+    <message>
+        <source>Paint</source>
+        <translation>Malen</translation>
+    </message>
+    <message>
+        <source>Build Up</source>
+        <translation>Aufbauen</translation>
+    </message>
+    <message>
+        <source>Dig Down</source>
+        <translation>Abgraben</translation>
+    </message>
+    <message>
+        <source>Replace Tiles</source>
+        <translation>Kacheln ersetzen</translation>
     </message>
 </context>
 <context>
@@ -1533,6 +1772,26 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Map Problems</source>
         <translation>Kartenprobleme</translation>
+    </message>
+    <message>
+        <source>Paint Mode</source>
+        <translation>Malmodus</translation>
+    </message>
+    <message>
+        <source>The Tiles window</source>
+        <translation>Das Fenster Kacheln</translation>
+    </message>
+    <message>
+        <source>Find and Replace Tiles</source>
+        <translation>Kacheln suchen und ersetzen</translation>
+    </message>
+    <message>
+        <source>Build Up and Dig Down</source>
+        <translation>Aufbauen und Abgraben</translation>
+    </message>
+    <message>
+        <source>Auto Slope</source>
+        <translation>Automatische Schräge</translation>
     </message>
 </context>
 <context>
@@ -1883,6 +2142,17 @@ Dauer: %1 Sekunden</translation>
     </message>
 </context>
 <context>
+    <name>t7::PaintGestures</name>
+    <message>
+        <source>Picked lid tile %1</source>
+        <translation>Deckelkachel %1 aufgenommen</translation>
+    </message>
+    <message>
+        <source>Picked side tile %1</source>
+        <translation>Seitenkachel %1 aufgenommen</translation>
+    </message>
+</context>
+<context>
     <name>t7::PointerStatus</name>
     <message>
         <source>type %1</source>
@@ -1955,6 +2225,29 @@ Dauer: %1 Sekunden</translation>
     <message>
         <source>%1 more problems in this style file</source>
         <translation>%1 weitere Probleme in dieser Stildatei</translation>
+    </message>
+</context>
+<context>
+    <name>t7::TileReplace</name>
+    <message>
+        <source>1 face</source>
+        <translation>1 Fläche</translation>
+    </message>
+    <message>
+        <source>%1 faces</source>
+        <translation>%1 Flächen</translation>
+    </message>
+    <message>
+        <source>1 cube</source>
+        <translation>1 Würfel</translation>
+    </message>
+    <message>
+        <source>%1 cubes</source>
+        <translation>%1 Würfeln</translation>
+    </message>
+    <message>
+        <source>%1 changed in %2</source>
+        <translation>%1 in %2 geändert</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include "core/document/MapEdit.h"
 #include "core/edit/AutoSlope.h"
 #include "shell/base/CommandTable.h"
+#include "shell/base/Translations.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
 #include "shell/dialogs/WindowUi.h"
 #include "shell/document/CT7WinDoc.h"
@@ -37,7 +38,7 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
         return false;
     WindowUi& ui = doc.Ui();
     CAutoSlopeDlg dialog(box, AutoSlope::GuessDirection(doc.map.grid, box), doc.MainWindow());
-    dialog.SetRampText(QString::fromStdString(AutoSlope::RampText(doc.map.grid, box)));
+    dialog.SetRampText(Translated(AutoSlope::RampText(doc.map.grid, box)));
     if (!ui.RunAutoSlopeDialog(dialog))
         return false;
 
