@@ -1632,6 +1632,10 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
         <source>Replace Tiles</source>
         <translation>Kacheln ersetzen</translation>
     </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
 </context>
 <context>
     <name>t7::ExportCommand</name>
@@ -1792,6 +1796,10 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Auto Slope</source>
         <translation>Automatische Schräge</translation>
+    </message>
+    <message>
+        <source>Maps changed by another program</source>
+        <translation>Von einem anderen Programm geänderte Karten</translation>
     </message>
 </context>
 <context>
@@ -1976,6 +1984,14 @@ Dauer: %1 Sekunden</translation>
     <message>
         <source>There was an error copying the style file to %1!</source>
         <translation>Beim Kopieren der Stildatei nach %1 ist ein Fehler aufgetreten!</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was opened here. Overwrite it?</source>
+        <translation>%1 wurde von einem anderen Programm geändert, seit es hier geöffnet wurde. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program. Reload it? Your changes here would be lost.</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Neu laden? Ihre Änderungen hier gingen verloren.</translation>
     </message>
 </context>
 <context>
@@ -2208,12 +2224,74 @@ Dauer: %1 Sekunden</translation>
         <source>&amp;Later</source>
         <translation>&amp;Später</translation>
     </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>Ü&amp;berschreiben</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Meine behalten</translation>
+    </message>
 </context>
 <context>
     <name>t7::RecoveryKeeper</name>
     <message>
-        <source>T7Win was not shut down properly. Recover the unsaved changes to %1 from %2?</source>
-        <translation>T7Win wurde nicht ordnungsgemäß beendet. Die ungespeicherten Änderungen an %1 vom %2 wiederherstellen?</translation>
+        <source>T7Win was not shut down properly. Recover %1 from %2?</source>
+        <translation>T7Win wurde nicht ordnungsgemäß beendet. %1 vom %2 wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Recovery copies cannot be written to %1: %2. Save your work to keep it safe.</source>
+        <translation>Wiederherstellungskopien lassen sich nicht nach %1 schreiben: %2. Speichern Sie Ihre Arbeit, um sie zu sichern.</translation>
+    </message>
+    <message>
+        <source>the unsaved changes to %1</source>
+        <translation>Die ungespeicherten Änderungen an %1</translation>
+    </message>
+    <message>
+        <source>a map with unsaved changes</source>
+        <translation>Eine Karte mit ungespeicherten Änderungen</translation>
+    </message>
+    <message>
+        <source>a map with unsaved changes to %1</source>
+        <translation>Eine Karte mit ungespeicherten Änderungen an %1</translation>
+    </message>
+    <message>
+        <source>
+
+%1 has been changed by another program since it was opened.</source>
+        <translation>
+
+%1 wurde von einem anderen Programm geändert, seit es geöffnet wurde.</translation>
+    </message>
+    <message>
+        <source>
+
+%1 no longer exists.</source>
+        <translation>
+
+%1 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>A recovery copy from %1 cannot be read: %2. It is kept as %3.</source>
+        <translation>Eine Wiederherstellungskopie vom %1 lässt sich nicht lesen: %2. Sie bleibt als %3 erhalten.</translation>
+    </message>
+    <message>
+        <source>A recovery copy of %1 from %2 cannot be read: %3. It is kept as %4.</source>
+        <translation>Eine Wiederherstellungskopie von %1 vom %2 lässt sich nicht lesen: %3. Sie bleibt als %4 erhalten.</translation>
     </message>
 </context>
 <context>

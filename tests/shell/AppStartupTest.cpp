@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FrameTestSupport.h"
+#include "ModalWatcher.h"
 
+#include "core/document/MapEdit.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
 #include "shell/app/ToolWindows.h"
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -25,6 +28,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -185,6 +190,35 @@ TEST_F(AppStartupTest, OpensTheMapNamedOnTheCommandLine) {
     ASSERT_TRUE(Start({path}));
     EXPECT_EQ(PathText::ToQt(app->Document()->Document().Path()), path);
     EXPECT_EQ(app->MainFrame()->windowTitle(), "city.t7[*] - T7Win");
+}
+
+TEST_F(AppStartupTest, AMapWhoseNameIsNotValidTextOpensAndIsSavedBackToItsOwnBytes) {
+    QTemporaryDir dir;
+    const QString made = test::WriteMapWithStyle(dir.path(), "made.t7");
+    const std::string path = dir.filePath("bad").toStdString() + "\xff\xfename.t7";
+    ASSERT_EQ(std::rename(made.toStdString().c_str(), path.c_str()), 0);
+
+    // A failure's message box must not wait for ever.
+    ModalWatcher<QMessageBox> closer([](QMessageBox* box) { box->close(); });
+    ASSERT_TRUE(app->InitInstance(std::vector<std::string>{"t7win", "--no-splash", path}));
+    EXPECT_EQ(closer.Seen(), 0);
+    MapDocument& document = app->Document()->Document();
+    EXPECT_EQ(document.Path(), path);
+    EXPECT_EQ(app->MainFrame()->windowTitle(),
+              QString::fromUtf8("bad\xef\xbf\xbd\xef\xbf\xbdname.t7[*] - T7Win"))
+        << "shown with stand-ins";
+
+    MapEdit edit;
+    edit.ChangeBlocks(app->Document()->map.grid, CubeBox::Cube(4, 5, 2))[0].lid = 6;
+    ASSERT_TRUE(document.Apply(std::move(edit), "Texture Change"));
+    ASSERT_TRUE(document.FileSave());
+    CityMap back;
+    ASSERT_TRUE(back.ReadMapFile(path));
+    EXPECT_EQ(back.grid.At(4, 5, 2).lid, 6);
+    const auto names = std::distance(std::filesystem::directory_iterator(dir.path().toStdString()),
+                                     std::filesystem::directory_iterator());
+    EXPECT_EQ(names, 2) << "the style and the one map: no file of another name";
+    std::remove(path.c_str());
 }
 
 TEST_F(AppStartupTest, AMapThatCannotBeOpenedEndsStartUp) {

@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -39,6 +40,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <thread>
@@ -350,6 +352,34 @@ TEST_F(CT7WinDocTest, TheStyleEachMapHadIsKeptInTheSettingsWhateverElseTheyHold)
               "1 " + File("styles/STYLE003.gry"));
 }
 
+TEST_F(CT7WinDocTest, AStyleWhosePathIsNotValidTextIsRememberedByItsBytes) {
+    const std::string styles = dir.filePath("styles").toStdString() + "\xff";
+    ASSERT_EQ(::mkdir(styles.c_str(), 0700), 0);
+    const std::string style = styles + "/STYLE003.gry";
+    ASSERT_EQ(std::rename(Path("STYLE003.gry").c_str(), style.c_str()), 0);
+    WriteSample("city.cmp");
+    const std::string badMap = dir.filePath("bad").toStdString() + "\xfe.t7";
+    // The style is asked for once, and the choice kept for both maps.
+    ui->paths = {style, badMap};
+    ui->yesNo = {true, false}; // another style: yes; copy it beside the new map: no
+    ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
+    ASSERT_EQ(doc.Document().StylePath(), style);
+    ASSERT_TRUE(doc.Document().FileSaveAs()); // to the map whose name is not text
+
+    CT7WinDoc later(std::make_unique<ScriptedUi>(&frame));
+    auto* laterUi = static_cast<ScriptedUi*>(&later.Ui());
+    ASSERT_TRUE(later.Document().OpenFile(Path("city.cmp")));
+    EXPECT_TRUE(laterUi->shown.empty()) << "no question: " << laterUi->shown.front();
+    EXPECT_EQ(later.Document().StylePath(), style);
+    QSettings settings("Tarnwell", "T7Win");
+    settings.beginGroup("MapStyles");
+    EXPECT_EQ(settings.allKeys(), QStringList{File("city.cmp").mid(1)})
+        << "no key of stand-ins for the map whose name is not text";
+    std::remove(badMap.c_str());
+    std::remove(style.c_str());
+    ::rmdir(styles.c_str());
+}
+
 TEST_F(CT7WinDocTest, SaveAsIntoAFolderWithoutTheStyleCopiesItOnYes) {
     WriteSample("city.cmp");
     ASSERT_TRUE(doc.Document().OpenFile(Path("city.cmp")));
@@ -392,6 +422,26 @@ TEST_F(CT7WinDocTest, ADocumentThatGoesTakesItsCommandsBack) {
         EXPECT_FALSE(kept.Action(id)->isEnabled());
         EXPECT_FALSE(kept.Trigger(id));
     }
+}
+
+TEST_F(CT7WinDocTest, ARecentFileWhoseNameIsNotValidTextKeepsItsBytes) {
+    const std::string bad = dir.filePath("bad").toStdString() + "\xff\xfename.t7";
+    const std::string good = Path("good.t7");
+    for (const std::string& path : {bad, good})
+        ASSERT_TRUE(sample.WriteQuick(path, fixtureStyle.CarModelNumbers()));
+    ASSERT_TRUE(doc.Document().OpenFile(good));
+    ASSERT_TRUE(doc.Document().OpenFile(bad));
+
+    CT7WinDoc later(std::make_unique<ScriptedUi>(&frame));
+    EXPECT_EQ(later.Document().RecentFiles(), (std::vector<std::string>{bad, good}));
+    later.map = CityMap{};
+    ASSERT_TRUE(later.Document().OpenRecentFile(0));
+    EXPECT_EQ(later.Document().Path(), bad);
+    EXPECT_EQ(later.map, sample);
+    // A path that is text stays text in the settings.
+    QSettings settings("Tarnwell", "T7Win");
+    EXPECT_EQ(settings.value("Recent File List/File2").toString(), File("good.t7"));
+    std::remove(bad.c_str());
 }
 
 TEST_F(CT7WinDocTest, CompressedSaveShowsTheProgressWindowOverADisabledFrame) {
@@ -494,6 +544,45 @@ TEST_F(CT7WinDocTest, AQuickCompressedSaveShowsNoProgressWindow) {
     EXPECT_EQ(saved, doc.map);
 }
 
+TEST_F(CT7WinDocTest, BackInTheEditorAMapChangedOnDiskIsOfferedForReload) {
+    ASSERT_TRUE(sample.WriteQuick(Path("city.t7"), fixtureStyle.CarModelNumbers()));
+    ASSERT_TRUE(doc.Document().OpenFile(Path("city.t7")));
+    CityMap theirs = sample;
+    theirs.grid.At(9, 9, 4).lid ^= 0x33;
+    ASSERT_TRUE(theirs.WriteQuick(Path("theirs.t7"), fixtureStyle.CarModelNumbers()));
+    ASSERT_TRUE(
+        QFile::rename(File("theirs.t7"), File("city.t7")) ||
+        (QFile::remove(File("city.t7")) && QFile::rename(File("theirs.t7"), File("city.t7"))));
+    QSignalSpy views(&doc, &CT7WinDoc::ViewsNeedUpdate);
+
+    // While a dialog waits for the user, the question waits too.
+    {
+        QDialog busy(&frame);
+        busy.setModal(true);
+        busy.show();
+        ASSERT_EQ(QApplication::activeModalWidget(), &busy);
+        emit qApp->applicationStateChanged(Qt::ApplicationActive);
+        EXPECT_EQ(views.count(), 0);
+        EXPECT_EQ(doc.map, sample);
+    }
+
+    QString asked;
+    OnModal<QMessageBox> answer([&](QMessageBox* box) {
+        asked = box->text();
+        box->findChild<QPushButton*>("reload")->click();
+    });
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(answer.Seen());
+    EXPECT_EQ(asked, File("city.t7") +
+                         " has been changed by another program. Reload it? Your changes here "
+                         "would be lost.");
+    EXPECT_EQ(doc.map, theirs);
+    EXPECT_EQ(views.count(), 1);
+    EXPECT_FALSE(doc.Document().IsModified());
+    ASSERT_TRUE(commands.Trigger(CommandId::EditUndo));
+    EXPECT_EQ(doc.map, sample);
+}
+
 // --- The Qt dialogs themselves ----------------------------------------------------------------
 
 class QtDocumentUiTest : public ::testing::Test {
@@ -564,11 +653,53 @@ TEST_F(QtDocumentUiTest, SaveDialogStartsAtThePathConfirmsOverwriteAndAddsNoSuff
     EXPECT_EQ(chosen, dir.filePath("other").toStdString());
 }
 
+TEST_F(QtDocumentUiTest, AFileWhoseNameIsNotValidTextIsChosenByItsBytes) {
+    // Shown with stand-ins for the two bytes that are no text. (Qt's own dialog cannot enter a
+    // folder of such a name; the system's dialogs can, and what they hand back is looked up the
+    // same way, name by name.)
+    const std::string file = dir.filePath("bad").toStdString() + "\xff\xfename.cmp";
+    std::FILE* made = std::fopen(file.c_str(), "w");
+    ASSERT_NE(made, nullptr);
+    std::fclose(made);
+    const QString shown = PathText::ToQt(file);
+    ASSERT_NE(PathText::FromQt(shown), file) << "the shown text has lost the bytes";
+
+    // A save over it asks first, as the dialog would for a name it could see.
+    const struct {
+        bool save;
+        QMessageBox::StandardButton replace; // NoButton: no question
+    } cases[] = {{false, QMessageBox::NoButton}, {true, QMessageBox::Yes}, {true, QMessageBox::No}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.save ? "save" : "open");
+        OnModal<QFileDialog> answer([&](QFileDialog* dialog) {
+            auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->text(), QFileInfo(shown).fileName());
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QString asked;
+        OnModal<QMessageBox> replace([&](QMessageBox* box) {
+            asked = box->text();
+            box->button(c.replace)->click();
+        });
+        const auto chosen = c.save ? ui.AskSavePath(MapDocument::MapFilter, file)
+                                   : ui.AskOpenPath(MapDocument::MapFilter, "", file);
+        EXPECT_TRUE(answer.Seen());
+        EXPECT_EQ(replace.Seen(), c.replace != QMessageBox::NoButton);
+        if (c.replace != QMessageBox::NoButton) {
+            EXPECT_EQ(asked,
+                      QFileInfo(shown).fileName() + " already exists.\nDo you want to replace it?");
+        }
+        EXPECT_EQ(chosen, c.replace == QMessageBox::No ? std::nullopt : std::optional(file));
+    }
+    std::remove(file.c_str()); // which the temporary folder, going by text, cannot
+}
+
 TEST_F(QtDocumentUiTest, StyleDialogOffersTheFailedPathAndTheGrySuffix) {
     const QString failed = dir.filePath("STYLE003.gry");
     OnModal<QFileDialog> answer([&](QFileDialog* dialog) {
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
-        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::AnyFile);
         EXPECT_EQ(dialog->nameFilters(), (QStringList{"Style Files (*.gry)", "All Files (*)"}));
         EXPECT_EQ(dialog->defaultSuffix(), "GRY");
         auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
@@ -686,6 +817,59 @@ TEST_F(QtDocumentUiTest, TheRecoveryQuestionOffersRecoverDiscardAndLater) {
                 QTest::keyClick(box, Qt::Key_Escape);
         });
         EXPECT_EQ(ui.AskRecover("Recover it?"), c.answer) << (c.press ? c.press : "Escape");
+        EXPECT_TRUE(answer.Seen());
+    }
+}
+
+TEST_F(QtDocumentUiTest, TheQuestionsAboutAChangedFileDefaultToWhatKeepsEveryonesWork) {
+    using C = DocumentUi::ChangedFileAnswer;
+    const struct {
+        const char* press; // null: Return, then Escape
+        C answer;
+    } saveCases[] = {{"overwrite", C::Overwrite},
+                     {"saveAs", C::SaveAs},
+                     {"cancel", C::Cancel},
+                     {nullptr, C::Cancel}};
+    for (const auto& c : saveCases) {
+        OnModal<QMessageBox> answer([&](QMessageBox* box) {
+            EXPECT_EQ(box->text(), "It changed. Overwrite it?");
+            EXPECT_EQ(box->icon(), QMessageBox::Warning);
+            QStringList buttons;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            buttons.sort();
+            EXPECT_EQ(buttons, (QStringList{"&Overwrite", "Cancel", "Save &As..."}));
+            EXPECT_EQ(box->defaultButton()->objectName(), "cancel");
+            if (c.press)
+                box->findChild<QPushButton*>(c.press)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.AskOverwriteChanged("It changed. Overwrite it?"), c.answer)
+            << (c.press ? c.press : "Escape");
+        EXPECT_TRUE(answer.Seen());
+    }
+
+    const struct {
+        const char* press; // null: Escape
+        bool reload;
+    } reloadCases[] = {{"reload", true}, {"keepMine", false}, {nullptr, false}};
+    for (const auto& c : reloadCases) {
+        OnModal<QMessageBox> answer([&](QMessageBox* box) {
+            EXPECT_EQ(box->text(), "It changed. Reload it?");
+            QStringList buttons;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            buttons.sort();
+            EXPECT_EQ(buttons, (QStringList{"&Keep Mine", "&Reload"}));
+            EXPECT_EQ(box->defaultButton()->objectName(), "keepMine");
+            if (c.press)
+                box->findChild<QPushButton*>(c.press)->click();
+            else
+                QTest::keyClick(box, Qt::Key_Escape);
+        });
+        EXPECT_EQ(ui.AskReload("It changed. Reload it?"), c.reload)
+            << (c.press ? c.press : "Escape");
         EXPECT_TRUE(answer.Seen());
     }
 }

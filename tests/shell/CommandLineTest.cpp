@@ -17,7 +17,7 @@ TEST(CommandLineTest, ReadsTheMapAndTheSwitches) {
         QStringList words;
         bool starts;
         int exitCode;
-        QString openPath;
+        std::string openPath;
         bool splash;
         QString outputStart;
     } cases[] = {
@@ -53,6 +53,34 @@ TEST(CommandLineTest, ReadsTheMapAndTheSwitches) {
             EXPECT_TRUE(line.Output().endsWith("Try 't7win --help' for more information.\n"));
         }
     }
+}
+
+TEST(CommandLineTest, TheMapIsTheWordItCameFromByteForByte) {
+    const struct {
+        std::vector<std::string> words;
+        std::string openPath;
+    } cases[] = {
+        {{"bad\xff\xfename.cmp"}, "bad\xff\xfename.cmp"},
+        {{"--no-splash", "/maps/\xe9t\xe9.t7"}, "/maps/\xe9t\xe9.t7"},
+        {{"--", "\xff"}, "\xff"},
+        // A word the parser sees as the option's name is a map only after "--".
+        {{"--no-splash", "--", "--no-splash"}, "--no-splash"},
+        {{"city.cmp", "--no-splash"}, "city.cmp"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> words{"t7win"};
+        words.insert(words.end(), c.words.begin(), c.words.end());
+        const CommandLine line = CommandLine::Parse(words);
+        ASSERT_TRUE(line.Starts());
+        EXPECT_EQ(line.OpenPath(), c.openPath);
+    }
+    // Two words the parser sees alike are still two maps: a usage error.
+    EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"t7win", "a\xff", "a\xfe"}).ExitCode(),
+              2);
+
+    char name[] = "t7win", map[] = "bad\xff.cmp";
+    char* argv[] = {name, map, nullptr};
+    EXPECT_EQ(CommandLine::FromArgv(2, argv), (std::vector<std::string>{"t7win", "bad\xff.cmp"}));
 }
 
 // The built editor, beside the running test program.

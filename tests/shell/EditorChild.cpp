@@ -13,6 +13,8 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace t7::test {
 
@@ -20,7 +22,7 @@ int RunEditorChild(int argc, char** argv) {
     if (argc < 3)
         return 2;
     CT7WinApp app(argc, argv);
-    if (!app.InitInstance({"t7win", "--no-splash", QString::fromLocal8Bit(argv[2])}))
+    if (!app.InitInstance(std::vector<std::string>{"t7win", "--no-splash", argv[2]}))
         return 1;
     app.Document()->selection.Set(ChildEditBox);
     CCubeEditDlg& dialog = *app.MainFrame()->Tools().CubeEdit();

@@ -7,6 +7,7 @@
 
 #include <QPoint>
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,7 +17,8 @@ namespace t7::test {
 
 // Stands in for every dialog, message, menu and beep of the document and its windows: keeps what
 // would have been shown and answers as the test has set it up, so that no modal window blocks a
-// test. Unset answers cancel: no path, No or Cancel, no texture, no OK, no menu item, Later.
+// test. Unset answers cancel: no path, No or Cancel, no texture, no OK, no menu item, Keep Mine,
+// Later.
 class FakeWindowUi : public WindowUi {
 public:
     struct Message {
@@ -25,6 +27,8 @@ public:
         bool beep = false; // the beep came since the message before
     };
     std::vector<Message> messages;
+    // The answers of open dialogs, in turn (unset: cancelled).
+    std::deque<std::string> openPaths;
     std::vector<int> infos;
     int beeps = 0;
     // Called after a message or an information text has been kept.
@@ -46,13 +50,22 @@ public:
     std::vector<bool> prints; // whether each Print was a preview
     std::vector<std::string> printJobs;
     int printSetups = 0;
+    // The questions about files changed by another program, and their answers (unset: Cancel,
+    // Keep Mine).
+    std::vector<std::string> overwriteQuestions, reloadQuestions;
+    std::function<ChangedFileAnswer(const std::string& text)> overwrite;
+    std::function<bool(const std::string& text)> reload;
     // The recovery questions asked, and how to answer them (unset: Later).
     std::vector<std::string> recoverQuestions;
     std::function<RecoverAnswer(const std::string& text)> recover;
 
     std::optional<std::string> AskOpenPath(const std::string&, const std::string&,
                                            const std::string&) override {
-        return std::nullopt;
+        if (openPaths.empty())
+            return std::nullopt;
+        std::string path = openPaths.front();
+        openPaths.pop_front();
+        return path;
     }
     std::optional<std::string> AskSavePath(const std::string& filter,
                                            const std::string& initialPath) override {
@@ -76,6 +89,14 @@ public:
         return answerYesNo && answerYesNo(text);
     }
     Answer AskYesNoCancel(const std::string&) override { return Answer::Cancel; }
+    ChangedFileAnswer AskOverwriteChanged(const std::string& text) override {
+        overwriteQuestions.push_back(text);
+        return overwrite ? overwrite(text) : ChangedFileAnswer::Cancel;
+    }
+    bool AskReload(const std::string& text) override {
+        reloadQuestions.push_back(text);
+        return reload && reload(text);
+    }
     void ShowInformation(int textId) override {
         infos.push_back(textId);
         if (onInformation)

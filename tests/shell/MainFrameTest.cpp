@@ -28,6 +28,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <memory>
 
 namespace t7 {
@@ -528,6 +530,19 @@ TEST_F(MainFrameTest, DroppedFileIsOpened) {
     QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(frame.get(), &drop);
     EXPECT_EQ(QFileInfo(PathText::ToQt(doc->Document().Path())).fileName(), "city.t7");
+
+    // A name that is not valid text comes as percent-encoded bytes, and is opened by them.
+    const std::string bad = dir.filePath("bad").toStdString() + "\xff\xfename.t7";
+    ASSERT_EQ(std::rename(path.toStdString().c_str(), bad.c_str()), 0);
+    QMimeData badData;
+    badData.setUrls(
+        {QUrl::fromEncoded("file://" + QByteArray::fromStdString(bad).toPercentEncoding("/"))});
+    QDragEnterEvent badEnter(centre, Qt::CopyAction, &badData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &badEnter);
+    QDropEvent badDrop(centre, Qt::CopyAction, &badData, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &badDrop);
+    EXPECT_EQ(doc->Document().Path(), bad);
+    std::remove(bad.c_str());
 
     QMimeData text;
     text.setText("city.cmp");

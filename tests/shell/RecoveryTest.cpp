@@ -3,9 +3,12 @@
 
 #include "EditorChild.h"
 #include "FrameTestSupport.h"
+#include "ModalWatcher.h"
 
 #include "core/document/MapDocument.h"
 #include "core/document/RecoveryStore.h"
+#include "core/format/AtomicFile.h"
+#include "core/format/FileIdentity.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
 #include "shell/base/PathText.h"
@@ -14,10 +17,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -86,6 +93,14 @@ protected:
     }
     const RecoveryStore& Store() const { return keeper->Store(); }
     std::string Mine(const char* suffix) const { return keeper->Id() + suffix; }
+    // This editor's files without a copy: its lock, and the record of its map while that has a
+    // path.
+    std::set<std::string> Own() const {
+        std::set<std::string> names{Mine(".lock")};
+        if (!doc.Document().Path().empty())
+            names.insert(Mine(".open"));
+        return names;
+    }
 
     QTemporaryDir dir;
     QString folder = dir.filePath("recovery");
@@ -97,7 +112,7 @@ protected:
 };
 
 TEST_F(RecoveryKeeperTest, ACopyIsWrittenOnlyOfUnsavedChangesNotYetInIt) {
-    EXPECT_EQ(FilesIn(folder), std::set<std::string>{Mine(".lock")});
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{Mine(".lock"), Mine(".open")}));
     QFile lock(PathText::ToQt(Store().LockPath(keeper->Id())));
     ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
     EXPECT_EQ(lock.readAll(), QByteArray::number(qint64(::getpid())) + "\n");
@@ -109,7 +124,8 @@ TEST_F(RecoveryKeeperTest, ACopyIsWrittenOnlyOfUnsavedChangesNotYetInIt) {
     Write();
     ASSERT_EQ(written->count(), 1);
     EXPECT_TRUE(written->at(0).at(0).toBool());
-    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{Mine(".info"), Mine(".lock"), Mine(".t7")}));
+    EXPECT_EQ(FilesIn(folder),
+              (std::set<std::string>{Mine(".info"), Mine(".lock"), Mine(".open"), Mine(".t7")}));
     EXPECT_TRUE(ReadBack(Store().CopyPath(keeper->Id()), doc.style) == doc.map);
     QFile infoFile(PathText::ToQt(Store().InfoPath(keeper->Id())));
     ASSERT_TRUE(infoFile.open(QIODevice::ReadOnly));
@@ -117,6 +133,8 @@ TEST_F(RecoveryKeeperTest, ACopyIsWrittenOnlyOfUnsavedChangesNotYetInIt) {
     ASSERT_TRUE(info);
     EXPECT_EQ(info->mapPath, PathText::FromQt(mapPath));
     EXPECT_EQ(info->stylePath, doc.Document().StylePath());
+    ASSERT_TRUE(doc.Document().FileOnDisk());
+    EXPECT_EQ(info->mapFile, doc.Document().FileOnDisk()) << "what the original held";
     EXPECT_NEAR(double(info->savedAt), double(QDateTime::currentSecsSinceEpoch()), 600.0);
 
     Write();
@@ -163,7 +181,7 @@ TEST_P(RecoveryCopyGoneTest, WhenTheChangesAreSavedUndoneOrGivenUp) {
         GetParam().end(doc, *ui);
         ASSERT_FALSE(doc.Document().IsModified());
         keeper->WaitForWrite();
-        EXPECT_EQ(FilesIn(folder), std::set<std::string>{Mine(".lock")});
+        EXPECT_EQ(FilesIn(folder), Own());
         // Changed again: a new copy.
         Edit(10);
         Write();
@@ -186,12 +204,141 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+struct FailCase {
+    const char* name;
+    // Breaks folder for copies (before the keeper starts); the reason's end as the system says.
+    std::function<void(const QString& folder)> breakFolder;
+    const char* because;
+    // Mends it again.
+    std::function<void(const QString& folder)> mend;
+};
+
+void PrintTo(const FailCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RecoveryFailureTest : public RecoveryKeeperTest,
+                            public ::testing::WithParamInterface<FailCase> {};
+
+TEST_P(RecoveryFailureTest, IsSaidOnceAndStandsUntilACopyIsWritten) {
+    if (std::string(GetParam().name) == "ReadOnlyFolder" && ::geteuid() == 0)
+        GTEST_SKIP() << "the superuser writes into a read-only folder";
+    written.reset();
+    keeper.reset();
+    const QString broken = dir.filePath("broken");
+    GetParam().breakFolder(broken);
+    keeper = std::make_unique<RecoveryKeeper>(doc, broken);
+    ASSERT_TRUE(keeper->IsActive()) << "it keeps trying";
+    QSignalSpy problems(keeper.get(), &RecoveryKeeper::ProblemChanged);
+    if (std::string(GetParam().name) == "FullDisk") {
+        // The lock fits; the 3 MB of a copy do not.
+        AtomicFile::Faults full;
+        full.failWriteAtByte = 4096;
+        AtomicFile::TestFaults() = full;
+    }
+
+    Edit(3);
+    Write();
+    const std::string start = "Recovery copies cannot be written to " + broken.toStdString() + ": ";
+    const std::string end = std::string(GetParam().because) + ". Save your work to keep it safe.";
+    ASSERT_EQ(ui->messages.size(), 1u);
+    const std::string& said = ui->messages[0].text;
+    EXPECT_TRUE(said.starts_with(start) && said.ends_with(end)) << said;
+    EXPECT_EQ(ui->messages[0].icon, DocumentUi::Icon::Warning);
+    EXPECT_EQ(keeper->Problem().toStdString(), said);
+    EXPECT_EQ(problems.count(), 1);
+
+    // Each interval tries again; the box is not shown again.
+    Edit(4);
+    Write();
+    EXPECT_EQ(ui->messages.size(), 1u);
+    EXPECT_EQ(keeper->Problem().toStdString(), said);
+
+    AtomicFile::TestFaults() = {};
+    GetParam().mend(broken);
+    Edit(5);
+    Write();
+    EXPECT_TRUE(QFile::exists(PathText::ToQt(keeper->Store().CopyPath(keeper->Id()))));
+    EXPECT_TRUE(QFile::exists(PathText::ToQt(keeper->Store().InfoPath(keeper->Id()))));
+    EXPECT_TRUE(keeper->Problem().isEmpty());
+    ASSERT_EQ(problems.count(), 2);
+    EXPECT_EQ(problems.at(1).at(0).toString(), "");
+    EXPECT_EQ(ui->messages.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, RecoveryFailureTest,
+    ::testing::Values(FailCase{"FolderIsAFile",
+                               [](const QString& folder) {
+                                   QFile file(folder);
+                                   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                               },
+                               "Not a directory",
+                               [](const QString& folder) { ASSERT_TRUE(QFile::remove(folder)); }},
+                      FailCase{"ReadOnlyFolder",
+                               [](const QString& folder) {
+                                   ASSERT_TRUE(QDir().mkpath(folder));
+                                   ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner |
+                                                                                 QFile::ExeOwner));
+                               },
+                               "Permission denied",
+                               [](const QString& folder) {
+                                   ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner |
+                                                                                 QFile::WriteOwner |
+                                                                                 QFile::ExeOwner));
+                               }},
+                      FailCase{"FullDisk", [](const QString&) {}, "No space left on device",
+                               [](const QString&) {}}),
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(RecoveryKeeperTest, AnotherEditorWithTheSameMapOpenIsToldSoAndOpensItAnyway) {
+    auto fake = std::make_unique<test::ScriptedDocumentUi>();
+    test::ScriptedDocumentUi& otherUi = *fake;
+    CT7WinDoc other(std::move(fake));
+    QTest::qWait(2); // another start time, so another id, though in the same process
+    RecoveryKeeper otherKeeper(other, folder);
+    ASSERT_NE(otherKeeper.Id(), keeper->Id());
+
+    ASSERT_TRUE(other.Document().OpenFile(PathText::FromQt(mapPath)));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(otherUi.messages.size(), 1u);
+    EXPECT_EQ(otherUi.messages[0].text,
+              mapPath.toStdString() + " is already open in another T7Win window.");
+    EXPECT_EQ(otherUi.messages[0].icon, DocumentUi::Icon::Information);
+    EXPECT_EQ(other.Document().Path(), PathText::FromQt(mapPath));
+
+    // A map nobody else has open, and one whose other editor has closed it: nothing to say.
+    const QString second = test::WriteMapWithStyle(dir.path(), "second.t7");
+    ASSERT_TRUE(other.Document().OpenFile(PathText::FromQt(second)));
+    doc.Document().FileNew();
+    ASSERT_TRUE(other.Document().OpenFile(PathText::FromQt(mapPath)));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(otherUi.messages.size(), 1u);
+    EXPECT_TRUE(ui->messages.empty());
+}
+
 TEST_F(RecoveryKeeperTest, ACleanExitLeavesNothingBehind) {
     Edit(3);
     keeper->WriteIfDue(); // still writing as the editor ends
     written.reset();
     keeper.reset();
     EXPECT_EQ(FilesIn(folder), std::set<std::string>{});
+}
+
+TEST_F(RecoveryKeeperTest, AnEditorThatEndsBeforeTheUserCouldSaveLeavesItsCopy) {
+    Edit(3);
+    Write();
+    const CityMap edited = doc.map;
+    const std::string id = keeper->Id();
+    keeper->LeaveCopy();
+    written.reset();
+    keeper.reset();
+    EXPECT_EQ(FilesIn(folder), (std::set<std::string>{id + ".info", id + ".t7"}));
+    const auto orphans = RecoveryStore(PathText::FromQt(folder)).FindOrphans([](int64_t) {
+        return true; // even this editor's own process: the lock is gone
+    });
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_TRUE(ReadBack(orphans[0].copyPath, doc.style) == edited);
 }
 
 TEST_F(RecoveryKeeperTest, TheIntervalSettingIsReadAsUntrustedText) {
@@ -227,7 +374,7 @@ protected:
     std::string Orphan(int64_t pid, const std::string& path, int64_t savedAt, const CityMap& map) {
         std::string id = RecoveryStore::IdFor(pid, 1);
         EXPECT_TRUE(Store().WriteCopy(id, map, doc.style.CarModelNumbers(),
-                                      RecoveryInfo{path, doc.Document().StylePath(), savedAt}));
+                                      RecoveryInfo{path, doc.Document().StylePath(), savedAt, {}}));
         return id;
     }
     CityMap Changed(uint8_t lid) const {
@@ -246,7 +393,7 @@ TEST_F(RecoveryOfferTest, EveryOrphanIsAskedAboutNewestFirstAndTheAnswersFollowe
     const std::string live = RecoveryStore::IdFor(::getpid(), 2);
     ASSERT_TRUE(Store().WriteLock(live, ::getpid()));
     ASSERT_TRUE(Store().WriteCopy(live, Changed(4), doc.style.CarModelNumbers(),
-                                  RecoveryInfo{path, "", 4000}));
+                                  RecoveryInfo{path, "", 4000, {}}));
     const CityMap opened = doc.map;
 
     ui->recover = [](const std::string& text) {
@@ -263,6 +410,88 @@ TEST_F(RecoveryOfferTest, EveryOrphanIsAskedAboutNewestFirstAndTheAnswersFollowe
     EXPECT_FALSE(left.count(discarded + ".t7") || left.count(discarded + ".info"));
     EXPECT_TRUE(doc.map == opened);
     EXPECT_FALSE(doc.Document().IsModified());
+}
+
+TEST_F(RecoveryOfferTest, TheQuestionSaysWhatIsKnownOfEachCopy) {
+    const std::string path = PathText::FromQt(mapPath);
+    const std::string asked = "T7Win was not shut down properly. Recover ";
+    // What became of the original or of the info after the crash.
+    enum class Act { Nothing, ChangeOriginal, RemoveOriginal, RemoveInfo, CutInfo };
+    const struct {
+        const char* name;
+        Act act;
+        std::string what; // between "Recover " and " from TIME?"
+        std::string note; // after the question
+    } cases[] = {
+        {"AWholeInfo", Act::Nothing, "the unsaved changes to " + path, ""},
+        {"TheOriginalChangedSince", Act::ChangeOriginal, "the unsaved changes to " + path,
+         "\n\n" + path + " has been changed by another program since it was opened."},
+        {"TheOriginalGone", Act::RemoveOriginal, "the unsaved changes to " + path,
+         "\n\n" + path + " no longer exists."},
+        {"NoInfo", Act::RemoveInfo, "a map with unsaved changes", ""},
+        {"ADamagedInfo", Act::CutInfo, "a map with unsaved changes to " + path, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mapPath = test::WriteMapWithStyle(dir.path());
+        const auto identity = FileIdentity::Of(path);
+        const std::string id = RecoveryStore::IdFor(1000001, 1);
+        ASSERT_TRUE(
+            Store().WriteCopy(id, Changed(7), doc.style.CarModelNumbers(),
+                              RecoveryInfo{path, doc.Document().StylePath(), 5000, identity}));
+        QFile original(mapPath), info(PathText::ToQt(Store().InfoPath(id)));
+        switch (c.act) {
+        case Act::Nothing:
+            break;
+        case Act::ChangeOriginal:
+            ASSERT_TRUE(original.open(QIODevice::Append));
+            original.write("more");
+            original.close();
+            break;
+        case Act::RemoveOriginal:
+            ASSERT_TRUE(original.remove());
+            break;
+        case Act::RemoveInfo:
+            ASSERT_TRUE(info.remove());
+            break;
+        case Act::CutInfo:
+            ASSERT_TRUE(info.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(info.resize(info.size() - 8));
+            info.close();
+            break;
+        }
+        const QFileInfo copy(PathText::ToQt(Store().CopyPath(id)));
+        const int64_t when =
+            c.what.starts_with("a map") ? copy.lastModified().toSecsSinceEpoch() : 5000;
+        ui->recoverQuestions.clear();
+        keeper->OfferOrphans();
+        ASSERT_EQ(ui->recoverQuestions.size(), 1u);
+        EXPECT_EQ(ui->recoverQuestions[0],
+                  asked + c.what + " from " +
+                      QLocale()
+                          .toString(QDateTime::fromSecsSinceEpoch(when), QLocale::ShortFormat)
+                          .toStdString() +
+                      "?" + c.note);
+        Store().RemoveAll(id);
+    }
+}
+
+TEST_F(RecoveryOfferTest, ACopyWithoutInfoIsRecoveredAsAMapNeverSaved) {
+    const CityMap changed = Changed(0x66);
+    const std::string id = Orphan(1000001, PathText::FromQt(mapPath), 2000, changed);
+    ASSERT_TRUE(QFile::remove(PathText::ToQt(Store().InfoPath(id))));
+    doc.Document().FileNew();
+    // No style path is known: the user is asked for one.
+    ui->recover = [](const std::string&) { return Answer::Recover; };
+    ui->answerYesNo = [](const std::string&) { return true; };
+    ui->openPaths = {doc.Document().StylePath()};
+
+    keeper->OfferOrphans();
+
+    ASSERT_EQ(ui->recoverQuestions.size(), 1u);
+    EXPECT_TRUE(doc.map == changed);
+    EXPECT_EQ(doc.Document().Path(), "");
+    EXPECT_TRUE(doc.Document().IsModified());
 }
 
 TEST_F(RecoveryOfferTest, RecoverMakesTheCopyTheOriginalFileWithItsChangesUnsaved) {
@@ -292,8 +521,9 @@ TEST_F(RecoveryOfferTest, RecoverMakesTheCopyTheOriginalFileWithItsChangesUnsave
     EXPECT_FALSE(QFile::exists(PathText::ToQt(Store().CopyPath(keeper->Id()))));
 }
 
-TEST_F(RecoveryOfferTest, ATruncatedCopyIsRefusedWithTheReadersMessageAndKeptAside) {
+TEST_F(RecoveryOfferTest, ATruncatedCopyIsNamedOnceWithWhereItIsKeptAndNotOffered) {
     const std::string orphan = Orphan(1000001, PathText::FromQt(mapPath), 2000, Changed(9));
+    const std::string good = Orphan(1000002, "/maps/other.cmp", 1000, Changed(8));
     const QString copy = PathText::ToQt(Store().CopyPath(orphan));
     {
         QFile file(copy);
@@ -305,15 +535,21 @@ TEST_F(RecoveryOfferTest, ATruncatedCopyIsRefusedWithTheReadersMessageAndKeptAsi
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }();
     const CityMap opened = doc.map;
-    ui->recover = [](const std::string&) { return Answer::Recover; };
 
     keeper->OfferOrphans();
 
     ASSERT_EQ(ui->messages.size(), 1u);
     const std::string& message = ui->messages[0].text;
-    const std::string start = "There was an error loading " + copy.toStdString() + "!\n";
-    EXPECT_EQ(message.rfind(start, 0), 0u) << message;
-    EXPECT_GT(message.size(), start.size()) << "the reader says what is wrong";
+    const std::string when =
+        QLocale().toString(QDateTime::fromSecsSinceEpoch(2000), QLocale::ShortFormat).toStdString();
+    const std::string start =
+        "A recovery copy of " + mapPath.toStdString() + " from " + when + " cannot be read: ";
+    const std::string end =
+        ". It is kept as " + copy.toStdString() + RecoveryStore::RefusedSuffix + ".";
+    EXPECT_TRUE(message.starts_with(start) && message.ends_with(end)) << message;
+    EXPECT_GT(message.size(), start.size() + end.size()) << "the reader says what is wrong";
+    EXPECT_EQ(ui->recoverQuestions, std::vector<std::string>{Question("/maps/other.cmp", 1000)})
+        << "only the copy that can be read is offered";
     EXPECT_TRUE(doc.map == opened);
     EXPECT_FALSE(doc.Document().IsModified());
     EXPECT_FALSE(QFile::exists(copy));
@@ -321,9 +557,12 @@ TEST_F(RecoveryOfferTest, ATruncatedCopyIsRefusedWithTheReadersMessageAndKeptAsi
     ASSERT_TRUE(aside.open(QIODevice::ReadOnly));
     EXPECT_EQ(aside.readAll(), truncated) << "kept, not deleted";
 
+    ui->messages.clear();
     ui->recoverQuestions.clear();
     keeper->OfferOrphans();
-    EXPECT_TRUE(ui->recoverQuestions.empty()) << "not offered again";
+    EXPECT_TRUE(ui->messages.empty()) << "named once";
+    EXPECT_EQ(ui->recoverQuestions.size(), 1u);
+    (void)good;
 }
 
 TEST(RecoveryKeeper, TellsRunningEditorsFromEndedProcesses) {
@@ -344,6 +583,23 @@ TEST(RecoveryKeeper, TellsRunningEditorsFromEndedProcesses) {
     for (int64_t bad : {int64_t(0), int64_t(-5), int64_t(1) << 40})
         EXPECT_FALSE(RecoveryKeeper::IsEditorRunning(bad)) << bad;
 }
+
+// Answers each recovery question with Recover and closes every other box, keeping their texts.
+class RecoverEveryCopy {
+public:
+    RecoverEveryCopy()
+        : m_watcher([this](QMessageBox* box) {
+              shown << box->text();
+              if (auto* recover = box->findChild<QPushButton*>("recover"))
+                  recover->click();
+              else
+                  box->close();
+          }) {}
+    QStringList shown;
+
+private:
+    ModalWatcher<QMessageBox> m_watcher;
+};
 
 // A real editor process is killed after an edit and one recovery interval; the next editor with
 // the same folders offers the edit back and, once recovered, saves it into the original file.
@@ -368,28 +624,26 @@ TEST(RecoveryAfterAKill, TheNextEditorRecoversTheEditIntoTheOriginalFile) {
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return editor.canReadLine() || editor.state() != QProcess::Running; }, 30000));
     ASSERT_EQ(editor.readLine().trimmed(), "edited");
-    const auto copies = [&] { return QDir(folder).entryList({"*.t7"}, QDir::Files); };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !copies().isEmpty(); }, 30000))
+    const auto files = [&](const char* pattern) {
+        return QDir(folder).entryList({pattern}, QDir::Files);
+    };
+    // The info follows its copy.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !files("*.t7").isEmpty() && !files("*.info").isEmpty(); }, 30000))
         << "no copy within the interval";
     editor.kill(); // SIGKILL: no clean exit
     ASSERT_TRUE(editor.waitForFinished());
-    ASSERT_EQ(copies().size(), 1);
-    EXPECT_EQ(QDir(folder).entryList({"*.lock"}, QDir::Files).size(), 1) << "left behind";
+    ASSERT_EQ(files("*.t7").size(), 1);
+    EXPECT_EQ(files("*.lock").size(), 1) << "left behind";
 
-    ASSERT_TRUE(app->InitInstance({"t7win", "--no-splash"}));
+    RecoverEveryCopy answers;
+    ASSERT_TRUE(app->InitInstance(QStringList{"t7win", "--no-splash"}));
+    ASSERT_EQ(answers.shown.size(), 1);
+    EXPECT_TRUE(answers.shown[0].startsWith(
+        "T7Win was not shut down properly. Recover the unsaved changes to " + mapPath + " from "))
+        << answers.shown[0].toStdString();
     auto fake = std::make_unique<test::FakeWindowUi>();
-    test::FakeWindowUi& ui = *fake;
     app->Document()->SetUi(std::move(fake));
-    ui.recover = [](const std::string&) { return Answer::Recover; };
-    app->OfferRecovery();
-
-    ASSERT_EQ(ui.recoverQuestions.size(), 1u);
-    EXPECT_EQ(ui.recoverQuestions[0].rfind("T7Win was not shut down properly. Recover the unsaved "
-                                           "changes to " +
-                                               mapPath.toStdString() + " from ",
-                                           0),
-              0u)
-        << ui.recoverQuestions[0];
     MapDocument& document = app->Document()->Document();
     EXPECT_EQ(document.Path(), PathText::FromQt(mapPath));
     EXPECT_TRUE(document.IsModified());
@@ -409,6 +663,97 @@ TEST(RecoveryAfterAKill, TheNextEditorRecoversTheEditIntoTheOriginalFile) {
     app->ExitInstance(0);
     app.reset();
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{}) << "a clean exit";
+}
+
+// Start-up after a crash, with the copy the crashed editor left and the folders of this test.
+class RecoveryAtStartUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        test::ResetSettings();
+        mapPath = test::WriteMapWithStyle(maps.path());
+        app = std::make_unique<CT7WinApp>(argc, argv);
+        folder = RecoveryKeeper::DefaultFolder();
+        ASSERT_TRUE(folder.startsWith(qEnvironmentVariable("XDG_DATA_HOME"))) << "not the user's";
+        QFile::remove(folder);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+    void TearDown() override {
+        if (app->Document())
+            app->Document()->Document().SetModified(false);
+        app->ExitInstance(0);
+        app.reset();
+        QFile::remove(folder);
+        QDir(folder).removeRecursively();
+    }
+
+    QTemporaryDir maps;
+    QString mapPath;
+    QString folder;
+    int argc = 1;
+    char name[6] = "t7win";
+    char* argv[2] = {name, nullptr};
+    std::unique_ptr<CT7WinApp> app;
+};
+
+TEST_F(RecoveryAtStartUp, TheQuestionComesBeforeTheCommandLinesMapWhoseFileIsGone) {
+    const std::string path = PathText::FromQt(mapPath);
+    CityMap edited;
+    ASSERT_TRUE(edited.ReadMapFile(path));
+    edited.grid.At(12, 34, 3).lid = 9;
+    const RecoveryStore store(PathText::FromQt(folder));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(
+        store.WriteCopy(RecoveryStore::IdFor(1000001, 1), edited, {},
+                        RecoveryInfo{path, QDir(maps.path()).filePath("STYLE001.gry").toStdString(),
+                                     5000, FileIdentity::Of(path)}));
+    ASSERT_TRUE(QFile::remove(mapPath)); // after the crash
+
+    RecoverEveryCopy answers;
+    ASSERT_TRUE(app->InitInstance({"t7win", "--no-splash", mapPath}));
+
+    ASSERT_EQ(answers.shown.size(), 1) << answers.shown.join("\n").toStdString();
+    EXPECT_TRUE(answers.shown[0].startsWith(
+        "T7Win was not shut down properly. Recover the unsaved changes to " + mapPath))
+        << answers.shown[0].toStdString();
+    EXPECT_TRUE(answers.shown[0].endsWith(mapPath + " no longer exists."));
+    const MapDocument& document = app->Document()->Document();
+    EXPECT_EQ(document.Path(), path);
+    EXPECT_TRUE(document.IsModified());
+    EXPECT_TRUE(app->Document()->map.grid == edited.grid);
+    EXPECT_TRUE(app->MainFrame()->isVisible());
+}
+
+TEST_F(RecoveryAtStartUp, AFolderThatCannotTakeCopiesStandsInTheStatusBarUntilOneIsWritten) {
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(folder).path()));
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(app->InitInstance({"t7win", "--no-splash", mapPath}));
+    auto fake = std::make_unique<test::FakeWindowUi>();
+    test::FakeWindowUi& ui = *fake;
+    app->Document()->SetUi(std::move(fake));
+    CT7WinDoc& doc = *app->Document();
+    QStatusBar* bar = app->MainFrame()->statusBar();
+    EXPECT_EQ(bar->currentMessage(), "Ready");
+
+    MapEdit edit;
+    edit.ChangeBlocks(doc.map.grid, CubeBox::Cube(1, 1, 1))[0].lid = 5;
+    ASSERT_TRUE(doc.Document().Apply(std::move(edit), "Texture Change"));
+    RecoveryKeeper& keeper = *app->Recovery();
+    keeper.WriteIfDue();
+    keeper.WaitForWrite();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    const QString problem = QString::fromStdString(ui.messages[0].text);
+    EXPECT_TRUE(problem.startsWith("Recovery copies cannot be written to " + folder + ": "))
+        << problem.toStdString();
+    EXPECT_EQ(bar->currentMessage(), problem);
+
+    ASSERT_TRUE(QFile::remove(folder));
+    keeper.WriteIfDue();
+    keeper.WaitForWrite();
+    EXPECT_EQ(bar->currentMessage(), "Ready");
+    EXPECT_EQ(ui.messages.size(), 1u);
 }
 
 } // namespace

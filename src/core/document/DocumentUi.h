@@ -19,6 +19,8 @@ class DocumentUi {
 public:
     enum class Icon { Warning, Information };
     enum class Answer { Yes, No, Cancel };
+    // The answers to a save over a file another program has changed.
+    enum class ChangedFileAnswer { Overwrite, SaveAs, Cancel };
 
     // The three values the New Map dialog edits.
     struct NewMapValues {
@@ -56,6 +58,13 @@ public:
     virtual bool AskYesNo(const std::string& text) = 0;
     // A question with Yes, No and Cancel buttons; closing the box counts as Cancel.
     virtual Answer AskYesNoCancel(const std::string& text) = 0;
+
+    // The question before a save over a file another program has changed, with Overwrite,
+    // Save As... and Cancel buttons; closing the box counts as Cancel.
+    virtual ChangedFileAnswer AskOverwriteChanged(const std::string& text) = 0;
+    // The question about a map file another program has changed, with Reload and Keep Mine
+    // buttons; true for Reload, and closing the box counts as Keep Mine.
+    virtual bool AskReload(const std::string& text) = 0;
 
     // Offers information text textId (61449..61454) unless the user has suppressed it.
     virtual void ShowInformation(int textId) = 0;

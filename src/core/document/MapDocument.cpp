@@ -3,6 +3,7 @@
 
 #include "core/document/DocumentEvents.h"
 #include "core/document/DocumentUi.h"
+#include "core/document/MapReplaceEdit.h"
 #include "core/document/NewMapFill.h"
 #include "core/document/StyleMessages.h"
 #include "core/format/AtomicFile.h"
@@ -18,6 +19,8 @@
 #include <chrono>
 #include <filesystem>
 #include <limits>
+#include <memory>
+#include <new>
 #include <system_error>
 
 namespace t7 {
@@ -57,6 +60,18 @@ public:
 
 private:
     DocumentUi& m_ui;
+};
+
+// Counts a file operation in progress for as long as it lives.
+class FileWorkScope {
+public:
+    explicit FileWorkScope(int& depth) : m_depth(depth) { ++m_depth; }
+    ~FileWorkScope() { --m_depth; }
+    FileWorkScope(const FileWorkScope&) = delete;
+    FileWorkScope& operator=(const FileWorkScope&) = delete;
+
+private:
+    int& m_depth;
 };
 
 } // namespace
@@ -252,11 +267,16 @@ bool MapDocument::FileOpen() {
 bool MapDocument::OpenFile(const std::string& given) {
     if (!SaveModified())
         return false;
+    FileWorkScope work(m_fileWork);
     const std::string path = AbsolutePath(given);
+    // Its bytes are read for their hash only once they have made a map: a huge file that is no
+    // map costs no more than before.
+    const auto before = FileIdentity::StatOf(path);
     const bool ok = OpenDocument(path);
     if (ok) {
         SetPath(path);
         SetModified(false);
+        SetFileOnDisk(FileIdentity::AfterRead(path, before));
     }
     // A failed open has made a new map, which the views must show as well.
     UpdateAllViews();
@@ -273,6 +293,19 @@ bool MapDocument::OpenRecentFile(int index) {
 bool MapDocument::FileSave() {
     if (m_path.empty())
         return FileSaveAs();
+    if (m_file && m_file->Compare(m_path) == FileIdentity::Change::Changed) {
+        switch (m_ui->AskOverwriteChanged(
+            m_ui->Shown(T7_TR("t7::MapDocument", "%1 has been changed by another program since it "
+                                                 "was opened here. Overwrite it?")
+                            .Arg(m_path)))) {
+        case DocumentUi::ChangedFileAnswer::Overwrite:
+            break;
+        case DocumentUi::ChangedFileAnswer::SaveAs:
+            return FileSaveAs();
+        case DocumentUi::ChangedFileAnswer::Cancel:
+            return false;
+        }
+    }
     return SaveTo(m_path);
 }
 
@@ -286,11 +319,87 @@ bool MapDocument::FileSaveAs() {
 }
 
 bool MapDocument::SaveTo(const std::string& path) {
+    FileWorkScope work(m_fileWork);
     if (!SaveDocument(path))
         return false;
     SetPath(path);
     SetModified(false);
+    SetFileOnDisk(FileIdentity::Of(path));
     RememberStyle(AbsolutePath(path), m_stylePath);
+    return true;
+}
+
+void MapDocument::SetFileOnDisk(const std::optional<FileIdentity>& identity) {
+    m_file = identity;
+    m_askedAbout.reset();
+}
+
+void MapDocument::CheckFileOnDisk() {
+    if (m_fileWork > 0 || m_path.empty() || !m_file)
+        return;
+    std::optional<FileIdentity> now;
+    switch (m_file->Compare(m_path, &now)) {
+    case FileIdentity::Change::Same:
+        // Touched, perhaps: the next look then needs no read.
+        if (now)
+            m_file = now;
+        return;
+    case FileIdentity::Change::Gone:
+        return;
+    case FileIdentity::Change::Changed:
+        break;
+    }
+    // A file that cannot be read cannot be reloaded; a save still asks before overwriting it.
+    if (!now || m_askedAbout == now)
+        return;
+    m_askedAbout = now;
+    FileWorkScope work(m_fileWork);
+    if (m_ui->AskReload(
+            m_ui->Shown(T7_TR("t7::MapDocument", "%1 has been changed by another program. Reload "
+                                                 "it? Your changes here would be lost.")
+                            .Arg(m_path))))
+        Reload();
+}
+
+bool MapDocument::Reload() {
+    if (m_path.empty())
+        return false;
+    FileWorkScope work(m_fileWork);
+    WaitScope wait(*m_ui);
+    const std::string path = m_path;
+    const auto before = FileIdentity::StatOf(path);
+    std::string reason;
+    std::unique_ptr<CityMap> next;
+    try {
+        next = std::make_unique<CityMap>();
+    } catch (const std::bad_alloc&) {
+        Fail(LoadFailed(path), "there is not enough memory for it");
+        return false;
+    }
+    if (!next->ReadMapFile(path, &reason)) {
+        Fail(LoadFailed(path), reason);
+        return false;
+    }
+    if (next->styleNumber != m_map.styleNumber) {
+        next.reset();
+        const bool ok = OpenDocument(path);
+        if (ok) {
+            SetModified(false);
+            SetFileOnDisk(FileIdentity::AfterRead(path, before));
+        }
+        UpdateAllViews();
+        return ok;
+    }
+    const size_t unbound = next->BindCars(m_style.CarModelNumbers());
+    MapEdit edit = ReplaceMapEdit(m_map, *next);
+    next.reset();
+    if (!edit.IsEmpty() && !Apply(std::move(edit), ReloadStepName))
+        return false;
+    SetModified(false);
+    SetFileOnDisk(FileIdentity::AfterRead(path, before));
+    if (unbound)
+        m_ui->ShowMessage(m_ui->Shown(CityMap::UnboundCarsMessage(unbound)),
+                          DocumentUi::Icon::Information);
     return true;
 }
 
@@ -345,6 +454,7 @@ bool MapDocument::SaveModified() {
 
 bool MapDocument::NewDocument() {
     ForgetEdits();
+    SetFileOnDisk(std::nullopt);
     SetPath("");
     SetModified(false);
     if (m_style.lidTileCount <= 0 || m_style.sideTileCount <= 0)
@@ -396,9 +506,11 @@ bool MapDocument::OpenDocument(const std::string& path) {
     return true;
 }
 
-MapDocument::RecoverResult MapDocument::OpenRecovered(const std::string& copyPath,
-                                                      const std::string& originalPath,
-                                                      const std::string& stylePath) {
+MapDocument::RecoverResult
+MapDocument::OpenRecovered(const std::string& copyPath, const std::string& originalPath,
+                           const std::string& stylePath,
+                           const std::optional<FileIdentity>& originalFile) {
+    FileWorkScope work(m_fileWork);
     WaitScope wait(*m_ui);
     std::string reason;
     if (!m_map.ReadMapFile(copyPath, &reason)) {
@@ -416,6 +528,7 @@ MapDocument::RecoverResult MapDocument::OpenRecovered(const std::string& copyPat
         RememberStyle(originalPath, m_stylePath);
     SetPath(originalPath);
     SetModified(true);
+    SetFileOnDisk(originalPath.empty() ? std::nullopt : originalFile);
     UpdateAllViews();
     return RecoverResult::Recovered;
 }

@@ -5,10 +5,12 @@
 #include "core/document/MapEdit.h"
 #include "core/document/MapStyleMemory.h"
 #include "core/document/ViewUpdate.h"
+#include "core/format/FileIdentity.h"
 #include "core/text/UiText.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,8 @@ public:
     static constexpr int RecentFileCount = 4;
     // Compressed saves that take longer than this report their time.
     static constexpr uint32_t SlowSaveMs = 5000;
+    // The name of the undo step a reload makes.
+    static constexpr const char* ReloadStepName = T7_TRANSLATE_NOOP("t7::EditHistory", "Reload");
 
     // map and style are the document's own and must outlive it; ui and events likewise (events
     // may be null).
@@ -78,13 +82,29 @@ public:
     bool OpenFile(const std::string& path);
     // OpenFile on entry index of the recent list; false for an index outside it.
     bool OpenRecentFile(int index);
-    // Saves to the current path, or behaves as FileSaveAs without one.
+    // Saves to the current path, or behaves as FileSaveAs without one. When another program has
+    // changed the file since the document read or wrote it, asks first whether to overwrite it,
+    // save elsewhere (FileSaveAs) or not save.
     bool FileSave();
     // Asks for a path and saves there; on success the path becomes the current one, and when
     // that folder lacks the style file the map names, offers to copy the style there.
     bool FileSaveAs();
     // Asks whether to save a modified map: true to go on (saved or not wanted), false to stop.
     bool SaveModified();
+
+    // What the file at Path() held when the document last read or wrote it; nothing without a
+    // path, after a new map, or when it could not be told.
+    const std::optional<FileIdentity>& FileOnDisk() const { return m_file; }
+    // For when the editor becomes active again: when another program has changed the file at
+    // Path() since the document read or wrote it, asks whether to reload it, once for each
+    // change, and reloads it on Reload. Does nothing while the document is reading or writing a
+    // file itself.
+    void CheckFileOnDisk();
+    // Reads the file at Path() again in place of the map, without asking. Of the same style
+    // number, the reload is one undo step (ReloadStepName), back to the map as it was; of
+    // another, a load of that style which starts the history afresh. False, with the reason
+    // shown and the map as it was, when the file cannot be read.
+    bool Reload();
 
     // The document operations: no question about unsaved changes, no path bookkeeping beyond
     // what a new map does (forgets the path and clears the modified mark). A new map and a load
@@ -106,10 +126,12 @@ public:
     // Opens the recovery copy at copyPath as the map whose file is originalPath (empty for one
     // never saved), drawn with the style at stylePath (or, when that is empty, the one the map
     // names beside originalPath): the current path becomes originalPath and the map is marked
-    // modified, so that the next Save writes the original file. Asks no question about unsaved
-    // changes.
+    // modified, so that the next Save writes the original file, and originalFile what that file
+    // held when the copy's editor read or wrote it (see FileOnDisk). Asks no question about
+    // unsaved changes.
     RecoverResult OpenRecovered(const std::string& copyPath, const std::string& originalPath,
-                                const std::string& stylePath);
+                                const std::string& stylePath,
+                                const std::optional<FileIdentity>& originalFile);
 
     // The one way windows change the map. Makes edit on the map, marks the map modified and
     // tells every view once; false, with nothing changed, marked or told, when the edit does not
@@ -165,6 +187,8 @@ private:
     static UiText SaveFailed();
     // The map was replaced as a whole: no edit or step refers to it any more.
     void ForgetEdits();
+    // The file the document now has: identity (nothing for none), not yet asked about.
+    void SetFileOnDisk(const std::optional<FileIdentity>& identity);
 
     CityMap& m_map;
     CZantStyle& m_style;
@@ -181,6 +205,11 @@ private:
     MapEdit m_steps;
     std::string m_stepName;
     bool m_stepping = false;
+    std::optional<FileIdentity> m_file;
+    // The changed file last asked about (see CheckFileOnDisk).
+    std::optional<FileIdentity> m_askedAbout;
+    // Nested file operations in progress.
+    int m_fileWork = 0;
 };
 
 } // namespace t7

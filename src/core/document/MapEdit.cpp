@@ -136,14 +136,50 @@ void MapEdit::ChangeObject(size_t index, const MapObject& before, const MapObjec
     m_changes.emplace_back(ObjectChange{index, before, after});
 }
 
+void MapEdit::ChangeSections(const CityMap& before, const CityMap& after) {
+    m_changes.emplace_back(SectionsChange{std::make_shared<const Sections>(Sections::Of(before)),
+                                          std::make_shared<const Sections>(Sections::Of(after))});
+}
+
+MapEdit::Sections MapEdit::Sections::Of(const CityMap& map) {
+    return {map.passThroughData, map.passThroughBlock, map.passThroughRecords, map.unboundCarModels,
+            map.boundCarCount};
+}
+
+bool MapEdit::Sections::IsIn(const CityMap& map) const {
+    return map.passThroughData == passThroughData && map.passThroughBlock == passThroughBlock &&
+           map.passThroughRecords == passThroughRecords &&
+           map.unboundCarModels == unboundCarModels && map.boundCarCount == boundCarCount;
+}
+
+void MapEdit::Sections::WriteTo(CityMap& map) const {
+    // Copied first, so that running out of memory leaves map as it was.
+    std::vector<uint8_t> data = passThroughData;
+    std::vector<PassThroughRecord> records = passThroughRecords;
+    std::vector<uint8_t> models = unboundCarModels;
+    map.passThroughData.swap(data);
+    map.passThroughBlock = passThroughBlock;
+    map.passThroughRecords.swap(records);
+    map.unboundCarModels.swap(models);
+    map.boundCarCount = boundCarCount;
+}
+
+size_t MapEdit::Sections::ByteCost() const {
+    return passThroughData.capacity() + passThroughRecords.capacity() * sizeof(PassThroughRecord) +
+           unboundCarModels.capacity();
+}
+
 size_t MapEdit::ByteCost() const {
     size_t bytes = sizeof(MapEdit) + m_changes.capacity() * sizeof(Change);
     for (const Change& change : m_changes) {
         if (const auto* blocks = std::get_if<BlockChange>(&change))
             bytes += (blocks->values.capacity() + blocks->before.capacity()) * sizeof(Block);
-        if (const auto* cubes = std::get_if<CubeListChange>(&change))
+        else if (const auto* cubes = std::get_if<CubeListChange>(&change))
             bytes += cubes->values.capacity() * sizeof(Block) +
                      cubes->indexes.capacity() * sizeof(uint32_t);
+        else if (const auto* sections = std::get_if<SectionsChange>(&change))
+            bytes +=
+                2 * sizeof(Sections) + sections->before->ByteCost() + sections->after->ByteCost();
     }
     return bytes;
 }
@@ -187,6 +223,11 @@ void MapEdit::Pack() {
     for (Change& change : m_changes) {
         if (auto* record = std::get_if<ObjectChange>(&change)) {
             if (!(record->before && record->after && *record->before == *record->after))
+                kept.push_back(std::move(change));
+            continue;
+        }
+        if (auto* sections = std::get_if<SectionsChange>(&change)) {
+            if (!(*sections->before == *sections->after))
                 kept.push_back(std::move(change));
             continue;
         }
@@ -296,6 +337,17 @@ bool MapEdit::Make(CityMap& map, const Change& change, bool forward) {
     }
     if (const auto* cubes = std::get_if<CubeListChange>(&change))
         return MakeCubes(map.grid, *cubes, forward);
+
+    if (const auto* sections = std::get_if<SectionsChange>(&change)) {
+        if (!(forward ? sections->before : sections->after)->IsIn(map))
+            return false;
+        try {
+            (forward ? sections->after : sections->before)->WriteTo(map);
+        } catch (const std::bad_alloc&) {
+            return false;
+        }
+        return true;
+    }
 
     const auto& record = std::get<ObjectChange>(change);
     const std::optional<MapObject>& from = forward ? record.before : record.after;

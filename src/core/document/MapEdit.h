@@ -2,11 +2,14 @@
 #pragma once
 
 #include "core/map/Block.h"
+#include "core/map/CityMap.h"
 #include "core/map/CubeBox.h"
 #include "core/map/MapObject.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <variant>
@@ -14,12 +17,11 @@
 
 namespace t7 {
 
-class CityMap;
 class MapGrid;
 
 // One change of a map that can be made and taken back exactly: boxes of blocks, lists of
-// single cubes and object records, each with its values before and after, in the order they
-// were added.
+// single cubes, object records and the map's other sections, each with its values before and
+// after, in the order they were added.
 //
 // A box is kept in one of two forms. While it is being built it holds both sides. Packed, it
 // holds each cube's before value XOR its after value, which makes it and takes it back alike,
@@ -61,6 +63,9 @@ public:
     void InsertObject(size_t index, const MapObject& record);
     void EraseObject(size_t index, const MapObject& record);
     void ChangeObject(size_t index, const MapObject& before, const MapObject& after);
+    // Adds a change of everything but the style number, grid and objects (the sections carried
+    // unchanged and the car models the bound style lacks) from before's to after's.
+    void ChangeSections(const CityMap& before, const CityMap& after);
 
     // Packs every box change and leaves out the changes that change nothing: a box whose cubes
     // stay as they were, a record changed to itself. The edit makes and takes back the same as
@@ -75,8 +80,8 @@ public:
     // Makes the changes on map from the first to the last. Refuses, leaving map exactly as it
     // was, when a change does not fit it: a box not wholly inside the grid, values that do not
     // fill the box, an index outside the list, a before value other than what map holds there
-    // (for a packed box: cubes whose digest is not that of the before values), or no memory for
-    // the records added.
+    // (for a packed box: cubes whose digest is not that of the before values), sections other
+    // than the before ones, or no memory for the records or sections added.
     bool ApplyTo(CityMap& map) const;
     // Takes the changes back from the last to the first, by the same rules with the after
     // values in place of the before values.
@@ -117,7 +122,26 @@ private:
         std::optional<MapObject> before;
         std::optional<MapObject> after;
     };
-    using Change = std::variant<BlockChange, CubeListChange, ObjectChange>;
+    // The members of a map that ChangeSections changes.
+    struct Sections {
+        std::vector<uint8_t> passThroughData;
+        std::array<uint8_t, 108> passThroughBlock{};
+        std::vector<PassThroughRecord> passThroughRecords;
+        std::vector<uint8_t> unboundCarModels;
+        size_t boundCarCount = 0;
+
+        static Sections Of(const CityMap& map);
+        bool IsIn(const CityMap& map) const;
+        // Throws std::bad_alloc, leaving map as it was, when the memory cannot be had.
+        void WriteTo(CityMap& map) const;
+        size_t ByteCost() const;
+        friend bool operator==(const Sections&, const Sections&) = default;
+    };
+    // Held apart, so that a change in the list costs no more for them.
+    struct SectionsChange {
+        std::shared_ptr<const Sections> before, after;
+    };
+    using Change = std::variant<BlockChange, CubeListChange, ObjectChange, SectionsChange>;
 
     // Makes the changes (forward) or takes them back.
     bool Run(CityMap& map, bool forward) const;

@@ -2,6 +2,7 @@
 #include "core/document/RecoveryInfo.h"
 
 #include <limits>
+#include <tuple>
 
 namespace t7 {
 
@@ -76,15 +77,19 @@ std::optional<RecoveryInfo> Refuse(std::string* reason, const std::string& why) 
 } // namespace
 
 std::string RecoveryInfo::Format() const {
-    return std::string(FirstLine) + "\nmap " + Escape(mapPath) + "\nstyle " + Escape(stylePath) +
-           "\nsaved " + std::to_string(savedAt < 0 ? 0 : savedAt) + "\n";
+    std::string text = std::string(FirstLine) + "\nmap " + Escape(mapPath) + "\nstyle " +
+                       Escape(stylePath) + "\nsaved " + std::to_string(savedAt < 0 ? 0 : savedAt) +
+                       "\n";
+    if (mapFile)
+        text += "file " + mapFile->Format() + "\n";
+    return text;
 }
 
 std::optional<RecoveryInfo> RecoveryInfo::Parse(std::string_view text, std::string* reason) {
     if (text.size() > MaxTextBytes)
         return Refuse(reason, "the text is " + std::to_string(text.size()) + " bytes long");
     RecoveryInfo info;
-    bool haveMap = false, haveStyle = false, haveSaved = false, first = true;
+    bool haveMap = false, haveStyle = false, haveSaved = false, haveFile = false, first = true;
     size_t at = 0;
     for (int line = 1; at < text.size(); ++line) {
         const size_t end = text.find('\n', at);
@@ -105,20 +110,48 @@ std::optional<RecoveryInfo> RecoveryInfo::Parse(std::string_view text, std::stri
         bool* seen = key == "map"     ? &haveMap
                      : key == "style" ? &haveStyle
                      : key == "saved" ? &haveSaved
+                     : key == "file"  ? &haveFile
                                       : nullptr;
         if (!seen || space == std::string_view::npos)
             return Refuse(reason, "line " + std::to_string(line) + " is of no known kind");
         if (*seen)
             return Refuse(reason, "line " + std::to_string(line) + " repeats " + std::string(key));
         *seen = true;
-        const bool ok = key == "saved" ? ParseSeconds(value, info.savedAt)
-                        : key == "map" ? Unescape(value, info.mapPath)
-                                       : Unescape(value, info.stylePath);
+        bool ok = false;
+        if (key == "saved")
+            ok = ParseSeconds(value, info.savedAt);
+        else if (key == "file")
+            ok = (info.mapFile = FileIdentity::Parse(value)).has_value();
+        else
+            ok = Unescape(value, key == "map" ? info.mapPath : info.stylePath);
         if (!ok)
             return Refuse(reason, "line " + std::to_string(line) + " has a bad value");
     }
     if (first || !haveMap || !haveStyle || !haveSaved)
         return Refuse(reason, "a line is missing");
+    return info;
+}
+
+RecoveryInfo RecoveryInfo::Salvage(std::string_view text) {
+    RecoveryInfo info;
+    const std::string_view start = std::string_view(FirstLine);
+    if (text.size() > MaxTextBytes || !text.starts_with(start) || text.size() == start.size() ||
+        text[start.size()] != '\n')
+        return info;
+    bool haveMap = false, haveStyle = false;
+    for (size_t at = start.size() + 1, end; (end = text.find('\n', at)) != text.npos;
+         at = end + 1) {
+        const std::string_view content = text.substr(at, end - at);
+        for (auto [key, path, have] :
+             {std::tuple{std::string_view("map "), &info.mapPath, &haveMap},
+              std::tuple{std::string_view("style "), &info.stylePath, &haveStyle}}) {
+            std::string value;
+            if (!*have && content.starts_with(key) && Unescape(content.substr(key.size()), value)) {
+                *path = std::move(value);
+                *have = true;
+            }
+        }
+    }
     return info;
 }
 

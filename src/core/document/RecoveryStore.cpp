@@ -12,6 +12,8 @@
 #include <set>
 #include <system_error>
 
+#include <sys/stat.h>
+
 namespace t7 {
 
 namespace fs = std::filesystem;
@@ -21,7 +23,9 @@ namespace {
 constexpr const char* CopySuffix = ".t7";
 constexpr const char* InfoSuffix = ".info";
 constexpr const char* LockSuffix = ".lock";
+constexpr const char* OpenMapSuffix = ".open";
 constexpr size_t MaxLockBytes = 64;
+constexpr size_t MaxPathBytes = 64 * 1024;
 
 bool AllDigits(std::string_view text) {
     return !text.empty() &&
@@ -58,6 +62,20 @@ bool WriteText(const std::string& path, const std::string& text, std::string* re
 void Remove(const std::string& path) {
     std::error_code ignored;
     fs::remove(path, ignored);
+}
+
+// The modification time of the file at path in seconds since 1970; 0 when it cannot be told.
+int64_t ModifiedSeconds(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? int64_t(info.st_mtim.tv_sec) : 0;
+}
+
+// Whether a and b name the same existing file.
+bool SameFile(const std::string& a, const std::string& b) {
+    struct stat first {
+    }, second{};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -109,6 +127,10 @@ std::string RecoveryStore::LockPath(const std::string& id) const {
     return (fs::path(m_folder) / (id + LockSuffix)).string();
 }
 
+std::string RecoveryStore::OpenMapPath(const std::string& id) const {
+    return (fs::path(m_folder) / (id + OpenMapSuffix)).string();
+}
+
 bool RecoveryStore::WriteLock(const std::string& id, int64_t pid, std::string* reason) const {
     std::error_code error;
     fs::create_directories(m_folder, error);
@@ -124,10 +146,42 @@ bool RecoveryStore::WriteCopy(const std::string& id, const CityMap& map,
                               std::span<const uint8_t> carModels, const RecoveryInfo& info,
                               std::string* reason) const {
     std::vector<uint8_t> bytes;
-    // The info goes first: a copy is never without the path it belongs to.
-    return WriteText(InfoPath(id), info.Format(), reason) &&
-           MapFileWriter::QuickBytes(map, carModels, bytes, reason) &&
-           AtomicFile::Replace(CopyPath(id), bytes, reason);
+    // The copy goes first: until it is complete the info tells of the copy before. A copy left
+    // without an info by a kill in between is still offered, with its own time.
+    return MapFileWriter::QuickBytes(map, carModels, bytes, reason) &&
+           AtomicFile::Replace(CopyPath(id), bytes, reason) &&
+           WriteText(InfoPath(id), info.Format(), reason);
+}
+
+bool RecoveryStore::WriteOpenMap(const std::string& id, const std::string& mapPath,
+                                 std::string* reason) const {
+    if (mapPath.empty()) {
+        Remove(OpenMapPath(id));
+        return true;
+    }
+    return WriteText(OpenMapPath(id), mapPath, reason);
+}
+
+bool RecoveryStore::IsOpenElsewhere(const std::string& id, const std::string& mapPath,
+                                    const std::function<bool(int64_t pid)>& isRunning) const {
+    if (mapPath.empty())
+        return false;
+    std::error_code error;
+    for (fs::directory_iterator it(m_folder, error), end; !error && it != end;
+         it.increment(error)) {
+        const fs::path name = it->path().filename();
+        const std::string other = name.stem().string();
+        if (name.extension() != OpenMapSuffix || other == id || !IsId(other))
+            continue;
+        const auto text = ReadSmall(OpenMapPath(other), MaxPathBytes);
+        if (!text || text->empty() || text->find('\0') != std::string::npos)
+            continue;
+        const auto lock = ReadSmall(LockPath(other), MaxLockBytes);
+        const auto pid = lock ? ParseLock(*lock) : std::nullopt;
+        if (pid && isRunning(*pid) && (*text == mapPath || SameFile(*text, mapPath)))
+            return true;
+    }
+    return false;
 }
 
 void RecoveryStore::RemoveCopy(const std::string& id) const {
@@ -137,7 +191,12 @@ void RecoveryStore::RemoveCopy(const std::string& id) const {
 
 void RecoveryStore::RemoveAll(const std::string& id) const {
     RemoveCopy(id);
+    Release(id);
+}
+
+void RecoveryStore::Release(const std::string& id) const {
     Remove(LockPath(id));
+    Remove(OpenMapPath(id));
 }
 
 void RecoveryStore::SetAside(const std::string& id) const {
@@ -146,7 +205,7 @@ void RecoveryStore::SetAside(const std::string& id) const {
         if (fs::exists(fs::symlink_status(path, ignored)))
             fs::rename(path, path + RefusedSuffix, ignored);
     }
-    Remove(LockPath(id));
+    Release(id);
 }
 
 bool RecoveryStore::Adopt(const std::string& from, const std::string& to,
@@ -162,12 +221,13 @@ bool RecoveryStore::Adopt(const std::string& from, const std::string& to,
     }
     Remove(InfoPath(from));
     Remove(LockPath(from));
+    Remove(OpenMapPath(from));
     return true;
 }
 
 std::vector<RecoveryStore::Orphan>
 RecoveryStore::FindOrphans(const std::function<bool(int64_t pid)>& isRunning) const {
-    std::set<std::string> infos, locks;
+    std::set<std::string> copies, infos, others;
     std::error_code error;
     for (fs::directory_iterator it(m_folder, error), end; !error && it != end;
          it.increment(error)) {
@@ -176,10 +236,12 @@ RecoveryStore::FindOrphans(const std::function<bool(int64_t pid)>& isRunning) co
         std::error_code kind;
         if (!IsId(stem) || !it->is_regular_file(kind))
             continue;
-        if (name.extension() == InfoSuffix)
+        if (name.extension() == CopySuffix)
+            copies.insert(stem);
+        else if (name.extension() == InfoSuffix)
             infos.insert(stem);
-        else if (name.extension() == LockSuffix)
-            locks.insert(stem);
+        else if (name.extension() == LockSuffix || name.extension() == OpenMapSuffix)
+            others.insert(stem);
     }
 
     const auto running = [&](const std::string& id) {
@@ -189,26 +251,36 @@ RecoveryStore::FindOrphans(const std::function<bool(int64_t pid)>& isRunning) co
     };
 
     std::vector<Orphan> orphans;
-    for (const std::string& id : infos) {
-        locks.erase(id);
+    for (const std::string& id : infos)
+        if (!copies.count(id) && !running(id))
+            RemoveAll(id); // an info whose copy is gone
+    for (const std::string& id : copies) {
         if (running(id))
             continue;
+        Orphan orphan{id, CopyPath(id), {}, true, {}};
         const auto text = ReadSmall(InfoPath(id), RecoveryInfo::MaxTextBytes);
-        const auto info = text ? RecoveryInfo::Parse(*text) : std::nullopt;
-        if (!info) {
+        if (auto info = text ? RecoveryInfo::Parse(*text) : std::nullopt) {
+            orphan.info = std::move(*info);
+        } else {
+            orphan.info = RecoveryInfo::Salvage(text ? *text : std::string());
+            orphan.info.savedAt = ModifiedSeconds(orphan.copyPath);
+            orphan.infoRead = false;
+        }
+        CityMap map;
+        if (!map.ReadMapFile(orphan.copyPath, &orphan.refusal)) {
+            if (orphan.refusal.empty())
+                orphan.refusal = "it is not a map";
             SetAside(id);
-            continue;
+            orphan.copyPath += RefusedSuffix;
         }
-        if (!IsRegularFile(CopyPath(id))) {
-            RemoveAll(id);
-            continue;
-        }
-        orphans.push_back(Orphan{id, CopyPath(id), *info});
+        orphans.push_back(std::move(orphan));
     }
     // Editors that stopped without unsaved changes.
-    for (const std::string& id : locks)
-        if (!running(id) && !fs::exists(fs::symlink_status(CopyPath(id), error)))
+    for (const std::string& id : others)
+        if (!copies.count(id) && !infos.count(id) && !running(id)) {
             Remove(LockPath(id));
+            Remove(OpenMapPath(id));
+        }
 
     std::stable_sort(orphans.begin(), orphans.end(), [](const Orphan& a, const Orphan& b) {
         return a.info.savedAt > b.info.savedAt;

@@ -51,6 +51,9 @@ bool RegularFile::Open(const std::string& path, std::string* reason) {
     m_openError = 0;
     m_fd = fd;
     m_size = uint64_t(info.st_size);
+    m_device = uint64_t(info.st_dev);
+    m_inode = uint64_t(info.st_ino);
+    m_modifiedNs = int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return true;
 }
 

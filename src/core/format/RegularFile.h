@@ -26,6 +26,11 @@ public:
     int OpenError() const { return m_openError; }
     // The file's size when it was opened, in bytes.
     uint64_t Size() const { return m_size; }
+    // Which file it is and when it was last written, as the system told when it was opened:
+    // its device and inode numbers and its modification time in nanoseconds since 1970.
+    uint64_t Device() const { return m_device; }
+    uint64_t Inode() const { return m_inode; }
+    int64_t ModifiedNs() const { return m_modifiedNs; }
     // Reads up to count bytes from offset into bytes, which ends up holding what was there
     // (less at the end of the file); false with a reason on a read error or when the memory
     // cannot be had.
@@ -40,6 +45,9 @@ private:
     int m_fd = -1;
     int m_openError = 0;
     uint64_t m_size = 0;
+    uint64_t m_device = 0;
+    uint64_t m_inode = 0;
+    int64_t m_modifiedNs = 0;
 };
 
 } // namespace t7

@@ -333,11 +333,24 @@ void CMainFrame::CreateStatusBar() {
         bar->addPermanentWidget(label);
         m_lockIndicators[i] = label;
     }
-    connect(bar, &QStatusBar::messageChanged, this, [bar](const QString& text) {
+    connect(bar, &QStatusBar::messageChanged, this, [this, bar](const QString& text) {
         if (text.isEmpty())
-            bar->showMessage(tr(IdleMessage));
+            bar->showMessage(IdleText());
     });
-    bar->showMessage(tr(IdleMessage));
+    bar->showMessage(IdleText());
+}
+
+QString CMainFrame::IdleText() const {
+    return m_standingMessage.isEmpty() ? tr(IdleMessage) : m_standingMessage;
+}
+
+void CMainFrame::SetStandingMessage(const QString& text) {
+    const QString shown = statusBar()->currentMessage();
+    const bool idle = shown == IdleText();
+    m_standingMessage = text;
+    // A command's tip being shown keeps its place; the new text comes when it goes.
+    if (idle || shown.isEmpty())
+        statusBar()->showMessage(IdleText());
 }
 
 void CMainFrame::RegisterCommands() {
@@ -456,7 +469,7 @@ void CMainFrame::dropEvent(QDropEvent* event) {
         return;
     event->acceptProposedAction();
     activateWindow();
-    m_doc.Document().OpenFile(PathText::FromQt(urls.first().toLocalFile()));
+    m_doc.Document().OpenFile(PathText::FromUrl(urls.first()));
     m_commands.UpdateAll();
 }
 

@@ -58,6 +58,9 @@ public:
 
     // "T7Win" for a map without a path, else "name - T7Win", with the modified mark.
     void UpdateTitle();
+    // What the status bar shows while no command's tip is shown: text, or "Ready" when it is
+    // empty.
+    void SetStandingMessage(const QString& text);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +73,7 @@ private:
     void CreateMenus();
     void CreateToolBars();
     void CreateStatusBar();
+    QString IdleText() const;
     void RegisterCommands();
     void UpdateRecentFiles();
     void UpdateLockIndicators();
@@ -97,6 +101,7 @@ private:
     std::array<QAction*, MaxRecentFiles> m_recentActions{};
     std::array<QLabel*, 3> m_lockIndicators{};
     QLabel* m_pointerPane = nullptr;
+    QString m_standingMessage;
 };
 
 } // namespace t7

@@ -61,7 +61,7 @@ void Print(FILE* stream, const QString& text) {
 
 } // namespace
 
-CT7WinApp::CT7WinApp(int& argc, char** argv) {
+CT7WinApp::CT7WinApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {
     if (!QCoreApplication::instance()) {
         SetDefaultSurfaceFormat();
         m_ownApplication = std::make_unique<QApplication>(argc, argv);
@@ -107,7 +107,7 @@ void CT7WinApp::SetDefaultSurfaceFormat() {
     QSurfaceFormat::setDefaultFormat(format);
 }
 
-bool CT7WinApp::ParseCommandLine(const QStringList& arguments) {
+bool CT7WinApp::ParseCommandLine(const std::vector<std::string>& arguments) {
     const CommandLine line = CommandLine::Parse(arguments);
     if (!line.Starts()) {
         line.PrintOutput();
@@ -120,6 +120,10 @@ bool CT7WinApp::ParseCommandLine(const QStringList& arguments) {
 }
 
 bool CT7WinApp::InitInstance(const QStringList& arguments) {
+    return InitInstance(CommandLine::FromText(arguments));
+}
+
+bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
     m_exitCode = 0;
     if (!ParseCommandLine(arguments))
         return false;
@@ -147,9 +151,18 @@ bool CT7WinApp::InitInstance(const QStringList& arguments) {
     RegisterCommands();
     m_commands->UpdateAll();
     m_recovery = std::make_unique<RecoveryKeeper>(*m_doc, RecoveryKeeper::DefaultFolder());
+    connect(m_recovery.get(), &RecoveryKeeper::ProblemChanged, m_frame.get(),
+            &CMainFrame::SetStandingMessage);
 
-    const bool opened = m_openPath.isEmpty() ? m_doc->Document().FileNew() : OpenCommandLineMap();
+    // The recovery question comes before the command line's map is opened: the copy may hold
+    // that very map's changes, and its file may be gone. A recovered copy is the map then.
+    const bool recovered = m_recovery->OfferOrphans();
+    const bool opened =
+        recovered || (m_openPath.empty() ? m_doc->Document().FileNew() : OpenCommandLineMap());
     if (!contextMade.result()) {
+        // The recovered changes stay in their copy for the next start.
+        if (recovered)
+            m_recovery->LeaveCopy();
         Print(stderr, QString::fromLatin1(NoOpenGLText));
         m_exitCode = 1;
         return false;
@@ -175,10 +188,10 @@ bool CT7WinApp::OpenCommandLineMap() {
     DocumentUi& boxes = logic.Ui();
     EchoingDocumentUi echo(boxes, std::cerr, "t7win: ");
     logic.SetUi(echo);
-    const bool opened = logic.OpenFile(PathText::FromQt(m_openPath));
+    const bool opened = logic.OpenFile(m_openPath);
     logic.SetUi(boxes);
     if (!opened && !echo.Echoed())
-        std::cerr << "t7win: cannot open " << m_openPath.toLocal8Bit().constData() << '\n';
+        std::cerr << "t7win: cannot open " << m_openPath << '\n';
     return opened;
 }
 
@@ -205,15 +218,10 @@ int CT7WinApp::ExitInstance(int code) {
 }
 
 int CT7WinApp::Run() {
-    if (!InitInstance(QCoreApplication::arguments()))
+    // The words Qt has left in argv, as bytes: a map's name need not be valid text.
+    if (!InitInstance(CommandLine::FromArgv(m_argc, m_argv)))
         return ExitInstance(ExitCode());
-    OfferRecovery();
     return ExitInstance(QApplication::exec());
-}
-
-void CT7WinApp::OfferRecovery() {
-    if (m_recovery)
-        m_recovery->OfferOrphans();
 }
 
 void CT7WinApp::ShowInformation(int textId) {

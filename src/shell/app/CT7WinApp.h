@@ -8,6 +8,8 @@
 #include <QStringList>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 class QApplication;
 
@@ -40,19 +42,20 @@ public:
     // before the QApplication is made.
     static void SetDefaultSurfaceFormat();
 
-    // Start-up with the program's arguments (the first is the program name). Returns true when
-    // the editor runs; false when it ends at once with ExitCode(): 0 after --help or --version,
-    // 1 when the display offers no OpenGL or the map to open could not be opened, 2 for a usage
-    // error.
+    // Start-up with the program's arguments, byte for byte (the first is the program name):
+    // offers back the recovery copies of editors that did not shut down properly, then, unless
+    // one was recovered, opens the map the arguments name (or makes a new map). Returns true
+    // when the editor runs; false when it ends at once with ExitCode(): 0 after --help or
+    // --version, 1 when the display offers no OpenGL or the map to open could not be opened, 2
+    // for a usage error.
+    bool InitInstance(const std::vector<std::string>& arguments);
+    // The same with arguments that are text.
     bool InitInstance(const QStringList& arguments);
     int ExitCode() const { return m_exitCode; }
     // Deletes the frame (with its view), the recovery copy and the document, then writes
     // "ZantPath" back if start-up read it; returns code. Also due after a failed InitInstance.
     int ExitInstance(int code);
-    // Offers back the recovery copies of editors that did not shut down properly (after a
-    // successful InitInstance; Run does it before the event loop starts).
-    void OfferRecovery();
-    // InitInstance, OfferRecovery, the event loop and ExitInstance; the program's exit status.
+    // InitInstance, the event loop and ExitInstance; the program's exit status.
     int Run();
 
     // Offers information text textId (61449..61454) over the main window, through the
@@ -82,7 +85,7 @@ protected:
 
 private:
     // Fills m_openPath and m_showSplash; false (with m_exitCode set) when the program ends.
-    bool ParseCommandLine(const QStringList& arguments);
+    bool ParseCommandLine(const std::vector<std::string>& arguments);
     // Opens m_openPath; a failure's message goes to standard error besides its message box.
     bool OpenCommandLineMap();
     void RegisterCommands();
@@ -94,7 +97,9 @@ private:
     QString m_mapClipboardFormat;
     QString m_objectClipboardFormat;
     QString m_zantPath;
-    QString m_openPath;
+    int& m_argc;
+    char** m_argv;
+    std::string m_openPath;
     bool m_showSplash = true;
     bool m_settingsRead = false;
     int m_exitCode = 0;

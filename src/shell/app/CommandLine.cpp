@@ -2,10 +2,12 @@
 #include "shell/app/CommandLine.h"
 
 #include "core/document/Version.h"
+#include "shell/base/PathText.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace t7 {
@@ -31,6 +33,21 @@ constexpr const char* Help =
 } // namespace
 
 CommandLine CommandLine::Parse(const QStringList& arguments) {
+    return Parse(FromText(arguments));
+}
+
+std::vector<std::string> CommandLine::FromText(const QStringList& words) {
+    std::vector<std::string> bytes;
+    bytes.reserve(size_t(words.size()));
+    for (const QString& word : words)
+        bytes.push_back(PathText::FromQt(word));
+    return bytes;
+}
+
+CommandLine CommandLine::Parse(const std::vector<std::string>& words) {
+    QStringList arguments;
+    for (const std::string& word : words)
+        arguments << PathText::ToQt(word);
     CommandLine line;
     auto end = [&](int code, const QString& text) {
         line.m_starts = false;
@@ -62,15 +79,23 @@ CommandLine CommandLine::Parse(const QStringList& arguments) {
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return end(2, QStringLiteral("t7win: give at most one map file\n") + hint);
-    line.m_openPath = files.isEmpty() ? QString() : files.first();
+    // The parser sees the words as text, in which a name that is not valid text loses its
+    // bytes: the map is the word it came from. The last such word, as options take no values and
+    // an option's name can be a map's only after "--".
+    for (size_t i = words.size(); !files.isEmpty() && i-- > 1;)
+        if (arguments[qsizetype(i)] == files.first()) {
+            line.m_openPath = words[i];
+            break;
+        }
     line.m_showSplash = !parser.isSet(noSplash);
     return line;
 }
 
-QStringList CommandLine::FromArgv(int argc, char** argv) {
-    QStringList words;
+std::vector<std::string> CommandLine::FromArgv(int argc, char** argv) {
+    std::vector<std::string> words;
+    words.reserve(size_t(std::max(argc, 0)));
     for (int i = 0; i < argc; ++i)
-        words << QString::fromLocal8Bit(argv[i]);
+        words.emplace_back(argv[i]);
     return words;
 }
 

@@ -44,6 +44,14 @@ DocumentUi::Answer EchoingDocumentUi::AskYesNoCancel(const std::string& text) {
     return m_inner.AskYesNoCancel(text);
 }
 
+DocumentUi::ChangedFileAnswer EchoingDocumentUi::AskOverwriteChanged(const std::string& text) {
+    return m_inner.AskOverwriteChanged(text);
+}
+
+bool EchoingDocumentUi::AskReload(const std::string& text) {
+    return m_inner.AskReload(text);
+}
+
 void EchoingDocumentUi::ShowInformation(int textId) {
     m_inner.ShowInformation(textId);
 }

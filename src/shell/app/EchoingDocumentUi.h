@@ -28,6 +28,8 @@ public:
     void ShowMessage(const std::string& text, Icon icon) override;
     bool AskYesNo(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
+    ChangedFileAnswer AskOverwriteChanged(const std::string& text) override;
+    bool AskReload(const std::string& text) override;
     void ShowInformation(int textId) override;
     void RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
     std::unique_ptr<ProgressSink> OpenProgress() override;

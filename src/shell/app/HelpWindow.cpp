@@ -37,6 +37,7 @@ constexpr const char* PageTitles[] = {
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Editing objects and cars"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Undo and Redo"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Recovering unsaved changes"),
+    QT_TRANSLATE_NOOP("t7::HelpWindow", "Maps changed by another program"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "The Mini-Map"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "The Selector"),
     QT_TRANSLATE_NOOP("t7::HelpWindow", "Map Problems"),

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/base/PathText.h"
 
+#include "core/format/PathBytes.h"
+
 #include <QByteArray>
 #include <QFile>
+#include <QUrl>
 
 namespace t7 {
 
@@ -19,6 +22,30 @@ QStringList PathText::ToQt(const std::vector<std::string>& paths) {
 
 std::string PathText::FromQt(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+std::string PathText::FromShown(const QString& path) {
+    return PathBytes::FromShown(FromQt(path),
+                                [](const std::string& name) { return FromQt(ToQt(name)); });
+}
+
+std::string PathText::FromUrl(const QUrl& url) {
+    if (!url.isLocalFile())
+        return {};
+    // The encoded form keeps the bytes that are not valid text, which toLocalFile would replace.
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
+QVariant PathText::ToSetting(const std::string& path) {
+    if (FromQt(ToQt(path)) == path)
+        return ToQt(path);
+    return QByteArray::fromStdString(path);
+}
+
+std::string PathText::FromSetting(const QVariant& value) {
+    if (value.typeId() == QMetaType::QByteArray)
+        return value.toByteArray().toStdString();
+    return FromQt(value.toString());
 }
 
 } // namespace t7

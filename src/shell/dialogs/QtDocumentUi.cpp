@@ -24,6 +24,9 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <filesystem>
+#include <system_error>
+
 namespace t7 {
 namespace {
 
@@ -43,7 +46,7 @@ std::optional<std::string> Chosen(QFileDialog& dialog) {
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty())
         return std::nullopt;
-    return PathText::FromQt(files.first());
+    return PathText::FromShown(files.first());
 }
 
 // The progress window of one save, made only once the save has lasted delayMs (until then the
@@ -161,7 +164,9 @@ std::optional<std::string> QtDocumentUi::AskOpenPath(const std::string& filter,
     ModalScope modal(*this);
     QFileDialog dialog(Owner(), tr("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Not ExistingFile: the dialog would look for a name that is not valid text by the stand-ins
+    // it shows, find nothing and refuse it. A name of no file fails in the open instead.
+    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(DialogFilters(filter));
     dialog.setDefaultSuffix(QString::fromStdString(defaultSuffix));
     StartAt(dialog, initialPath);
@@ -177,7 +182,19 @@ std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
     dialog.setNameFilters(DialogFilters(filter));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     StartAt(dialog, initialPath);
-    return Chosen(dialog);
+    auto chosen = Chosen(dialog);
+    // The dialog asks before a replace by the name it shows; a name found through its stand-ins
+    // is a file it did not see, so the question is asked here.
+    std::error_code error;
+    if (!chosen || *chosen == PathText::FromQt(dialog.selectedFiles().first()) ||
+        !std::filesystem::exists(*chosen, error))
+        return chosen;
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(BoxTitle),
+                    tr("%1 already exists.\nDo you want to replace it?")
+                        .arg(QFileInfo(PathText::ToQt(*chosen)).fileName()),
+                    QMessageBox::Yes | QMessageBox::No, Owner());
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? chosen : std::nullopt;
 }
 
 void QtDocumentUi::Beep() {
@@ -230,6 +247,41 @@ DocumentUi::Answer QtDocumentUi::AskYesNoCancel(const std::string& text) {
     default:
         return Answer::Cancel;
     }
+}
+
+DocumentUi::ChangedFileAnswer QtDocumentUi::AskOverwriteChanged(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text), QMessageBox::NoButton, Owner());
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(tr("Save &As..."), QMessageBox::ActionRole);
+    QPushButton* cancel = box.addButton(QMessageBox::Cancel);
+    overwrite->setObjectName(QStringLiteral("overwrite"));
+    saveAs->setObjectName(QStringLiteral("saveAs"));
+    cancel->setObjectName(QStringLiteral("cancel"));
+    // Nothing is overwritten by a key pressed without reading the box.
+    box.setDefaultButton(cancel);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == overwrite)
+        return ChangedFileAnswer::Overwrite;
+    if (box.clickedButton() == saveAs)
+        return ChangedFileAnswer::SaveAs;
+    return ChangedFileAnswer::Cancel;
+}
+
+bool QtDocumentUi::AskReload(const std::string& text) {
+    ModalScope modal(*this);
+    QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
+                    QString::fromStdString(text), QMessageBox::NoButton, Owner());
+    QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(tr("&Keep Mine"), QMessageBox::RejectRole);
+    reload->setObjectName(QStringLiteral("reload"));
+    keep->setObjectName(QStringLiteral("keepMine"));
+    box.setDefaultButton(keep);
+    box.setEscapeButton(keep);
+    box.exec();
+    return box.clickedButton() == reload;
 }
 
 WindowUi::RecoverAnswer QtDocumentUi::AskRecover(const std::string& text) {

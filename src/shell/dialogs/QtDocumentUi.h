@@ -16,8 +16,8 @@ namespace t7 {
 
 // The dialogs of the document and the windows as Qt windows: file dialogs, message boxes, the
 // beep, the wait cursor, the progress window, the New Map, texture, Car and Object dialogs, the
-// information texts, the object menu, the print dialogs with their printer and the recovery
-// question.
+// information texts, the object menu, the print dialogs with their printer, the questions about
+// files changed by another program and the recovery question.
 class QtDocumentUi : public WindowUi {
     Q_DECLARE_TR_FUNCTIONS(t7::QtDocumentUi)
 
@@ -44,6 +44,8 @@ public:
                              Icon icon) override;
     bool AskYesNo(const std::string& text) override;
     Answer AskYesNoCancel(const std::string& text) override;
+    ChangedFileAnswer AskOverwriteChanged(const std::string& text) override;
+    bool AskReload(const std::string& text) override;
     void ShowInformation(int textId) override;
     void RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
     // The progress window shows only once the operation has lasted ProgressDelayMs (see

@@ -12,6 +12,7 @@
 #include "shell/document/ExportCommand.h"
 #include "shell/document/MapClipboard.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QSettings>
 
@@ -69,7 +70,7 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
     std::vector<std::string> files;
     files.reserve(MapDocument::RecentFileCount);
     for (int i = 0; i < MapDocument::RecentFileCount; ++i)
-        files.push_back(PathText::FromQt(settings->value(RecentKey(i)).toString()));
+        files.push_back(PathText::FromSetting(settings->value(RecentKey(i))));
     m_document.SetRecentFiles(std::move(files));
     settings->endGroup();
 
@@ -79,7 +80,7 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
     std::vector<MapStyleMemory::Entry> styles;
     for (const QString& key : settings->allKeys())
         styles.emplace_back(PathText::FromQt(QLatin1Char('/') + key),
-                            PathText::FromQt(settings->value(key).toString()));
+                            PathText::FromSetting(settings->value(key)));
     m_document.SetMapStyles(MapStyleMemory::FromEntries(styles));
 
     // Connected first, so every window that follows the update finds the tiles of the new style.
@@ -87,6 +88,19 @@ CT7WinDoc::CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent)
         if (update.style)
             tiles.SetTileCounts(style.lidTileCount, style.sideTileCount);
     });
+
+    connect(qApp, &QGuiApplication::applicationStateChanged, this,
+            [this](Qt::ApplicationState state) {
+                if (state == Qt::ApplicationActive)
+                    CheckFileOnDisk();
+            });
+}
+
+void CT7WinDoc::CheckFileOnDisk() {
+    // Not while a dialog or menu waits for the user: the question comes when they are done.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    m_document.CheckFileOnDisk();
 }
 
 CT7WinDoc::~CT7WinDoc() {
@@ -112,7 +126,7 @@ void CT7WinDoc::SaveRecentFiles() const {
     const auto& files = m_document.RecentFiles();
     for (int i = 0; i < MapDocument::RecentFileCount; ++i) {
         if (size_t(i) < files.size())
-            settings->setValue(RecentKey(i), PathText::ToQt(files[size_t(i)]));
+            settings->setValue(RecentKey(i), PathText::ToSetting(files[size_t(i)]));
         else
             settings->remove(RecentKey(i));
     }
@@ -122,8 +136,12 @@ void CT7WinDoc::SaveMapStyles() const {
     const auto settings = AppSettings::Open();
     settings->beginGroup(QString::fromLatin1(MapStylesSection));
     settings->remove(QString());
-    for (const auto& [key, value] : m_document.MapStyles().Entries())
-        settings->setValue(PathText::ToQt(key), PathText::ToQt(value));
+    for (const auto& [key, value] : m_document.MapStyles().Entries()) {
+        // A key is text: a map whose name is not would be kept under its stand-ins, which
+        // another map's name may share.
+        if (PathText::FromQt(PathText::ToQt(key)) == key)
+            settings->setValue(PathText::ToQt(key), PathText::ToSetting(value));
+    }
 }
 
 void CT7WinDoc::RegisterCommands(CommandTable& commands) {

@@ -27,8 +27,9 @@ class CT7WinDoc : public QObject {
     Q_OBJECT
 public:
     // Talks to the user through ui, which must not be null (the application hands it the real
-    // dialogs, a test a fake of them), and reads the recent-file list and the style each map
-    // had from the settings store.
+    // dialogs, a test a fake of them), reads the recent-file list and the style each map had
+    // from the settings store, and from then on looks at the map file each time the
+    // application becomes active (see CheckFileOnDisk).
     explicit CT7WinDoc(std::unique_ptr<WindowUi> ui, QObject* parent = nullptr);
     // Takes its commands back out of the table RegisterCommands filled, which may outlive it.
     ~CT7WinDoc() override;
@@ -57,6 +58,8 @@ public:
     // to edit the map.
     MapDocument& Document() { return m_document; }
     const MapDocument& Document() const { return m_document; }
+    // MapDocument::CheckFileOnDisk, unless a modal window or a menu is open.
+    void CheckFileOnDisk();
 
 signals:
     // The map or the style changed, as update tells: every view should redraw from them.

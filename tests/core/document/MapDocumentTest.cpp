@@ -11,6 +11,7 @@
 #include "core/edit/ObjectList.h"
 #include "core/format/ClipboardBlock.h"
 #include "core/format/CompressedLayout.h"
+#include "core/format/FileIdentity.h"
 #include "core/format/MapFileFormat.h"
 #include "core/format/MapFileWriter.h"
 #include "core/map/CityMap.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <filesystem>
@@ -45,6 +47,8 @@ public:
     std::deque<std::optional<std::string>> saveAnswers;
     std::deque<bool> yesNoAnswers;
     std::deque<Answer> yesNoCancelAnswers;
+    std::deque<ChangedFileAnswer> overwriteAnswers;
+    std::deque<bool> reloadAnswers;
     // What the New Map dialog leaves in its values; unset leaves them as given.
     std::optional<NewMapValues> newMapResult;
     std::vector<NewMapValues> newMapGiven;
@@ -79,6 +83,14 @@ public:
     Answer AskYesNoCancel(const std::string& text) override {
         log.push_back("yes/no/cancel " + text);
         return Next(yesNoCancelAnswers, Answer::Cancel);
+    }
+    ChangedFileAnswer AskOverwriteChanged(const std::string& text) override {
+        log.push_back("overwrite/save as/cancel " + text);
+        return Next(overwriteAnswers, ChangedFileAnswer::Cancel);
+    }
+    bool AskReload(const std::string& text) override {
+        log.push_back("reload/keep " + text);
+        return Next(reloadAnswers, false);
     }
     void ShowInformation(int textId) override { log.push_back("info " + std::to_string(textId)); }
     void RunNewMapDialog(const CZantStyle&, NewMapValues& values) override {
@@ -1092,7 +1104,7 @@ TEST_F(MapDocumentTest, ARecoveredCopyBecomesTheOriginalFileWithUnsavedChanges) 
     ui.log.clear();
     const int paths = events.path;
 
-    ASSERT_EQ(doc.OpenRecovered(copy, original, folder.File("STYLE003.gry")),
+    ASSERT_EQ(doc.OpenRecovered(copy, original, folder.File("STYLE003.gry"), std::nullopt),
               MapDocument::RecoverResult::Recovered);
     EXPECT_EQ(map, edited);
     EXPECT_EQ(doc.Path(), original);
@@ -1113,7 +1125,8 @@ TEST_F(MapDocumentTest, ARecoveredCopyWithoutAStylePathFindsTheStyleBesideTheOri
     const std::string original = WriteSampleWithStyle("city.cmp");
     const std::string copy = folder.File("elsewhere.t7");
     ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
-    ASSERT_EQ(doc.OpenRecovered(copy, original, ""), MapDocument::RecoverResult::Recovered);
+    ASSERT_EQ(doc.OpenRecovered(copy, original, "", std::nullopt),
+              MapDocument::RecoverResult::Recovered);
     EXPECT_EQ(doc.StylePath(), folder.File("STYLE003.gry"));
     EXPECT_EQ(map, sample);
 }
@@ -1126,8 +1139,9 @@ TEST_F(MapDocumentTest, ATruncatedRecoveryCopyIsRefusedWithTheReadersMessage) {
     bytes.resize(bytes.size() / 2);
     TempFolder::Write(copy, bytes);
 
-    EXPECT_EQ(doc.OpenRecovered(copy, folder.File("city.cmp"), folder.File("STYLE003.gry")),
-              MapDocument::RecoverResult::CopyRefused);
+    EXPECT_EQ(
+        doc.OpenRecovered(copy, folder.File("city.cmp"), folder.File("STYLE003.gry"), std::nullopt),
+        MapDocument::RecoverResult::CopyRefused);
     ASSERT_EQ(ui.log.size(), 2u);
     EXPECT_EQ(ui.log[0], "beep");
     EXPECT_EQ(ui.log[1].rfind("warning There was an error loading " + copy + "!\n", 0), 0u)
@@ -1143,10 +1157,255 @@ TEST_F(MapDocumentTest, ARecoveryCopyWhoseStyleIsGoneGivesANewMap) {
     const std::string copy = folder.File("copy.t7");
     ASSERT_TRUE(sample.WriteQuick(copy, fixtureStyle.CarModelNumbers()));
     ui.yesNoAnswers = {false};
-    EXPECT_EQ(doc.OpenRecovered(copy, folder.File("gone/city.cmp"), folder.File("gone/S.gry")),
+    EXPECT_EQ(doc.OpenRecovered(copy, folder.File("gone/city.cmp"), folder.File("gone/S.gry"),
+                                std::nullopt),
               MapDocument::RecoverResult::NoStyle);
     EXPECT_EQ(doc.Path(), "");
     EXPECT_FALSE(doc.IsModified());
+}
+
+// --- Files changed by another program ---------------------------------------------------------
+
+// What another program writes over the sample: another cube, one object fewer, other sections.
+class ChangedOnDiskTest : public MapDocumentTest {
+protected:
+    void SetUp() override {
+        theirs = sample;
+        theirs.grid.At(200, 200, 4).lid ^= 0x5A;
+        theirs.objects.pop_back();
+        theirs.passThroughData = {1, 2, 3};
+        theirs.passThroughBlock[7] = 9;
+    }
+    // Replaces the file at path as most programs save: a new file renamed over it.
+    void TheyWrite(const std::string& path, const CityMap& written) {
+        const std::string temporary = folder.File("their-temporary");
+        ASSERT_TRUE(written.WriteQuick(temporary, fixtureStyle.CarModelNumbers()));
+        std::filesystem::rename(temporary, path);
+    }
+    // The map in the file at path, with its cars bound to the fixture style.
+    CityMap OnDisk(const std::string& path) {
+        CityMap back;
+        EXPECT_TRUE(back.ReadMapFile(path)) << path;
+        back.BindCars(fixtureStyle.CarModelNumbers());
+        return back;
+    }
+    // The sample in a quick file, whose saves need no clock and show no progress.
+    void OpenQuick() {
+        ASSERT_TRUE(doc.OpenFile(WriteSampleWithStyle("city.t7")));
+        ui.log.clear();
+    }
+    void EditACube() {
+        MapEdit edit;
+        edit.ChangeBlocks(map.grid, CubeBox::Cube(3, 4, 5))[0].lid ^= 0x11;
+        ASSERT_TRUE(doc.Apply(std::move(edit), "Cube Edit"));
+    }
+
+    CityMap theirs;
+};
+
+TEST_F(ChangedOnDiskTest, SaveAsksBeforeOverwritingAFileAnotherProgramChanged) {
+    using A = DocumentUi::ChangedFileAnswer;
+    // What the other program does to the file.
+    enum class Act { Nothing, Touch, WriteBackUnchanged, Remove, Change };
+    const struct {
+        const char* name;
+        Act act;
+        std::optional<A> answer; // none: no question
+    } cases[] = {
+        {"Untouched", Act::Nothing, std::nullopt},
+        {"TouchedOnly", Act::Touch, std::nullopt},
+        {"WrittenBackUnchanged", Act::WriteBackUnchanged, std::nullopt},
+        {"Removed", Act::Remove, std::nullopt},
+        {"ChangedAndOverwritten", Act::Change, A::Overwrite},
+        {"ChangedAndSavedElsewhere", Act::Change, A::SaveAs},
+        {"ChangedAndCancelled", Act::Change, A::Cancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenQuick();
+        const std::string path = doc.Path();
+        EditACube();
+        switch (c.act) {
+        case Act::Nothing:
+            break;
+        case Act::Touch:
+            std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() +
+                                                       std::chrono::hours(1));
+            break;
+        case Act::WriteBackUnchanged:
+            TheyWrite(path, sample);
+            break;
+        case Act::Remove:
+            std::filesystem::remove(path);
+            break;
+        case Act::Change:
+            TheyWrite(path, theirs);
+            break;
+        }
+        const std::string elsewhere = folder.File("mine.t7");
+        if (c.answer)
+            ui.overwriteAnswers = {*c.answer};
+        if (c.answer == A::SaveAs)
+            ui.saveAnswers = {elsewhere};
+
+        const bool saved = doc.FileSave();
+
+        EXPECT_EQ(saved, c.answer != A::Cancel);
+        Log expected;
+        if (c.answer)
+            expected.push_back("overwrite/save as/cancel " + path +
+                               " has been changed by another program since it was opened here. "
+                               "Overwrite it?");
+        if (c.answer == A::SaveAs) {
+            expected.push_back("info 61450");
+            expected.push_back("save " + MapFilter + " | " + path);
+        }
+        EXPECT_EQ(ui.log, expected);
+        EXPECT_EQ(OnDisk(c.answer == A::SaveAs ? elsewhere : path) == map, c.answer != A::Cancel);
+        if (c.answer && c.answer != A::Overwrite) {
+            EXPECT_TRUE(OnDisk(path) == theirs) << "their file is kept";
+        }
+        EXPECT_EQ(doc.IsModified(), c.answer == A::Cancel);
+
+        // Once saved, the file is the document's again: the next save asks nothing.
+        ui.log.clear();
+        if (saved) {
+            EditACube();
+            EXPECT_TRUE(doc.FileSave());
+            EXPECT_EQ(ui.log, Log{});
+        }
+        doc.SetModified(false);
+        std::filesystem::remove(elsewhere);
+    }
+}
+
+TEST_F(ChangedOnDiskTest, TwoDocumentsOnOneFileDoNotSaveOverEachOthersWork) {
+    OpenQuick();
+    const std::string path = doc.Path();
+    CityMap otherMap;
+    CZantStyle otherStyle;
+    FakeUi otherUi;
+    MapDocument other{otherMap, otherStyle, otherUi};
+    ASSERT_TRUE(other.OpenFile(path));
+
+    EditACube();
+    ASSERT_TRUE(doc.FileSave());
+    MapEdit edit;
+    edit.EraseObject(0, otherMap.objects.at(0));
+    ASSERT_TRUE(other.Apply(std::move(edit), "Delete Object"));
+    otherUi.overwriteAnswers = {DocumentUi::ChangedFileAnswer::Cancel};
+    EXPECT_FALSE(other.FileSave());
+    ASSERT_EQ(otherUi.log.size(), 1u);
+    EXPECT_TRUE(otherUi.log[0].starts_with("overwrite/save as/cancel " + path + " has been"));
+    EXPECT_TRUE(OnDisk(path) == map) << "the first document's work stays";
+}
+
+TEST_F(ChangedOnDiskTest, BackInTheEditorAChangedFileIsOfferedOnceForReloadAsOneUndoStep) {
+    OpenQuick();
+    const std::string path = doc.Path();
+    const std::string question =
+        "reload/keep " + path +
+        " has been changed by another program. Reload it? Your changes here would be lost.";
+    doc.CheckFileOnDisk();
+    EXPECT_EQ(ui.log, Log{}) << "unchanged: nothing to ask";
+
+    EditACube();
+    const CityMap mine = map;
+    TheyWrite(path, theirs);
+    ui.reloadAnswers = {false};
+    doc.CheckFileOnDisk();
+    EXPECT_EQ(ui.log, Log{question});
+    EXPECT_TRUE(map == mine) << "Keep Mine";
+    doc.CheckFileOnDisk();
+    EXPECT_EQ(ui.log, Log{question}) << "asked once about one change";
+
+    // Changed again: asked again, and reloaded.
+    theirs.grid.At(1, 1, 1).lid = 77;
+    TheyWrite(path, theirs);
+    ui.log.clear();
+    ui.reloadAnswers = {true};
+    const int views = events.views;
+    doc.CheckFileOnDisk();
+    EXPECT_EQ(ui.log, Log{question});
+    EXPECT_TRUE(map == theirs);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(events.views, views + 1);
+    EXPECT_TRUE(events.last.objects);
+    EXPECT_EQ(doc.UndoName(), "Reload");
+
+    // The reload is one step: Undo gives back the map as it was before it, changes and all.
+    ASSERT_TRUE(doc.Undo());
+    EXPECT_TRUE(map == mine);
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_TRUE(doc.Redo());
+    EXPECT_TRUE(map == theirs);
+    EXPECT_FALSE(doc.IsModified());
+    ui.log.clear();
+    doc.CheckFileOnDisk();
+    EXPECT_TRUE(doc.FileSave());
+    EXPECT_EQ(ui.log, Log{}) << "the reloaded file is the document's";
+}
+
+TEST_F(ChangedOnDiskTest, AReloadThatCannotBeReadKeepsTheMapAndSaysWhy) {
+    OpenQuick();
+    const std::string path = doc.Path();
+    EditACube();
+    const CityMap mine = map;
+    TempFolder::Write(path, {1, 2, 3});
+    ui.reloadAnswers = {true};
+    doc.CheckFileOnDisk();
+    ASSERT_EQ(ui.log.size(), 3u);
+    EXPECT_EQ(ui.log[1], "beep");
+    EXPECT_TRUE(ui.log[2].starts_with("warning There was an error loading " + path + "!\n"))
+        << ui.log[2];
+    EXPECT_TRUE(map == mine);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.UndoName(), "Cube Edit");
+}
+
+TEST_F(ChangedOnDiskTest, AReloadWithAnotherStyleNumberLoadsThatStyleAfresh) {
+    OpenQuick();
+    const std::string path = doc.Path();
+    EditACube();
+    theirs.styleNumber = 4;
+    ASSERT_TRUE(StyleFixtures::Write(folder.File("STYLE004.gry")));
+    TheyWrite(path, theirs);
+    ui.reloadAnswers = {true};
+    doc.CheckFileOnDisk();
+    EXPECT_EQ(ui.log.size(), 1u);
+    EXPECT_TRUE(map == theirs);
+    EXPECT_EQ(doc.StylePath(), folder.File("STYLE004.gry"));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.CanUndo()) << "a new style starts the history afresh";
+}
+
+TEST_F(ChangedOnDiskTest, ARecoveredMapAsksBeforeOverwritingAnOriginalChangedSinceItWasOpened) {
+    OpenQuick();
+    const std::string original = doc.Path();
+    const auto identity = doc.FileOnDisk();
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(identity, FileIdentity::Of(original));
+    EditACube();
+    const std::string copy = folder.File("copy.t7");
+    ASSERT_TRUE(map.WriteQuick(copy, style.CarModelNumbers()));
+    const CityMap edited = map;
+    doc.SetModified(false);
+    ASSERT_TRUE(doc.NewDocument());
+    EXPECT_FALSE(doc.FileOnDisk());
+    // After the crash, another program replaced the original.
+    TheyWrite(original, theirs);
+    ui.log.clear();
+
+    ASSERT_EQ(doc.OpenRecovered(copy, original, folder.File("STYLE003.gry"), identity),
+              MapDocument::RecoverResult::Recovered);
+    EXPECT_EQ(doc.FileOnDisk(), identity);
+    ui.overwriteAnswers = {DocumentUi::ChangedFileAnswer::Cancel};
+    EXPECT_FALSE(doc.FileSave());
+    EXPECT_EQ(ui.log, (Log{"overwrite/save as/cancel " + original +
+                           " has been changed by another program since it was opened here. "
+                           "Overwrite it?"}));
+    EXPECT_TRUE(OnDisk(original) == theirs);
+    EXPECT_TRUE(map == edited);
 }
 
 } // namespace

@@ -11,11 +11,12 @@ namespace {
 
 TEST(RecoveryInfo, FormatsAsLinesAndReadsBackEveryPath) {
     const RecoveryInfo cases[] = {
-        {"/maps/city.cmp", "/maps/STYLE001.gry", 1700000000},
-        {"", "", 0},
+        {"/maps/city.cmp", "/maps/STYLE001.gry", 1700000000, {}},
+        {"", "", 0, {}},
         // Every character a path may hold, the escaping ones among them.
-        {"/odd\\name\nwith\rbreaks and spaces/ä.t7", "C:\\ZANT\\STYLE003.GRY", 42},
-        {"/map", "/style", INT64_MAX},
+        {"/odd\\name\nwith\rbreaks and spaces/ä.t7", "C:\\ZANT\\STYLE003.GRY", 42, {}},
+        {"/map", "/style", INT64_MAX, {}},
+        {"/maps/city.cmp", "", 9, FileIdentity{3145856, -1, 2049, 77, UINT64_MAX}},
     };
     for (const RecoveryInfo& info : cases) {
         const std::string text = info.Format();
@@ -25,7 +26,7 @@ TEST(RecoveryInfo, FormatsAsLinesAndReadsBackEveryPath) {
         ASSERT_TRUE(back) << reason << "\n" << text;
         EXPECT_EQ(*back, info);
     }
-    EXPECT_EQ((RecoveryInfo{"/a b", "/s", 7}).Format(),
+    EXPECT_EQ((RecoveryInfo{"/a b", "/s", 7, {}}).Format(),
               "T7Win recovery 1\nmap /a b\nstyle /s\nsaved 7\n");
 }
 
@@ -70,8 +71,40 @@ INSTANTIATE_TEST_SUITE_P(
                     "T7Win recovery 1\nmap /m\nstyle /s\nsaved 9223372036854775808\n"},
         HostileCase{"TimeOfManyDigits",
                     "T7Win recovery 1\nmap /m\nstyle /s\nsaved 00000000000000000001\n"},
-        HostileCase{"TooLong", Good + std::string(RecoveryInfo::MaxTextBytes, 'x')}),
+        HostileCase{"TooLong", Good + std::string(RecoveryInfo::MaxTextBytes, 'x')},
+        HostileCase{"FileOfFourNumbers", Good + "file 1 2 3 4\n"},
+        HostileCase{"FileWithALeadingZero", Good + "file 1 2 3 04 5\n"},
+        HostileCase{"FileSizeNegative", Good + "file -1 2 3 4 5\n"},
+        HostileCase{"FileHashTooLarge", Good + "file 1 2 3 4 18446744073709551616\n"},
+        HostileCase{"RepeatedFile", Good + "file 1 2 3 4 5\nfile 1 2 3 4 5\n"}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST(RecoveryInfo, SalvageKeepsThePathsOfWholeLinesOfADamagedText) {
+    const std::string full =
+        RecoveryInfo{"/maps/a\\b.cmp", "/maps/S.gry", 5, FileIdentity{1, 2, 3, 4, 5}}.Format();
+    const struct {
+        const char* name;
+        std::string text;
+        std::string map, style;
+    } cases[] = {
+        {"Whole", full, "/maps/a\\b.cmp", "/maps/S.gry"},
+        {"CutInTheStyleLine", full.substr(0, full.find("S.gry")), "/maps/a\\b.cmp", ""},
+        {"CutInTheMapLine", full.substr(0, full.find("b.cmp")), "", ""},
+        {"BadTime", "T7Win recovery 1\nmap /m\nstyle /s\nsaved soon\n", "/m", "/s"},
+        {"BadEscapeInTheMap", "T7Win recovery 1\nmap /a\\tb\nstyle /s\n", "", "/s"},
+        {"RepeatedMapKeepsTheFirst", "T7Win recovery 1\nmap /one\nmap /two\n", "/one", ""},
+        {"AnotherFirstLine", "T7Win recovery 9\nmap /m\nstyle /s\n", "", ""},
+        {"NoText", "", "", ""},
+        {"TooLong", full + std::string(RecoveryInfo::MaxTextBytes, '\n'), "", ""},
+    };
+    for (const auto& c : cases) {
+        const RecoveryInfo info = RecoveryInfo::Salvage(c.text);
+        EXPECT_EQ(info.mapPath, c.map) << c.name;
+        EXPECT_EQ(info.stylePath, c.style) << c.name;
+        EXPECT_EQ(info.savedAt, 0) << c.name;
+        EXPECT_FALSE(info.mapFile) << c.name;
+    }
+}
 
 } // namespace
 } // namespace t7

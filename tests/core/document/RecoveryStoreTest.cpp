@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/document/RecoveryStore.h"
 
+#include "core/format/AtomicFile.h"
 #include "core/map/CityMap.h"
 #include "fixtures/MapFixtures.h"
 #include "fixtures/TempFolder.h"
@@ -10,6 +11,9 @@
 #include <set>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace t7 {
 namespace {
@@ -62,7 +66,8 @@ protected:
         EXPECT_TRUE(store.WriteLock(id, pid));
         EXPECT_TRUE(store.WriteCopy(
             id, RandomMap(uint32_t(pid), shape), models,
-            RecoveryInfo{"/maps/" + std::to_string(pid) + ".cmp", "/maps/STYLE001.gry", savedAt}));
+            RecoveryInfo{
+                "/maps/" + std::to_string(pid) + ".cmp", "/maps/STYLE001.gry", savedAt, {}}));
         return id;
     }
     std::vector<std::string> OrphanIds(const std::set<int64_t>& running) {
@@ -81,7 +86,8 @@ protected:
 
 TEST_F(RecoveryStoreTest, ACopyHoldsTheMapAndItsInfo) {
     const CityMap map = RandomMap(5, shape);
-    const RecoveryInfo info{"/maps/city.cmp", "/maps/STYLE001.gry", 1234};
+    const RecoveryInfo info{"/maps/city.cmp", "/maps/STYLE001.gry", 1234,
+                            FileIdentity{100, 200, 300, 400, 500}};
     const std::string id = RecoveryStore::IdFor(55, 1);
     ASSERT_TRUE(store.WriteLock(id, 55));
     ASSERT_TRUE(store.WriteCopy(id, map, models, info));
@@ -90,6 +96,8 @@ TEST_F(RecoveryStoreTest, ACopyHoldsTheMapAndItsInfo) {
     ASSERT_EQ(orphans.size(), 1u);
     EXPECT_EQ(orphans[0].id, id);
     EXPECT_EQ(orphans[0].info, info);
+    EXPECT_TRUE(orphans[0].infoRead);
+    EXPECT_EQ(orphans[0].refusal, "");
     CityMap back;
     ASSERT_TRUE(back.ReadMapFile(orphans[0].copyPath));
     back.BindCars(models);
@@ -116,27 +124,104 @@ TEST_F(RecoveryStoreTest, AMissingOrMalformedLockMakesAnOrphan) {
     EXPECT_EQ(OrphanIds({11, 22, 33}), (std::vector<std::string>{huge, garbled, gone}));
 }
 
-TEST_F(RecoveryStoreTest, CopiesWithUnreadableInfoArePutAsideNotDeleted) {
+TEST_F(RecoveryStoreTest, CopiesWithoutAReadableInfoAreOfferedWithWhatIsKnown) {
     const std::string good = Editor(11, 1, 10);
     const std::string truncated = Editor(22, 2, 20);
     const std::string large = Editor(33, 3, 30);
+    const std::string missing = Editor(44, 4, 40);
     const auto info = TempFolder::Read(store.InfoPath(truncated));
+    // Cut inside the style line: the map line is still whole.
     TempFolder::Write(store.InfoPath(truncated),
                       std::vector<uint8_t>(info.begin(), info.begin() + long(info.size() / 2)));
     TempFolder::Write(store.InfoPath(large),
                       std::vector<uint8_t>(RecoveryInfo::MaxTextBytes + 1, uint8_t('a')));
-    const auto copyBytes = TempFolder::Read(store.CopyPath(truncated));
+    std::filesystem::remove(store.InfoPath(missing));
+    // Each copy's own time stands for the time the info would have given.
+    const auto setTime = [&](const std::string& id, int64_t seconds) {
+        const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, store.CopyPath(id).c_str(), times, 0), 0);
+    };
+    setTime(truncated, 1700000200);
+    setTime(large, 1700000300);
+    setTime(missing, 1700000100);
+    const std::set<std::string> before = folder.Entries();
 
-    EXPECT_EQ(OrphanIds({}), std::vector<std::string>{good});
-    for (const std::string& id : {truncated, large}) {
-        EXPECT_FALSE(std::filesystem::exists(store.CopyPath(id))) << id;
-        EXPECT_TRUE(std::filesystem::exists(store.CopyPath(id) + RecoveryStore::RefusedSuffix));
-        EXPECT_TRUE(std::filesystem::exists(store.InfoPath(id) + RecoveryStore::RefusedSuffix));
-        EXPECT_FALSE(std::filesystem::exists(store.LockPath(id)));
+    const auto orphans = store.FindOrphans([](int64_t) { return false; });
+    ASSERT_EQ(orphans.size(), 4u);
+    const struct {
+        std::string id;
+        std::string mapPath;
+        int64_t savedAtNear;
+        bool infoRead;
+    } expected[] = {
+        {large, "", 1700000300, false},
+        {truncated, "/maps/22.cmp", 1700000200, false},
+        {missing, "", 1700000100, false},
+        {good, "/maps/11.cmp", 10, true},
+    };
+    for (size_t i = 0; i < orphans.size(); ++i) {
+        SCOPED_TRACE(expected[i].id);
+        EXPECT_EQ(orphans[i].id, expected[i].id);
+        EXPECT_EQ(orphans[i].copyPath, store.CopyPath(expected[i].id));
+        EXPECT_EQ(orphans[i].info.mapPath, expected[i].mapPath);
+        EXPECT_NEAR(double(orphans[i].info.savedAt), double(expected[i].savedAtNear), 2.0);
+        EXPECT_EQ(orphans[i].infoRead, expected[i].infoRead);
+        EXPECT_EQ(orphans[i].refusal, "");
     }
-    EXPECT_EQ(TempFolder::Read(store.CopyPath(truncated) + RecoveryStore::RefusedSuffix),
-              copyBytes);
-    EXPECT_EQ(OrphanIds({}), std::vector<std::string>{good}) << "set aside once, found no more";
+    EXPECT_EQ(folder.Entries(), before) << "nothing set aside, renamed or removed";
+}
+
+TEST_F(RecoveryStoreTest, ACopyThatCannotBeReadIsSetAsideAndNamedOnce) {
+    const std::string good = Editor(11, 1, 10);
+    const std::string broken = Editor(22, 2, 20);
+    auto bytes = TempFolder::Read(store.CopyPath(broken));
+    bytes.resize(bytes.size() / 3);
+    TempFolder::Write(store.CopyPath(broken), bytes);
+
+    const auto orphans = store.FindOrphans([](int64_t) { return false; });
+    ASSERT_EQ(orphans.size(), 2u);
+    EXPECT_EQ(orphans[0].id, broken);
+    EXPECT_FALSE(orphans[0].refusal.empty()) << "the reader's reason";
+    EXPECT_EQ(orphans[0].copyPath, store.CopyPath(broken) + RecoveryStore::RefusedSuffix)
+        << "where it is kept";
+    EXPECT_EQ(orphans[0].info.mapPath, "/maps/22.cmp");
+    EXPECT_EQ(TempFolder::Read(orphans[0].copyPath), bytes);
+    EXPECT_TRUE(std::filesystem::exists(store.InfoPath(broken) + RecoveryStore::RefusedSuffix));
+    EXPECT_FALSE(std::filesystem::exists(store.LockPath(broken)));
+    EXPECT_EQ(orphans[1].id, good);
+    EXPECT_EQ(orphans[1].refusal, "");
+
+    EXPECT_EQ(OrphanIds({}), std::vector<std::string>{good}) << "named once, found no more";
+}
+
+TEST_F(RecoveryStoreTest, ACopyThatCannotBeWrittenLeavesTheInfoOfTheCopyBefore) {
+    const std::string id = RecoveryStore::IdFor(11, 1);
+    ASSERT_TRUE(store.WriteLock(id, 11));
+    const CityMap first = RandomMap(1, shape);
+    const RecoveryInfo firstInfo{"/maps/city.cmp", "/maps/STYLE001.gry", 1000, {}};
+    ASSERT_TRUE(store.WriteCopy(id, first, models, firstInfo));
+    {
+        // The disk fills up: a few bytes of info still fit, the 3 MB of the copy do not.
+        AtomicFile::Faults full;
+        full.failWriteAtByte = 4096;
+        AtomicFile::TestFaults() = full;
+        std::string reason;
+        const bool written = store.WriteCopy(
+            id, RandomMap(2, shape), models,
+            RecoveryInfo{"/maps/city.cmp", "/maps/STYLE001.gry", 2000, {}}, &reason);
+        AtomicFile::TestFaults() = {};
+        EXPECT_FALSE(written);
+        EXPECT_NE(reason.find("No space left on device"), std::string::npos) << reason;
+    }
+
+    const auto orphans = store.FindOrphans([](int64_t) { return false; });
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_EQ(orphans[0].info.savedAt, 1000) << "the time offered is that of the state kept";
+    EXPECT_EQ(orphans[0].info, firstInfo);
+    CityMap back;
+    ASSERT_TRUE(back.ReadMapFile(orphans[0].copyPath));
+    back.BindCars(models);
+    EXPECT_EQ(back, first);
 }
 
 TEST_F(RecoveryStoreTest, LeftoversWithoutACopyAreCleanedAndStrangersLeftAlone) {
@@ -151,12 +236,16 @@ TEST_F(RecoveryStoreTest, LeftoversWithoutACopyAreCleanedAndStrangersLeftAlone) 
     TempFolder::Write(store.Folder() + "/1-2.t7", Bytes("no info, no lock"));
     std::filesystem::create_directories(store.Folder() + "/5-5.info");
 
-    EXPECT_EQ(OrphanIds({33}), std::vector<std::string>{});
+    // A copy without info or lock is offered too, if it can be read: this one cannot.
+    const auto orphans = store.FindOrphans([](int64_t pid) { return pid == 33; });
+    ASSERT_EQ(orphans.size(), 1u);
+    EXPECT_EQ(orphans[0].id, "1-2");
+    EXPECT_FALSE(orphans[0].refusal.empty());
     std::set<std::string> left;
     for (const auto& entry : std::filesystem::directory_iterator(store.Folder()))
         left.insert(entry.path().filename().string());
-    EXPECT_EQ(left,
-              (std::set<std::string>{"notes.txt", "1-2.t7", "5-5.info", stillRunning + ".lock"}));
+    EXPECT_EQ(left, (std::set<std::string>{"notes.txt", "1-2.t7.refused", "5-5.info",
+                                           stillRunning + ".lock"}));
 }
 
 TEST_F(RecoveryStoreTest, NoFolderMeansNoOrphans) {
@@ -168,7 +257,7 @@ TEST_F(RecoveryStoreTest, RemovingAndAdoptingCopies) {
     const std::string old = Editor(22, 2, 20);
     ASSERT_TRUE(store.WriteLock(mine, 11));
     const auto copyBytes = TempFolder::Read(store.CopyPath(old));
-    const RecoveryInfo info{"/maps/22.cmp", "/maps/STYLE001.gry", 99};
+    const RecoveryInfo info{"/maps/22.cmp", "/maps/STYLE001.gry", 99, {}};
 
     ASSERT_TRUE(store.Adopt(old, mine, info));
     EXPECT_EQ(TempFolder::Read(store.CopyPath(mine)), copyBytes);
@@ -186,6 +275,57 @@ TEST_F(RecoveryStoreTest, RemovingAndAdoptingCopies) {
     EXPECT_TRUE(std::filesystem::exists(store.LockPath(mine)));
     store.RemoveAll(mine);
     EXPECT_FALSE(std::filesystem::exists(store.LockPath(mine)));
+}
+
+TEST_F(RecoveryStoreTest, RunningEditorsTellWhichMapTheyHaveOpen) {
+    const std::string mine = RecoveryStore::IdFor(11, 1), other = RecoveryStore::IdFor(22, 2),
+                      third = RecoveryStore::IdFor(33, 3), stopped = RecoveryStore::IdFor(44, 4);
+    for (const auto& [id, pid] : {std::pair{mine, 11}, {other, 22}, {third, 33}, {stopped, 44}})
+        ASSERT_TRUE(store.WriteLock(id, pid));
+    const std::string city = folder.File("city.cmp");
+    TempFolder::Write(city, Bytes("map"));
+    std::filesystem::create_symlink(city, folder.File("link.cmp"));
+    ASSERT_TRUE(store.WriteOpenMap(mine, city));
+    ASSERT_TRUE(store.WriteOpenMap(other, folder.File("link.cmp"))); // the same file
+    ASSERT_TRUE(store.WriteOpenMap(third, "/maps/never saved\nhere.cmp"));
+    ASSERT_TRUE(store.WriteOpenMap(stopped, folder.File("old.cmp")));
+    // Hostile entries of editors that seem to run.
+    TempFolder::Write(store.Folder() + "/55-5.open", Bytes(std::string("/a\0b", 4)));
+    TempFolder::Write(store.Folder() + "/66-6.open", Bytes(std::string(70000, '/')));
+    for (const auto& [id, pid] : {std::pair{"55-5", 55}, {"66-6", 66}})
+        ASSERT_TRUE(store.WriteLock(id, pid));
+
+    const std::set<int64_t> all{11, 22, 33, 55, 66};
+    const struct {
+        std::string asker;
+        std::string path;
+        std::set<int64_t> running;
+        bool elsewhere;
+    } cases[] = {
+        {mine, city, all, true},
+        {other, folder.File("link.cmp"), all, true},
+        {mine, city, {11, 33}, false}, // the other editor has stopped
+        {mine, "/maps/never saved\nhere.cmp", all, true},
+        {third, "/maps/never saved\nhere.cmp", all, false}, // only the asker has it
+        {mine, folder.File("old.cmp"), all, false},         // its editor stopped
+        {mine, "/a", all, false},
+        {mine, "", all, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asker + " " + c.path);
+        EXPECT_EQ(store.IsOpenElsewhere(c.asker, c.path,
+                                        [&](int64_t pid) { return c.running.count(pid) > 0; }),
+                  c.elsewhere);
+    }
+
+    // A map no longer open, and an editor gone: their entries go.
+    ASSERT_TRUE(store.WriteOpenMap(other, ""));
+    EXPECT_FALSE(store.IsOpenElsewhere(mine, city, [](int64_t) { return true; }));
+    store.FindOrphans([&](int64_t pid) { return pid != 44; });
+    EXPECT_FALSE(std::filesystem::exists(store.Folder() + "/" + stopped + ".open"));
+    EXPECT_TRUE(std::filesystem::exists(store.Folder() + "/" + mine + ".open"));
+    store.RemoveAll(mine);
+    EXPECT_FALSE(std::filesystem::exists(store.Folder() + "/" + mine + ".open"));
 }
 
 TEST_F(RecoveryStoreTest, AFailedWriteSaysWhy) {
