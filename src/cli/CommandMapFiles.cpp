@@ -118,7 +118,7 @@ std::optional<int> CommandMapFiles::ReadMapWithStyle(const std::string& in,
     if (!LoadCarModels(models, style, io, report))
         return report.Fail("cannot read the style file " + MapInput::DisplayName(style));
     if (const size_t unbound = map.BindCars(models))
-        report.Note("warning: " + CityMap::UnboundCarsMessage(unbound));
+        report.Note("warning: " + CityMap::UnboundCarsMessage(unbound).English());
     return std::nullopt;
 }
 
