@@ -8,6 +8,7 @@
 // Each benchmark reports its ratio as a counter.
 
 #include "bench/BenchCities.h"
+#include "bench/BenchRun.h"
 #include "cli/CommandIo.h"
 #include "cli/MapCommands.h"
 #include "core/check/MapChecker.h"
@@ -32,10 +33,6 @@ namespace t7 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 enum class Map { Sample, FullSize, Random };
 
@@ -139,11 +136,11 @@ void BM_CheckVsInfo(benchmark::State& state) {
             state.SkipWithError("t7map info failed");
             return;
         }
-        infoSeconds += SecondsSince(start);
+        infoSeconds += BenchRun::SecondsSince(start);
 
         start = Clock::now();
         const int status = Run(RunCheckCommand, checkArgs, printed);
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         if (status != (state.range(0) == int(Map::Random) ? 1 : 0)) {
             state.SkipWithError("t7map check did not find what it should");
             return;
@@ -184,7 +181,7 @@ void BM_RecheckAnEditVsCheckAll(benchmark::State& state) {
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         checker.CheckAll(city, summary);
-        allSeconds += SecondsSince(start);
+        allSeconds += BenchRun::SecondsSince(start);
         benchmark::DoNotOptimize(checker.Count());
 
         start = Clock::now();
@@ -193,7 +190,7 @@ void BM_RecheckAnEditVsCheckAll(benchmark::State& state) {
                 for (int x = box.x0; x <= box.x1; ++x)
                     city.grid.At(x, y, z).lid ^= 0xFF; // missing lid tiles
         checker.Recheck(city, box, false);
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         recheckSeconds += seconds;
         state.SetIterationTime(seconds);
         benchmark::DoNotOptimize(checker.Count());

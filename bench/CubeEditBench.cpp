@@ -4,6 +4,7 @@
 // Copy and edit alternate in every iteration so that both see the same cache and machine state;
 // each benchmark reports its ratio as a counter.
 
+#include "bench/BenchRun.h"
 #include "core/document/EditHistory.h"
 #include "core/document/MapEdit.h"
 #include "core/edit/CubeEditMerge.h"
@@ -22,10 +23,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 const MapGrid& City() {
     static const CityMap map = SampleCity::Build();
     return map.grid;
@@ -41,13 +38,13 @@ void Compare(benchmark::State& state, MapGrid& grid, const std::function<void()>
         auto copy = std::make_unique<MapGrid>(grid);
         benchmark::DoNotOptimize(copy->Data());
         benchmark::ClobberMemory();
-        copySeconds += SecondsSince(start);
+        copySeconds += BenchRun::SecondsSince(start);
         copy.reset();
 
         start = Clock::now();
         edit();
         benchmark::ClobberMemory();
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         editSeconds += seconds;
         state.SetIterationTime(seconds);
     }
@@ -134,7 +131,7 @@ void UndoRedoVsCopy(benchmark::State& state, bool undo) {
         auto copy = std::make_unique<MapGrid>(map.grid);
         benchmark::DoNotOptimize(copy->Data());
         benchmark::ClobberMemory();
-        copySeconds += SecondsSince(start);
+        copySeconds += BenchRun::SecondsSince(start);
         copy.reset();
 
         // The other half of the pair, untimed.
@@ -143,7 +140,7 @@ void UndoRedoVsCopy(benchmark::State& state, bool undo) {
         start = Clock::now();
         const bool done = undo ? history.Undo(map) : history.Redo(map);
         benchmark::ClobberMemory();
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         if (!done)
             state.SkipWithError("the step did not fit");
         if (undo && !history.Redo(map))

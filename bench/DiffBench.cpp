@@ -4,6 +4,7 @@
 // Both run the commands' own functions in this process; the ratio is reported as a counter
 // (the target is at most 3).
 
+#include "bench/BenchRun.h"
 #include "cli/DiffCommand.h"
 #include "cli/MapCommands.h"
 #include "core/map/CityMap.h"
@@ -22,10 +23,6 @@ namespace t7 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path folder =
@@ -72,11 +69,11 @@ void BM_DiffVsTwoInfos(benchmark::State& state) {
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
         const bool infosRan = Run(RunInfoCommand, {a}) == 0 && Run(RunInfoCommand, {b}) == 0;
-        infoSeconds += SecondsSince(start);
+        infoSeconds += BenchRun::SecondsSince(start);
 
         start = Clock::now();
         const bool diffRan = Run(RunDiffCommand, {a, b}) == 1;
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         diffSeconds += seconds;
         state.SetIterationTime(seconds);
         if (!infosRan || !diffRan) {
@@ -95,11 +92,8 @@ BENCHMARK(BM_DiffVsTwoInfos)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace t7
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const int status = t7::BenchRun::RunSpecified(argc, argv))
+        return status;
     std::error_code ignored;
     std::filesystem::remove_all(t7::Folder(), ignored);
     return 0;

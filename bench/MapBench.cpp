@@ -3,6 +3,7 @@
 // file's bytes plus one copy of the grid. Each benchmark reports its ratio as a counter; the
 // program exits with status 1 when the two compressed writers disagree.
 
+#include "bench/BenchRun.h"
 #include "core/format/CompressedLayout.h"
 #include "core/format/MapFileWriter.h"
 #include "core/format/MapReader.h"
@@ -25,10 +26,6 @@ namespace {
 bool g_failed = false;
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 const CityMap& Complex() {
     static const CityMap map = ComplexMap();
@@ -54,7 +51,7 @@ void BM_CompressedSaveVsLinear(benchmark::State& state) {
     static const std::vector<uint8_t> expected = [&] {
         const Clock::time_point start = Clock::now();
         std::vector<uint8_t> bytes = ReferenceCompressedWriter::Write(map, CarModels);
-        linearSeconds = SecondsSince(start);
+        linearSeconds = BenchRun::SecondsSince(start);
         return bytes;
     }();
 
@@ -63,7 +60,7 @@ void BM_CompressedSaveVsLinear(benchmark::State& state) {
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         bytes = HashedSave(map);
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         hashedSeconds += seconds;
         state.SetIterationTime(seconds);
     }
@@ -117,17 +114,17 @@ void BM_ReadMapFileVsBytes(benchmark::State& state) {
             return;
         }
         benchmark::DoNotOptimize(bytes.data());
-        bytesSeconds += SecondsSince(start);
+        bytesSeconds += BenchRun::SecondsSince(start);
 
         start = Clock::now();
         copy = Complex().grid;
         benchmark::DoNotOptimize(copy.Data());
         benchmark::ClobberMemory();
-        copySeconds += SecondsSince(start);
+        copySeconds += BenchRun::SecondsSince(start);
 
         start = Clock::now();
         const bool read = map.ReadMapFile(path);
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         readSeconds += seconds;
         state.SetIterationTime(seconds);
         if (!read) {
@@ -148,11 +145,8 @@ BENCHMARK(BM_ReadMapFileVsBytes)->UseManualTime()->Unit(benchmark::kMicrosecond)
 } // namespace t7
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const int status = t7::BenchRun::RunSpecified(argc, argv))
+        return status;
     std::error_code ignored;
     std::filesystem::remove(t7::ComplexMapPath(), ignored);
     if (t7::g_failed) {

@@ -3,6 +3,7 @@
 // alternated in each iteration; the ratio is reported as a counter. The picture is first checked
 // to show the city.
 
+#include "bench/BenchRun.h"
 #include "core/edit/MiniMapImage.h"
 #include "core/map/CityMap.h"
 #include "core/style/CDibImage24.h"
@@ -20,10 +21,6 @@ namespace t7 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 void BM_MiniMapRebuildVsGridCopy(benchmark::State& state) {
     const CityMap map = SampleCity::Build();
@@ -50,13 +47,13 @@ void BM_MiniMapRebuildVsGridCopy(benchmark::State& state) {
         *copy = map.grid;
         benchmark::DoNotOptimize(copy->Data());
         benchmark::ClobberMemory();
-        copySeconds += SecondsSince(start);
+        copySeconds += BenchRun::SecondsSince(start);
 
         start = Clock::now();
         BuildMiniMap(map, style, image);
         benchmark::DoNotOptimize(image.Bits());
         benchmark::ClobberMemory();
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         rebuildSeconds += seconds;
         state.SetIterationTime(seconds);
     }

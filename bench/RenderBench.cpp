@@ -7,6 +7,8 @@
 // each view once for drawing what its name says (the "faces" counter: the faces it sends).
 
 #include "bench/BenchCities.h"
+#include "bench/BenchContext.h"
+#include "bench/BenchRun.h"
 #include "core/edit/FaceTile.h"
 #include "core/edit/MapRegion.h"
 #include "core/style/CZantStyle.h"
@@ -27,7 +29,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -41,21 +42,6 @@ constexpr int Width = 1024;
 constexpr int Height = 768;
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-bool MakeContext(OffscreenGLContext& context) {
-    std::string reason;
-    if (!context.Create(Width, Height, 16, &reason)) {
-        std::fprintf(stderr, "no offscreen context: %s\n", reason.c_str());
-        return false;
-    }
-    MapCamera::PrepareContext();
-    MapCamera::SetViewProjection(context, Width, Height);
-    return true;
-}
 
 struct Scene {
     OffscreenGLContext context;
@@ -79,7 +65,7 @@ const ViewState StartupDistance = [] {
 Scene& TheScene() {
     static std::unique_ptr<Scene> scene = [] {
         auto s = std::make_unique<Scene>();
-        if (!MakeContext(s->context))
+        if (!BenchContext::Make(s->context, Width, Height))
             return s;
         CollectingMessages messages;
         s->style.LoadBytes(SampleStyle::Build().Build(), messages);
@@ -171,11 +157,11 @@ void Compare(benchmark::State& state, const char* baselineName,
         baseline();
         Clock::time_point start = Clock::now();
         baseline();
-        baselineSeconds += SecondsSince(start);
+        baselineSeconds += BenchRun::SecondsSince(start);
         measured();
         start = Clock::now();
         measured();
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         measuredSeconds += seconds;
         state.SetIterationTime(seconds);
     }
@@ -341,7 +327,7 @@ void BM_FirstFrameVsWarm(benchmark::State& state, bool warmUp) {
         state.PauseTiming();
         OffscreenGLContext context;
         MapRenderer renderer;
-        if (!MakeContext(context)) {
+        if (!BenchContext::Make(context, Width, Height)) {
             state.SkipWithError("no offscreen context");
             return;
         }
@@ -349,13 +335,13 @@ void BM_FirstFrameVsWarm(benchmark::State& state, bool warmUp) {
         Clock::time_point start = Clock::now();
         if (warmUp)
             renderer.WarmUp(context, s->style);
-        warmUpSeconds += SecondsSince(start);
+        warmUpSeconds += BenchRun::SecondsSince(start);
         start = Clock::now();
         renderer.DrawFrame(context, s->map, s->style, view);
-        const double first = SecondsSince(start);
+        const double first = BenchRun::SecondsSince(start);
         start = Clock::now();
         renderer.DrawFrame(context, s->map, s->style, view);
-        const double warm = SecondsSince(start);
+        const double warm = BenchRun::SecondsSince(start);
         firstSeconds += first;
         warmSeconds += warm;
         state.SetIterationTime(first);
@@ -398,10 +384,5 @@ int main(int argc, char** argv) {
     // frames pay the compilation a first start of the editor pays. Set the variable to false to
     // measure with the cache.
     setenv("MESA_SHADER_CACHE_DISABLE", "true", 0);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return t7::BenchRun::RunSpecified(argc, argv);
 }

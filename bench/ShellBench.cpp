@@ -11,6 +11,7 @@
 // Run it by hand under Xvfb: xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/t7bench_shell
 
 #include "bench/BenchCities.h"
+#include "bench/BenchRun.h"
 #include "core/edit/CameraLens.h"
 #include "core/edit/Selection.h"
 #include "core/edit/ViewState.h"
@@ -58,10 +59,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
 // The editor the benchmarks drive; made once in main.
 struct Editor {
     CT7WinApp* app = nullptr;
@@ -96,7 +93,7 @@ double FrameSeconds(benchmark::State& state, CT7WinView& view) {
     view.Viewport().ScheduleFrame();
     if (!WaitForFrame(view))
         state.SkipWithError("the view showed no frame");
-    return SecondsSince(start);
+    return BenchRun::SecondsSince(start);
 }
 
 ViewState StartupView() {
@@ -146,7 +143,7 @@ void ApplyAgainst(benchmark::State& state, const Selection& box, const Baseline&
         apply->click();
         if (!WaitForFrame(view))
             state.SkipWithError("the view showed no frame after Apply");
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         applySeconds += seconds;
         state.SetIterationTime(seconds);
     }
@@ -180,7 +177,7 @@ void BM_ApplyWholeMapVs3GridCopiesPlusFrame(benchmark::State& state) {
                          benchmark::DoNotOptimize(copy->Data());
                          benchmark::ClobberMemory();
                      }
-                     return SecondsSince(start) + frame;
+                     return BenchRun::SecondsSince(start) + frame;
                  });
 }
 BENCHMARK(BM_ApplyWholeMapVs3GridCopiesPlusFrame)
@@ -228,7 +225,7 @@ void BM_PaintDragStepVsFramePlus20ms(benchmark::State& state) {
                 continue; // nothing painted, nothing to show
             if (!WaitForFrame(view))
                 state.SkipWithError("the view showed no frame after a paint step");
-            const double seconds = SecondsSince(start);
+            const double seconds = BenchRun::SecondsSince(start);
             stepSeconds += seconds;
             worst = std::max(worst, seconds);
             ++steps;
@@ -269,13 +266,13 @@ void BM_EditorSaveVsConvertWrite(benchmark::State& state) {
         if (doc.map.WriteCompressed(writerPath, g_editor.carModels, none, &reason) !=
             CityMap::SaveOutcome::Saved)
             state.SkipWithError(("the writer failed: " + reason).c_str());
-        writerSeconds += SecondsSince(start);
+        writerSeconds += BenchRun::SecondsSince(start);
 
         doc.Document().SetModified(true);
         start = Clock::now();
         if (!commands.Trigger(CommandId::FileSave) || doc.Document().IsModified())
             state.SkipWithError("the editor's save failed");
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         saveSeconds += seconds;
         state.SetIterationTime(seconds);
         // Whatever the save left to draw is drawn before the next round.

@@ -5,6 +5,7 @@
 // iteration so that both see the same cache and machine state; each benchmark reports its ratio
 // as a counter. Reading only the car model numbers, as t7map convert does, is timed the same way.
 
+#include "bench/BenchRun.h"
 #include "core/format/RegularFile.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
@@ -24,10 +25,6 @@ namespace t7 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 enum class Size { Sample, Full };
 
@@ -98,14 +95,14 @@ void CompareWithFileRead(benchmark::State& state, Size size,
             return;
         }
         benchmark::DoNotOptimize(bytes.data());
-        readSeconds += SecondsSince(start);
+        readSeconds += BenchRun::SecondsSince(start);
         readFaults += MinorFaults() - faults;
         fileBytes = bytes.size();
 
         faults = MinorFaults();
         start = Clock::now();
         const bool loaded = load(path);
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         loadFaults += MinorFaults() - faults;
         loadSeconds += seconds;
         state.SetIterationTime(seconds);
@@ -161,11 +158,8 @@ BENCHMARK_CAPTURE(BM_CarModelsVsFileRead, full_size, Size::Full)
 } // namespace t7
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    if (const int status = t7::BenchRun::RunSpecified(argc, argv))
+        return status;
     std::error_code ignored;
     for (t7::Size size : {t7::Size::Sample, t7::Size::Full})
         std::filesystem::remove(t7::StylePath(size), ignored);

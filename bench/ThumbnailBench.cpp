@@ -5,6 +5,7 @@
 // sizes file managers ask for. Each benchmark reports thumbnail_ms and its ratio to the read, and
 // checks that its last picture shows the city.
 
+#include "bench/BenchRun.h"
 #include "cli/CommandIo.h"
 #include "cli/ThumbnailCommand.h"
 #include "core/map/CityMap.h"
@@ -27,10 +28,6 @@ namespace t7 {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 // The sample city saved compressed with its style, and the same map alone in a folder of its own.
 struct SampleFiles {
@@ -75,11 +72,11 @@ void BM_ThumbnailVsFileRead(benchmark::State& state, bool withStyle) {
         Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(TempFolder::Read(map).size());
         benchmark::DoNotOptimize(TempFolder::Read(files.style).size());
-        readSeconds += SecondsSince(start);
+        readSeconds += BenchRun::SecondsSince(start);
 
         start = Clock::now();
         const int status = RunThumbnailCommand({map, png, "--size", size}, io);
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         if (status != 0) {
             state.SkipWithError(("the thumbnail failed: " + err.str()).c_str());
             return;

@@ -5,6 +5,8 @@
 // timed in every iteration, so that they see the same machine state, and reported with their
 // ratio as counters, with the undo step's memory.
 
+#include "bench/BenchContext.h"
+#include "bench/BenchRun.h"
 #include "core/document/MapDocument.h"
 #include "core/edit/TileReplace.h"
 #include "core/map/CityMap.h"
@@ -22,7 +24,6 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -33,10 +34,6 @@ constexpr int Width = 1024;
 constexpr int Height = 768;
 
 using Clock = std::chrono::steady_clock;
-
-double SecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
-}
 
 struct Scene {
     OffscreenGLContext context;
@@ -53,13 +50,8 @@ struct Scene {
 Scene& TheScene() {
     static std::unique_ptr<Scene> scene = [] {
         auto s = std::make_unique<Scene>();
-        std::string reason;
-        if (!s->context.Create(Width, Height, 16, &reason)) {
-            std::fprintf(stderr, "no offscreen context: %s\n", reason.c_str());
+        if (!BenchContext::Make(s->context, Width, Height))
             return s;
-        }
-        MapCamera::PrepareContext();
-        MapCamera::SetViewProjection(s->context, Width, Height);
         CollectingMessages messages;
         s->style.LoadBytes(SampleStyle::Build().Build(), messages);
         s->map = SampleCity::Build();
@@ -102,10 +94,10 @@ void BM_ReplaceAllVsThreeCopiesAndAFrame(benchmark::State& state) {
             benchmark::DoNotOptimize(copy->Data());
             benchmark::ClobberMemory();
         }
-        copySeconds += SecondsSince(start);
+        copySeconds += BenchRun::SecondsSince(start);
         start = Clock::now();
         s.renderer.DrawFrame(s.context, s.map, s.style, view); // ends with glFinish
-        frameSeconds += SecondsSince(start);
+        frameSeconds += BenchRun::SecondsSince(start);
 
         start = Clock::now();
         TileReplace::Result result =
@@ -113,9 +105,9 @@ void BM_ReplaceAllVsThreeCopiesAndAFrame(benchmark::State& state) {
         faces = result.faces;
         if (!s.document->Apply(std::move(result.edit), "Replace Tiles"))
             state.SkipWithError("the edit did not fit");
-        replaceSeconds += SecondsSince(start);
+        replaceSeconds += BenchRun::SecondsSince(start);
         s.renderer.DrawFrame(s.context, s.map, s.style, view);
-        const double seconds = SecondsSince(start);
+        const double seconds = BenchRun::SecondsSince(start);
         shownSeconds += seconds;
         state.SetIterationTime(seconds);
 

@@ -11,12 +11,13 @@ packages=(
     # building
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev
+    qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     libgl-dev libglu1-mesa-dev libegl-dev libpng-dev libx11-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # the 3D model export (glTF) and the JSON the tests read back
     libtinygltf-dev nlohmann-json3-dev
-    # running: Qt's platform plugins and Mesa's software renderer
-    qt6-qpa-plugins libgl1-mesa-dri libegl-mesa0
+    # running: Qt's platform plugins, Qt's own translations and Mesa's software renderer
+    qt6-qpa-plugins qt6-translations-l10n libgl1-mesa-dri libegl-mesa0
     # testing: the window tests' X server, and the checks of the installed data files
     xvfb xauth fonts-dejavu-core
     appstream desktop-file-utils libxml2-utils shared-mime-info libglib2.0-bin man-db groff-base

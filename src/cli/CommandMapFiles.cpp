@@ -65,6 +65,16 @@ std::optional<int> CommandMapFiles::ReadMap(const std::string& path, const Comma
     return std::nullopt;
 }
 
+bool CommandMapFiles::ReadSourceMap(const std::string& path, const CommandIo& io,
+                                    const CommandReport& report, CityMap& map) {
+    std::vector<uint8_t> bytes;
+    std::string reason;
+    if (MapInput::ReadBytes(path, io.in, bytes, reason) && MapReader::Parse(bytes, map, &reason))
+        return true;
+    report.Fail("cannot read map " + MapInput::DisplayName(path) + ": " + reason);
+    return false;
+}
+
 bool CommandMapFiles::LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
                                 const CommandReport& report) {
     StreamMessages messages(report, MapInput::DisplayName(path));
@@ -108,7 +118,24 @@ std::optional<int> CommandMapFiles::ReadMapWithStyle(const std::string& in,
     if (!LoadCarModels(models, style, io, report))
         return report.Fail("cannot read the style file " + MapInput::DisplayName(style));
     if (const size_t unbound = map.BindCars(models))
-        report.Note("warning: " + CityMap::UnboundCarsMessage(unbound));
+        report.Note("warning: " + CityMap::UnboundCarsMessage(unbound).English());
+    return std::nullopt;
+}
+
+std::optional<int> CommandMapFiles::ReadMapAndStyle(const std::string& mapPath,
+                                                    const std::optional<std::string>& stylePath,
+                                                    const CommandIo& io,
+                                                    const CommandReport& report, CityMap& map,
+                                                    CZantStyle& style) {
+    if (!ReadSourceMap(mapPath, io, report, map))
+        return CommandReport::Failure;
+    const std::string path = stylePath ? *stylePath : StylePathFor(mapPath, map.styleNumber);
+    CollectingMessages messages;
+    if (!MapInput::LoadStyle(path, io.in, style, messages))
+        return report.Fail("cannot open style file " + MapInput::DisplayName(path));
+    for (const std::string& message : messages.messages)
+        report.Note("warning: style " + MapInput::DisplayName(path) + ": " + message);
+    map.BindCars(style.CarModelNumbers());
     return std::nullopt;
 }
 

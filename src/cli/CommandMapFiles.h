@@ -26,6 +26,10 @@ public:
     static std::optional<int> ReadMap(const std::string& path, const CommandIo& io,
                                       const CommandReport& report, CityMap& map,
                                       std::vector<uint8_t>* keptBytes = nullptr);
+    // As ReadMap, with the failure said as "cannot read map NAME: why", as the commands that
+    // make something of a map say it.
+    static bool ReadSourceMap(const std::string& path, const CommandIo& io,
+                              const CommandReport& report, CityMap& map);
     // Loads the whole style at path.
     static bool LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
                           const CommandReport& report);
@@ -44,6 +48,13 @@ public:
                                                const std::optional<std::string>& stylePath,
                                                const CommandIo& io, const CommandReport& report,
                                                CityMap& map, std::vector<uint8_t>& models);
+    // Reads the map at mapPath and the whole of its style (stylePath, or the one the map names
+    // beside it) and binds its cars: what a command that draws a map starts with. The style's
+    // messages are reported as warnings. Nothing on success; else the exit status.
+    static std::optional<int> ReadMapAndStyle(const std::string& mapPath,
+                                              const std::optional<std::string>& stylePath,
+                                              const CommandIo& io, const CommandReport& report,
+                                              CityMap& map, CZantStyle& style);
     // Saves map at path as the editor's Save does, with the style's car model numbers
     // carModels: quick format for a ".t7" name, compressed for any other, showing a compressed
     // save's steps on io.err as io.progress says. Returns the exit status.

@@ -2,10 +2,10 @@
 #include "cli/DiffCommand.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
 #include "cli/JsonWriter.h"
 #include "cli/MapInput.h"
-#include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapDifference.h"
 
@@ -191,13 +191,8 @@ int RunDiffCommand(const std::vector<std::string>& args, const CommandIo& io) {
         const std::string& path = side == 0 ? a : b;
         if (path == NoMap)
             continue;
-        std::vector<uint8_t> bytes;
-        std::string reason;
-        if (!MapInput::ReadBytes(path, io.in, bytes, reason) ||
-            !MapReader::Parse(bytes, maps[side], &reason)) {
-            report.Fail("cannot read map " + MapInput::DisplayName(path) + ": " + reason);
+        if (!CommandMapFiles::ReadSourceMap(path, io, report, maps[side]))
             return Trouble;
-        }
     }
     if ((a == NoMap) != (b == NoMap)) {
         const char* what = a == NoMap ? "added" : "removed";

@@ -2,14 +2,12 @@
 #include "cli/ExportCommand.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
 #include "cli/TerminalProgress.h"
-#include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
-#include "core/map/MapPaths.h"
 #include "core/style/CZantStyle.h"
-#include "core/style/MessageSink.h"
 #include "export/MapExport.h"
 
 #include <memory>
@@ -107,19 +105,10 @@ int RunExportCommand(const std::vector<std::string>& args, const CommandIo& io) 
         return report.Usage("MAP and STYLE cannot both be standard input");
 
     CityMap map;
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(mapPath, io.in, bytes, reason) ||
-        !MapReader::Parse(bytes, map, &reason))
-        return report.Fail("cannot read map " + MapInput::DisplayName(mapPath) + ": " + reason);
-    const std::string style = stylePath ? *stylePath : StylePathFor(mapPath, map.styleNumber);
     CZantStyle loaded;
-    CollectingMessages messages;
-    if (!MapInput::LoadStyle(style, io.in, loaded, messages))
-        return report.Fail("cannot open style file " + MapInput::DisplayName(style));
-    for (const std::string& message : messages.messages)
-        report.Note("warning: style " + MapInput::DisplayName(style) + ": " + message);
-    map.BindCars(loaded.CarModelNumbers());
+    if (const auto failed =
+            CommandMapFiles::ReadMapAndStyle(mapPath, stylePath, io, report, map, loaded))
+        return *failed;
 
     std::unique_ptr<ProgressSink> progress;
     if (io.progress != TerminalProgress::Line::None)
@@ -128,6 +117,7 @@ int RunExportCommand(const std::vector<std::string>& args, const CommandIo& io) 
     else
         progress = std::make_unique<NullProgress>();
     MapExport exporter;
+    std::string reason;
     const MapExport::Outcome outcome =
         exporter.Export(map, loaded, options, outPath, *progress, &reason);
     progress.reset(); // ends the progress line before any message

@@ -121,7 +121,7 @@ void PrintProblems(const MapChecker& checker, std::ostream& out) {
             text.clear();
         }
     }
-    text += MapChecker::CountText(checker.ErrorCount(), checker.WarningCount());
+    text += MapChecker::CountText(checker.ErrorCount(), checker.WarningCount()).English();
     text += '\n';
     out << text;
 }

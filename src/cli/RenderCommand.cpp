@@ -2,15 +2,13 @@
 #include "cli/RenderCommand.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
 #include "cli/PngOutput.h"
 #include "core/edit/ViewState.h"
-#include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
-#include "core/map/MapPaths.h"
 #include "core/style/CZantStyle.h"
-#include "core/style/MessageSink.h"
 #include "render/FrameImage.h"
 #include "render/MapCamera.h"
 #include "render/MapRenderer.h"
@@ -182,23 +180,13 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
         return report.Usage("MAP and STYLE cannot both be standard input");
 
     CityMap map;
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(options.mapPath, io.in, bytes, reason) ||
-        !MapReader::Parse(bytes, map, &reason))
-        return report.Fail("cannot read map " + MapInput::DisplayName(options.mapPath) + ": " +
-                           reason);
-    const std::string stylePath =
-        options.stylePath ? *options.stylePath : StylePathFor(options.mapPath, map.styleNumber);
     CZantStyle style;
-    CollectingMessages messages;
-    if (!MapInput::LoadStyle(stylePath, io.in, style, messages))
-        return report.Fail("cannot open style file " + MapInput::DisplayName(stylePath));
-    for (const std::string& message : messages.messages)
-        report.Note("warning: style " + MapInput::DisplayName(stylePath) + ": " + message);
-    map.BindCars(style.CarModelNumbers());
+    if (const auto failed = CommandMapFiles::ReadMapAndStyle(options.mapPath, options.stylePath, io,
+                                                             report, map, style))
+        return *failed;
 
     OffscreenGLContext context;
+    std::string reason;
     if (!context.Create(options.width, options.height, 16, &reason))
         return report.Fail("cannot create an offscreen OpenGL context: " + reason);
     MapCamera::PrepareContext();

@@ -152,7 +152,7 @@ int RunReplaceTilesCommand(const std::vector<std::string>& args, const CommandIo
     if (const int status = CommandMapFiles::Save(map, models, outPath, io, report);
         status != CommandReport::Success)
         return status;
-    io.out << TileReplace::CountText(result.faces, result.cubes) << '\n';
+    io.out << TileReplace::CountText(result.faces, result.cubes).English() << '\n';
     return CommandReport::Success;
 }
 

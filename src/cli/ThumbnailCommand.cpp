@@ -2,11 +2,11 @@
 #include "cli/ThumbnailCommand.h"
 
 #include "cli/CommandArguments.h"
+#include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
 #include "cli/MapInput.h"
 #include "cli/PngOutput.h"
 #include "core/edit/MiniMapImage.h"
-#include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
 #include "core/map/MapPaths.h"
 #include "core/style/CDibImage24.h"
@@ -16,7 +16,6 @@
 #include "render/PngWriter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 
@@ -45,25 +44,6 @@ constexpr const char* Help =
 constexpr int DefaultSize = 256;
 constexpr int MaxSize = 4096;
 constexpr int Side = 256;
-
-std::optional<int> ParseSize(const std::string& text) {
-    int value = 0;
-    const char* last = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), last, value);
-    if (text.empty() || ec != std::errc() || ptr != last || value < 1 || value > MaxSize)
-        return std::nullopt;
-    return value;
-}
-
-// Loads the style at path ("-": standard input); false when it cannot be read.
-bool LoadStyle(CZantStyle& style, const std::string& path, const CommandIo& io,
-               MessageSink& messages) {
-    if (!MapInput::IsStream(path))
-        return style.Load(path, messages);
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    return MapInput::ReadBytes(path, io.in, bytes, reason) && style.LoadBytes(bytes, messages);
-}
 
 } // namespace
 
@@ -118,8 +98,8 @@ int RunThumbnailCommand(const std::vector<std::string>& args, const CommandIo& i
     std::optional<std::string> stylePath;
     for (const CommandArguments::Option& option : words.Options()) {
         if (option.name == "--size") {
-            const auto value = ParseSize(option.value);
-            if (!value)
+            const auto value = CommandArguments::ParseNumber<int>(option.value);
+            if (!value || *value < 1 || *value > MaxSize)
                 return report.Usage("bad value for --size: \"" + option.value + "\" (1.." +
                                     std::to_string(MaxSize) + ")");
             size = *value;
@@ -138,11 +118,8 @@ int RunThumbnailCommand(const std::vector<std::string>& args, const CommandIo& i
         return report.Usage("MAP and STYLE cannot both be standard input");
 
     CityMap map;
-    std::vector<uint8_t> bytes;
-    std::string reason;
-    if (!MapInput::ReadBytes(mapPath, io.in, bytes, reason) ||
-        !MapReader::Parse(bytes, map, &reason))
-        return report.Fail("cannot read map " + MapInput::DisplayName(mapPath) + ": " + reason);
+    if (!CommandMapFiles::ReadSourceMap(mapPath, io, report, map))
+        return CommandReport::Failure;
 
     // A style named with --style must be there; the one the map names may be missing, as it
     // is for a map on its own in a download folder or a file manager's sandbox.
@@ -150,7 +127,7 @@ int RunThumbnailCommand(const std::vector<std::string>& args, const CommandIo& i
     CollectingMessages messages;
     const std::string path = stylePath ? *stylePath : StylePathFor(mapPath, map.styleNumber);
     const std::string name = MapInput::DisplayName(path);
-    const bool loaded = LoadStyle(style, path, io, messages);
+    const bool loaded = MapInput::LoadStyle(path, io.in, style, messages);
     if (!loaded && stylePath)
         return report.Fail("cannot open style file " + name);
     for (const std::string& message : messages.messages)

@@ -14,7 +14,8 @@ function(t7_installed_files out with_editor)
             bin/t7win
             share/applications/${id}.desktop
             share/icons/hicolor/scalable/apps/${id}.svg
-            share/man/man1/t7win.1)
+            share/man/man1/t7win.1
+            share/t7win/translations/t7win_de.qm)
         foreach(size 16 32 48 64 128 256)
             list(APPEND files share/icons/hicolor/${size}x${size}/apps/${id}.png)
         endforeach()

@@ -13,6 +13,7 @@
 #include "shell/app/ToolWindows.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/ToolWindowMnemonics.h"
+#include "shell/base/Translations.h"
 #include "shell/cubeedit/CCubeEditDlg.h"
 #include "shell/dialogs/CAboutDlg.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
@@ -23,11 +24,10 @@
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CWorkingDialog.h"
 #include "shell/document/CT7WinDoc.h"
-#include "shell/view/CFindTilesDlg.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CSelectorDlg.h"
-#include "shell/view/CTilesWnd.h"
 
+#include "EditorWindows.h"
 #include "FrameTestSupport.h"
 
 #include <QAbstractButton>
@@ -242,6 +242,9 @@ protected:
         return focus ? focus->objectName().toStdString() : std::string("(none)");
     }
 
+    // Builds every window in turn and checks it against the mnemonic rules.
+    void CheckEveryWindow();
+
     template <class T> static T* Child(QWidget* window, const char* name) {
         T* child = window->findChild<T*>(QString::fromLatin1(name));
         EXPECT_NE(child, nullptr) << name;
@@ -255,54 +258,28 @@ protected:
     ToolWindows* tools = nullptr;
 };
 
-struct WindowCase {
-    const char* name;
-    // Builds the window; the test owns what it puts in owned.
-    std::function<QWidget*(std::unique_ptr<QWidget>& owned)> build;
+// The same windows in German.
+class GermanKeyboardReachTest : public KeyboardReachTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(german.Install({QStringLiteral("de")}), "de");
+        KeyboardReachTest::SetUp();
+    }
+
+    Translations german{*QCoreApplication::instance()};
 };
 
-template <class T> QWidget* Own(std::unique_ptr<QWidget>& owned, std::unique_ptr<T> window) {
-    T* raw = window.get();
-    owned = std::move(window);
-    return raw;
+TEST_F(KeyboardReachTest, EveryWindowFollowsTheMnemonicRules) {
+    CheckEveryWindow();
 }
 
-TEST_F(KeyboardReachTest, EveryWindowFollowsTheMnemonicRules) {
-    const CZantStyle& s = style;
-    const std::vector<WindowCase> cases = {
-        {"Cube Edit", [this](auto&) -> QWidget* { return tools->CubeEdit(); }},
-        {"Selector", [this](auto&) -> QWidget* { return tools->Selector(); }},
-        {"Mini Map", [this](auto&) -> QWidget* { return tools->MiniMap(); }},
-        {"Tiles", [this](auto&) -> QWidget* { return tools->Tiles(); }},
-        {"Find and Replace Tiles", [this](auto&) -> QWidget* { return tools->FindTiles(); }},
-        {"New Map", [&s](auto& owned) { return Own(owned, std::make_unique<CNewMapDlg>(s)); }},
-        {"Car", [&s](auto& owned) { return Own(owned, std::make_unique<CCarDlg>(s)); }},
-        {"Object", [&s](auto& owned) { return Own(owned, std::make_unique<CObjectDlg>(s)); }},
-        {"Auto Slope",
-         [](auto& owned) {
-             return Own(owned, std::make_unique<CAutoSlopeDlg>(Selection{10, 10, 3, 12, 14, 3},
-                                                               AutoSlope::Direction::North));
-         }},
-        {"Information",
-         [](auto& owned) {
-             const auto parts = InfoTexts::Split(InfoTexts::Text(InfoTexts::Welcome));
-             return Own(owned, std::make_unique<CInfoDlg>(QString::fromStdString(parts->body)));
-         }},
-        {"About", [](auto& owned) { return Own(owned, std::make_unique<CAboutDlg>()); }},
-        {"Texture picker",
-         [&s](auto& owned) {
-             return Own(owned, std::make_unique<CTextureDlg>(s.lidTiles, s.lidTileCount,
-                                                             CTextureDlg::LidTitle()));
-         }},
-        {"Working",
-         [](auto& owned) {
-             auto dialog = std::make_unique<CWorkingDialog>();
-             EXPECT_TRUE(dialog->Create());
-             return Own(owned, std::move(dialog));
-         }},
-        {"Help", [](auto& owned) { return Own(owned, std::make_unique<HelpWindow>()); }},
-    };
-    for (const WindowCase& c : cases) {
+// The German words differ, and so do their mnemonics: the same rules hold.
+TEST_F(GermanKeyboardReachTest, EveryWindowFollowsTheMnemonicRules) {
+    CheckEveryWindow();
+}
+
+void KeyboardReachTest::CheckEveryWindow() {
+    for (const test::EditorWindow& c : test::EditorWindows(*tools, style)) {
         std::unique_ptr<QWidget> owned;
         QWidget* window = c.build(owned);
         ASSERT_NE(window, nullptr) << c.name;

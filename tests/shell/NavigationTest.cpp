@@ -312,7 +312,8 @@ TEST_F(NavigationTest, StatusBarNamesTheCubeUnderThePointer) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(
         frame->PointerPane()->text().toStdString(),
-        PointerStatus::CubeText(hit->x, hit->y, hit->z, doc->map.grid.At(hit->x, hit->y, hit->z)));
+        PointerStatus::CubeText(hit->x, hit->y, hit->z, doc->map.grid.At(hit->x, hit->y, hit->z))
+            .English());
     EXPECT_TRUE(std::regex_match(frame->PointerPane()->text().toStdString(),
                                  std::regex(R"(x \d+, y \d+, z \d: \w+, lid \d+, slope \d+)")));
 }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the window tests inside one QApplication, with the settings store and the data folder
-// redirected to a temporary folder so the user's own are never read or written. Started with
-// the editor child's option, runs that instead, in the folders the test starting it gave.
+// redirected to a temporary folder so the user's own are never read or written, and in English.
+// Started with the editor child's option, runs that instead, in the folders the test starting it
+// gave.
 #include "shell/app/CT7WinApp.h"
 
 #include "EditorChild.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv) {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
     qputenv("XDG_CONFIG_HOME", settingsDir.path().toLocal8Bit());
     qputenv("XDG_DATA_HOME", (settingsDir.path() + "/data").toLocal8Bit());
+    // The windows show English, whatever languages the user running the tests reads; a test
+    // installs a translation itself.
+    qputenv("LANGUAGE", "en");
 
     t7::CT7WinApp::SetDefaultSurfaceFormat();
 

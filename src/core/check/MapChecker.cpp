@@ -237,9 +237,12 @@ bool MapChecker::IsOutsideMap(const MapObject& object) {
            object.y >= MapGrid::Height * UnitsPerCube || object.z >= MapGrid::Layers * UnitsPerCube;
 }
 
-std::string MapChecker::CountText(size_t errors, size_t warnings) {
-    return std::to_string(errors) + (errors == 1 ? " error, " : " errors, ") +
-           std::to_string(warnings) + (warnings == 1 ? " warning" : " warnings");
+UiText MapChecker::CountText(size_t errors, size_t warnings) {
+    UiText errorText = errors == 1 ? T7_TR("t7::MapChecker", "1 error")
+                                   : T7_TR("t7::MapChecker", "%1 errors").Arg(errors);
+    UiText warningText = warnings == 1 ? T7_TR("t7::MapChecker", "1 warning")
+                                       : T7_TR("t7::MapChecker", "%1 warnings").Arg(warnings);
+    return T7_TR("t7::MapChecker", "%1, %2").Arg(std::move(errorText)).Arg(std::move(warningText));
 }
 
 } // namespace t7

@@ -5,6 +5,7 @@
 #include "core/map/CubeBox.h"
 #include "core/map/MapObject.h"
 #include "core/style/StyleSummary.h"
+#include "core/text/UiText.h"
 
 #include <array>
 #include <cstddef>
@@ -37,7 +38,7 @@ public:
     std::vector<MapProblem> List() const;
 
     // "N errors, M warnings", singular for one.
-    static std::string CountText(size_t errors, size_t warnings);
+    static UiText CountText(size_t errors, size_t warnings);
     // Whether object stands outside the map: x or y 16384 or more, or z 384 or more.
     static bool IsOutsideMap(const MapObject& object);
 

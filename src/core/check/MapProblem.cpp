@@ -4,6 +4,7 @@
 #include "core/format/CompressedLayout.h"
 #include "core/map/Block.h"
 #include "core/map/MapGrid.h"
+#include "core/text/UiText.h"
 
 #include <charconv>
 #include <string_view>
@@ -34,26 +35,37 @@ private:
     std::string& m_out;
 };
 
-// "numbered 0 to N - 1" for a style's count of N tiles or object types, "none" for 0.
-void PutRange(Text& text, std::string_view things, uint32_t count) {
-    if (count == 0)
-        text << "it has no " << things;
-    else
-        text << "its " << things << " are numbered 0 to " << (count - 1);
+// "its lid tiles are numbered 0 to N - 1" for a style's count of N, "it has no lid tiles" for 0;
+// likewise side tiles and object types.
+UiText Range(MapProblem::Code code, uint32_t count) {
+    switch (code) {
+    case MapProblem::Code::LidTileMissing:
+        return count == 0 ? T7_TR("t7::MapProblem", "it has no lid tiles")
+                          : T7_TR("t7::MapProblem", "its lid tiles are numbered 0 to %1")
+                                .Arg(int64_t(count) - 1);
+    case MapProblem::Code::SideTileMissing:
+        return count == 0 ? T7_TR("t7::MapProblem", "it has no side tiles")
+                          : T7_TR("t7::MapProblem", "its side tiles are numbered 0 to %1")
+                                .Arg(int64_t(count) - 1);
+    default:
+        return count == 0 ? T7_TR("t7::MapProblem", "it has no object types")
+                          : T7_TR("t7::MapProblem", "its object types are numbered 0 to %1")
+                                .Arg(int64_t(count) - 1);
+    }
 }
 
-const char* FaceName(MapProblem::Face face) {
+UiText FaceName(MapProblem::Face face) {
     switch (face) {
     case MapProblem::Left:
-        return "left";
+        return T7_TR("t7::MapProblem", "left");
     case MapProblem::Right:
-        return "right";
+        return T7_TR("t7::MapProblem", "right");
     case MapProblem::Top:
-        return "top";
+        return T7_TR("t7::MapProblem", "top");
     case MapProblem::Bottom:
         break;
     }
-    return "bottom";
+    return T7_TR("t7::MapProblem", "bottom");
 }
 
 } // namespace
@@ -113,73 +125,85 @@ std::string MapProblem::PlaceText() const {
 }
 
 void MapProblem::AppendPlace(std::string& out) const {
-    Text text(out);
-    switch (place) {
-    case Place::Cube:
+    if (place == Place::Cube) {
+        Text text(out);
         text << x << "," << y << "," << z;
         return;
+    }
+    out += PlaceUiText().English();
+}
+
+UiText MapProblem::PlaceUiText() const {
+    switch (place) {
+    case Place::Cube:
+        return UiText::Verbatim(std::to_string(x) + "," + std::to_string(y) + "," +
+                                std::to_string(z));
     case Place::Object:
-        text << "object " << object;
-        return;
+        return T7_TR("t7::MapProblem", "object %1").Arg(int64_t(object));
     case Place::Map:
         break;
     }
-    text << "map";
+    return T7_TR("t7::MapProblem", "map");
 }
 
 std::string MapProblem::Message() const {
-    std::string text;
-    AppendMessage(text);
-    return text;
+    return MessageText().English();
 }
 
 void MapProblem::AppendMessage(std::string& out) const {
-    Text text(out);
-    const std::string_view thing = car ? "car" : "object";
+    out += MessageText().English();
+}
+
+UiText MapProblem::MessageText() const {
+    const std::string at = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z);
     switch (code) {
     case Code::LidTileMissing:
-        text << "The style has no lid tile " << value << ": ";
-        PutRange(text, "lid tiles", limit);
-        text << ".";
-        return;
+        return T7_TR("t7::MapProblem", "The style has no lid tile %1: %2.")
+            .Arg(int64_t(value))
+            .Arg(Range(code, limit));
     case Code::SideTileMissing:
-        text << "The style has no side tile " << value << " for the " << FaceName(face)
-             << " face: ";
-        PutRange(text, "side tiles", limit);
-        text << ".";
-        return;
+        return T7_TR("t7::MapProblem", "The style has no side tile %1 for the %2 face: %3.")
+            .Arg(int64_t(value))
+            .Arg(FaceName(face))
+            .Arg(Range(code, limit));
     case Code::ObjectTypeMissing:
-        text << "The style has no object type " << value << ": ";
-        PutRange(text, "object types", limit);
-        text << ".";
-        return;
+        return T7_TR("t7::MapProblem", "The style has no object type %1: %2.")
+            .Arg(int64_t(value))
+            .Arg(Range(code, limit));
     case Code::CarModelMissing:
-        text << "The style has no car of model " << value << ": the car is kept, but not drawn.";
-        return;
+        return T7_TR("t7::MapProblem",
+                     "The style has no car of model %1: the car is kept, but not drawn.")
+            .Arg(int64_t(value));
     case Code::ObjectOutsideMap:
-        text << "The " << thing << " stands outside the map, at " << x << "," << y << "," << z
-             << ": x and y must be below " << int64_t(MapGrid::Width * 64) << " and z below "
-             << int64_t(MapGrid::Layers * 64) << ".";
-        return;
+        return (car ? T7_TR("t7::MapProblem", "The car stands outside the map, at %1: x and y "
+                                              "must be below %2 and z below %3.")
+                    : T7_TR("t7::MapProblem", "The object stands outside the map, at %1: x and "
+                                              "y must be below %2 and z below %3."))
+            .Arg(at)
+            .Arg(int64_t(MapGrid::Width * 64))
+            .Arg(int64_t(MapGrid::Layers * 64));
     case Code::ObjectBuried:
-        text << "The " << thing << " lies inside the building block at " << x << "," << y << ","
-             << z << ".";
-        return;
+        return (car ? T7_TR("t7::MapProblem", "The car lies inside the building block at %1.")
+                    : T7_TR("t7::MapProblem", "The object lies inside the building block at %1."))
+            .Arg(at);
     case Code::SlopeUnknown:
-        text << "Slope " << value << " has no shape: slopes go up to "
-             << int64_t(Block::SlopeShapes - 1) << ".";
-        return;
+        return T7_TR("t7::MapProblem", "Slope %1 has no shape: slopes go up to %2.")
+            .Arg(int64_t(value))
+            .Arg(int64_t(Block::SlopeShapes - 1));
     case Code::BlockTypeUnknown:
-        text << "Block type " << value << " has no name: block types go up to "
-             << int64_t(Block::NamedKinds - 1) << " (Building).";
-        return;
+        return T7_TR("t7::MapProblem",
+                     "Block type %1 has no name: block types go up to %2 (Building).")
+            .Arg(int64_t(value))
+            .Arg(int64_t(Block::NamedKinds - 1));
     case Code::DuplicateObject:
-        text << "The " << thing << " is the same in all 14 bytes as object " << value << ".";
-        return;
+        return (car ? T7_TR("t7::MapProblem", "The car is the same in all 14 bytes as object %1.")
+                    : T7_TR("t7::MapProblem",
+                            "The object is the same in all 14 bytes as object %1."))
+            .Arg(int64_t(value));
     case Code::TooManyBlocks:
         break;
     }
-    text << CompressedLayout::TooManyBlocksReason(value);
+    return UiText::Verbatim(CompressedLayout::TooManyBlocksReason(value));
 }
 
 std::string MapProblem::Line() const {

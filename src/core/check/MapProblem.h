@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/text/UiText.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,6 +57,9 @@ struct MapProblem {
     std::string PlaceText() const;
     // One sentence or two saying what is wrong, for a person.
     std::string Message() const;
+    // The place and the message as texts for the user, translated where they are shown.
+    UiText PlaceUiText() const;
+    UiText MessageText() const;
     // "CODE: PLACE: MESSAGE".
     std::string Line() const;
     // The same texts appended to out.

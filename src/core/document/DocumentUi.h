@@ -3,6 +3,7 @@
 
 #include "core/document/NewMapFill.h"
 #include "core/map/ProgressSink.h"
+#include "core/text/UiText.h"
 
 #include <memory>
 #include <optional>
@@ -39,6 +40,10 @@ public:
     // the typed name.
     virtual std::optional<std::string> AskSavePath(const std::string& filter,
                                                    const std::string& initialPath) = 0;
+
+    // A text built in core as the user reads it: translated into the user's language by a real
+    // user interface, English by default.
+    virtual std::string Shown(const UiText& text) const { return text.English(); }
 
     virtual void Beep() = 0;
     // An OK-only message box.

@@ -17,6 +17,9 @@ class CityMap;
 // bytes by forgetting the oldest ones.
 class EditHistory {
 public:
+    // A step's name is an English text its caller marks for translation under this context
+    // ("Cube Edit"); the Edit menu shows it translated.
+    static constexpr const char* TranslationContext = "t7::EditHistory";
     static constexpr size_t DefaultStepLimit = 200;
     static constexpr size_t DefaultByteLimit = size_t(256) << 20;
 

@@ -25,6 +25,9 @@ public:
         std::string body;
     };
 
+    // The bodies are marked for translation under this context; the window shows them translated.
+    static constexpr const char* TranslationContext = "t7::InfoTexts";
+
     // The whole "KEY:body" text of id, or null when no text has that id.
     static const char* Text(int id);
 

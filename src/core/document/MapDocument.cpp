@@ -24,7 +24,16 @@
 #include <system_error>
 
 namespace t7 {
+
 namespace {
+
+// The names of the file filters, marked for the translation tools.
+[[maybe_unused]] constexpr const char* FilterNames[] = {
+    T7_TRANSLATE_NOOP("t7::FileFilters", "Zant map files"),
+    T7_TRANSLATE_NOOP("t7::FileFilters", "T7 map files"),
+    T7_TRANSLATE_NOOP("t7::FileFilters", "Style Files"),
+    T7_TRANSLATE_NOOP("t7::FileFilters", "All Files"),
+};
 
 // The full form of path, a relative one taken from the current folder, without "." and ".."
 // steps; an empty path, or any path while the current folder cannot be told, stays as it is.
@@ -289,8 +298,9 @@ bool MapDocument::FileSave() {
         return FileSaveAs();
     if (m_file && m_file->Compare(m_path) == FileIdentity::Change::Changed) {
         switch (m_ui->AskOverwriteChanged(
-            m_path +
-            " has been changed by another program since it was opened here. Overwrite it?")) {
+            m_ui->Shown(T7_TR("t7::MapDocument", "%1 has been changed by another program since it "
+                                                 "was opened here. Overwrite it?")
+                            .Arg(m_path)))) {
         case DocumentUi::ChangedFileAnswer::Overwrite:
             break;
         case DocumentUi::ChangedFileAnswer::SaveAs:
@@ -347,9 +357,10 @@ void MapDocument::CheckFileOnDisk() {
         return;
     m_askedAbout = now;
     FileWorkScope work(m_fileWork);
-    if (m_ui->AskReload(m_path +
-                        " has been changed by another program. Reload it? Your changes here "
-                        "would be lost."))
+    if (m_ui->AskReload(
+            m_ui->Shown(T7_TR("t7::MapDocument", "%1 has been changed by another program. Reload "
+                                                 "it? Your changes here would be lost.")
+                            .Arg(m_path))))
         Reload();
 }
 
@@ -365,11 +376,11 @@ bool MapDocument::Reload() {
     try {
         next = std::make_unique<CityMap>();
     } catch (const std::bad_alloc&) {
-        Fail("There was an error loading " + path + "!", "there is not enough memory for it");
+        Fail(LoadFailed(path), "there is not enough memory for it");
         return false;
     }
     if (!next->ReadMapFile(path, &reason)) {
-        Fail("There was an error loading " + path + "!", reason);
+        Fail(LoadFailed(path), reason);
         return false;
     }
     if (next->styleNumber != m_map.styleNumber) {
@@ -390,7 +401,8 @@ bool MapDocument::Reload() {
     SetModified(false);
     SetFileOnDisk(FileIdentity::AfterRead(path, before));
     if (unbound)
-        m_ui->ShowMessage(CityMap::UnboundCarsMessage(unbound), DocumentUi::Icon::Information);
+        m_ui->ShowMessage(m_ui->Shown(CityMap::UnboundCarsMessage(unbound)),
+                          DocumentUi::Icon::Information);
     return true;
 }
 
@@ -401,15 +413,19 @@ void MapDocument::OfferStyleCopy(const std::string& mapPath) {
     std::error_code error;
     if (std::filesystem::exists(target, error) || error)
         return;
-    if (!m_ui->AskYesNo("The style file " + target.substr(FolderPrefix(target).size()) +
-                        " is not in this folder. Copy it here so that the map opens with it?"))
+    if (!m_ui->AskYesNo(m_ui->Shown(
+            T7_TR("t7::MapDocument", "The style file %1 is not in this folder. Copy it here so "
+                                     "that the map opens with it?")
+                .Arg(target.substr(FolderPrefix(target).size())))))
         return;
     WaitScope wait(*m_ui);
     std::vector<uint8_t> bytes;
     std::string reason;
     if (!RegularFile::ReadAll(m_stylePath, std::numeric_limits<size_t>::max(), bytes, &reason) ||
         !AtomicFile::Replace(target, bytes, &reason)) {
-        Fail("There was an error copying the style file to " + target + "!", reason);
+        Fail(T7_TR("t7::MapDocument", "There was an error copying the style file to %1!")
+                 .Arg(target),
+             reason);
         return;
     }
     RememberStyle(AbsolutePath(mapPath), target);
@@ -427,7 +443,8 @@ void MapDocument::RememberStyle(const std::string& mapPath, const std::string& s
 bool MapDocument::SaveModified() {
     if (!m_modified)
         return true;
-    switch (m_ui->AskYesNoCancel("Save changes to " + Title() + "?")) {
+    switch (m_ui->AskYesNoCancel(
+        m_ui->Shown(T7_TR("t7::MapDocument", "Save changes to %1?").Arg(Title())))) {
     case DocumentUi::Answer::Yes:
         return FileSave();
     case DocumentUi::Answer::No:
@@ -465,9 +482,18 @@ bool MapDocument::NewDocument() {
     return true;
 }
 
-void MapDocument::Fail(const std::string& text, const std::string& reason) {
+void MapDocument::Fail(const UiText& text, const std::string& reason) {
     m_ui->Beep();
-    m_ui->ShowMessage(reason.empty() ? text : text + "\n" + reason, DocumentUi::Icon::Warning);
+    const std::string shown = m_ui->Shown(text);
+    m_ui->ShowMessage(reason.empty() ? shown : shown + "\n" + reason, DocumentUi::Icon::Warning);
+}
+
+UiText MapDocument::LoadFailed(const std::string& path) {
+    return T7_TR("t7::MapDocument", "There was an error loading %1!").Arg(path);
+}
+
+UiText MapDocument::SaveFailed() {
+    return T7_TR("t7::MapDocument", "There was an error saving the map!");
 }
 
 bool MapDocument::LoadStyle(const std::string& path) {
@@ -485,7 +511,7 @@ bool MapDocument::OpenDocument(const std::string& path) {
     WaitScope wait(*m_ui);
     std::string reason;
     if (!m_map.ReadMapFile(path, &reason)) {
-        Fail("There was an error loading " + path + "!", reason);
+        Fail(LoadFailed(path), reason);
         NewDocument();
         return false;
     }
@@ -505,7 +531,7 @@ MapDocument::OpenRecovered(const std::string& copyPath, const std::string& origi
     WaitScope wait(*m_ui);
     std::string reason;
     if (!m_map.ReadMapFile(copyPath, &reason)) {
-        Fail("There was an error loading " + copyPath + "!", reason);
+        Fail(LoadFailed(copyPath), reason);
         return RecoverResult::CopyRefused;
     }
     ForgetEdits();
@@ -533,8 +559,10 @@ bool MapDocument::LoadMapStyle(const std::string& stylePath, const std::string& 
     std::string asked = stylePath;
     while (!loaded) {
         m_ui->Beep();
-        const bool another = m_ui->AskYesNo("There was an error loading the style file " + asked +
-                                            " - Do you want to select another?");
+        const bool another = m_ui->AskYesNo(
+            m_ui->Shown(T7_TR("t7::MapDocument", "There was an error loading the style file "
+                                                 "%1 - Do you want to select another?")
+                            .Arg(asked)));
         const auto chosen =
             another ? m_ui->AskOpenPath(StyleFilter, StyleSuffix, asked) : std::nullopt;
         if (!chosen || chosen->empty()) {
@@ -545,7 +573,8 @@ bool MapDocument::LoadMapStyle(const std::string& stylePath, const std::string& 
         loaded = LoadStyle(asked);
     }
     if (const size_t unbound = m_map.BindCars(m_style.CarModelNumbers()))
-        m_ui->ShowMessage(CityMap::UnboundCarsMessage(unbound), DocumentUi::Icon::Information);
+        m_ui->ShowMessage(m_ui->Shown(CityMap::UnboundCarsMessage(unbound)),
+                          DocumentUi::Icon::Information);
     return true;
 }
 
@@ -555,13 +584,13 @@ bool MapDocument::SaveDocument(const std::string& path) {
     if (IsQuickFormatName(path)) {
         if (m_map.WriteQuick(path, m_style.CarModelNumbers(), &reason))
             return true;
-        Fail("There was an error saving the map!", reason);
+        Fail(SaveFailed(), reason);
         return false;
     }
     // Said at once, not after the passes the writer would make before it refused.
     if (const size_t blocks = CompressedLayout::CountDistinctBlocks(m_map.grid);
         blocks > CompressedLayout::MaxFileBlocks) {
-        Fail("There was an error saving the map!", CompressedLayout::TooManyBlocksReason(blocks));
+        Fail(SaveFailed(), CompressedLayout::TooManyBlocksReason(blocks));
         return false;
     }
 
@@ -578,12 +607,13 @@ bool MapDocument::SaveDocument(const std::string& path) {
     switch (outcome) {
     case CityMap::SaveOutcome::Saved:
         if (elapsed > SlowSaveMs)
-            m_ui->ShowMessage("Saving Complete\nTime: " + std::to_string(elapsed / 1000) +
-                                  " seconds",
-                              DocumentUi::Icon::Information);
+            m_ui->ShowMessage(
+                m_ui->Shown(T7_TR("t7::MapDocument", "Saving Complete\nTime: %1 seconds")
+                                .Arg(elapsed / 1000)),
+                DocumentUi::Icon::Information);
         return true;
     case CityMap::SaveOutcome::Failed:
-        Fail("There was an error saving the map!", reason);
+        Fail(SaveFailed(), reason);
         return false;
     case CityMap::SaveOutcome::Cancelled:
         // Nothing was written; the document keeps its path and its modified mark.

@@ -7,6 +7,7 @@
 #include "core/document/MapStyleMemory.h"
 #include "core/document/ViewUpdate.h"
 #include "core/format/FileIdentity.h"
+#include "core/text/UiText.h"
 
 #include <cstdint>
 #include <functional>
@@ -28,6 +29,8 @@ public:
     static constexpr const char* MapFilter =
         "Zant map files (*.cmp)|*.cmp|T7 map files (*.t7)|*.t7|All Files (*.*)|*.*||";
     static constexpr const char* StyleFilter = "Style Files (*.gry)|*.gry|All Files (*.*)|*.*||";
+    // The filters' names are translated where the file dialogs show them, under the context
+    // "t7::FileFilters" (marked in MapDocument.cpp).
     static constexpr const char* StyleSuffix = "GRY";
     // The name a document without a path goes by.
     static constexpr const char* NewMapName = "T7Win";
@@ -36,7 +39,7 @@ public:
     // Compressed saves that take longer than this report their time.
     static constexpr uint32_t SlowSaveMs = 5000;
     // The name of the undo step a reload makes.
-    static constexpr const char* ReloadStepName = "Reload";
+    static constexpr const char* ReloadStepName = T7_TRANSLATE_NOOP("t7::EditHistory", "Reload");
 
     // map and style are the document's own and must outlive it; ui and events likewise (events
     // may be null).
@@ -190,7 +193,10 @@ private:
     void SetPath(const std::string& path);
     void AddRecent(const std::string& path);
     bool LoadStyle(const std::string& path);
-    void Fail(const std::string& text, const std::string& reason);
+    // Beeps and shows text, then reason (if any) on a line of its own.
+    void Fail(const UiText& text, const std::string& reason);
+    static UiText LoadFailed(const std::string& path);
+    static UiText SaveFailed();
     // The map was replaced as a whole: no edit or step refers to it any more.
     void ForgetEdits();
     // The file the document now has: identity (nothing for none), not yet asked about.

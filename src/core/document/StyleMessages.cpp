@@ -2,6 +2,7 @@
 #include "core/document/StyleMessages.h"
 
 #include "core/document/DocumentUi.h"
+#include "core/text/UiText.h"
 
 namespace t7 {
 
@@ -20,10 +21,10 @@ void StyleMessages::Finish() {
     for (const std::string& text : m_heldBack)
         details += text + "\n";
     m_heldBack.clear();
-    m_ui.ShowDetailedMessage(std::to_string(count) +
-                                 (count == 1 ? " more problem" : " more problems") +
-                                 " in this style file",
-                             details, DocumentUi::Icon::Warning);
+    const UiText text =
+        count == 1 ? T7_TR("t7::StyleMessages", "1 more problem in this style file")
+                   : T7_TR("t7::StyleMessages", "%1 more problems in this style file").Arg(count);
+    m_ui.ShowDetailedMessage(m_ui.Shown(text), details, DocumentUi::Icon::Warning);
 }
 
 } // namespace t7

@@ -223,7 +223,7 @@ std::optional<MapEdit> AutoSlope::Edit(const MapGrid& grid, const Selection& sel
     return edit;
 }
 
-std::string AutoSlope::RampText(const MapGrid& grid, const Selection& selected) {
+UiText AutoSlope::RampText(const MapGrid& grid, const Selection& selected) {
     const Selection box = ClipToGrid(selected);
     if (box.IsEmpty())
         return {};
@@ -236,10 +236,12 @@ std::string AutoSlope::RampText(const MapGrid& grid, const Selection& selected) 
             }
     if (lowest < 0)
         return {};
-    const std::string to = "layer " + std::to_string(highest) + ".";
     if (lowest + 1 >= MapGrid::Layers)
-        return "The ramp rises from the floor of the map to " + to;
-    return "The ramp rises from layer " + std::to_string(lowest + 1) + " to " + to;
+        return T7_TR("t7::AutoSlope", "The ramp rises from the floor of the map to layer %1.")
+            .Arg(highest);
+    return T7_TR("t7::AutoSlope", "The ramp rises from layer %1 to layer %2.")
+        .Arg(lowest + 1)
+        .Arg(highest);
 }
 
 } // namespace t7

@@ -3,6 +3,7 @@
 
 #include "core/document/MapEdit.h"
 #include "core/edit/Selection.h"
+#include "core/text/UiText.h"
 
 #include <optional>
 #include <string>
@@ -44,7 +45,7 @@ public:
     // Which layers the ramp of box runs between, "The ramp rises from layer A to layer B.":
     // from the layer under its lowest sloped block to the layer of its highest; empty when there
     // is nothing to slope.
-    static std::string RampText(const MapGrid& grid, const Selection& box);
+    static UiText RampText(const MapGrid& grid, const Selection& box);
     // box cut to the grid's bounds (may come out empty).
     static Selection ClipToGrid(const Selection& box);
 };

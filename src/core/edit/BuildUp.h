@@ -3,6 +3,7 @@
 
 #include "core/document/MapEdit.h"
 #include "core/map/CubeBox.h"
+#include "core/text/UiText.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,7 +16,7 @@ class MapGrid;
 class BuildUp {
 public:
     static constexpr const char* NothingToBuildOn =
-        "There is nothing to build on in the selection.";
+        T7_TRANSLATE_NOOP("t7::BuildUp", "There is nothing to build on in the selection.");
 
     struct Result {
         MapEdit edit;

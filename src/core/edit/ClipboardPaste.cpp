@@ -73,13 +73,14 @@ const char* ClipboardPaste::Message(Result result) {
     return nullptr;
 }
 
-std::optional<std::string> ClipboardPaste::StyleQuestion(std::span<const uint8_t> tagData,
-                                                         const std::string& styleSha256) {
+std::optional<UiText> ClipboardPaste::StyleQuestion(std::span<const uint8_t> tagData,
+                                                    const std::string& styleSha256) {
     const std::optional<ClipboardStyleTag> tag = ClipboardStyleTag::Decode(tagData);
     if (!tag || tag->sha256 == styleSha256)
         return std::nullopt;
-    return "These blocks were copied from a map drawn with " + tag->styleName +
-           ". Their tiles will show this style's pictures. Paste anyway?";
+    return T7_TR("t7::ClipboardPaste", "These blocks were copied from a map drawn with %1. Their "
+                                       "tiles will show this style's pictures. Paste anyway?")
+        .Arg(tag->styleName);
 }
 
 } // namespace t7

@@ -3,6 +3,7 @@
 
 #include "core/edit/FaceTile.h"
 #include "core/map/MapGrid.h"
+#include "core/text/UiText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -11,12 +12,20 @@ namespace t7 {
 
 namespace {
 
-constexpr const char* LidRotationList[] = {"[Unchanged]", "0", "90", "180", "270"};
-constexpr const char* BlockTypeList[] = {"[Unchanged]", "Air",   "Water",   "Road",
-                                         "Pavement",    "Field", "Building"};
-constexpr const char* TrafficLightList[] = {"[Unchanged]", "0: 000", "1: 001", "2: 010", "3: 011",
-                                            "4: 100",      "5: 101", "6: 110", "7: 111"};
-constexpr const char* RemapList[] = {"[Unchanged]", "0", "1", "2", "3"};
+// The shell translates the words of the lists, "[Unchanged]" and the block types, where it shows
+// them.
+constexpr const char* Unchanged = T7_TRANSLATE_NOOP("t7::CubeEditMerge", "[Unchanged]");
+constexpr const char* LidRotationList[] = {Unchanged, "0", "90", "180", "270"};
+constexpr const char* BlockTypeList[] = {Unchanged,
+                                         T7_TRANSLATE_NOOP("t7::CubeEditMerge", "Air"),
+                                         T7_TRANSLATE_NOOP("t7::CubeEditMerge", "Water"),
+                                         T7_TRANSLATE_NOOP("t7::CubeEditMerge", "Road"),
+                                         T7_TRANSLATE_NOOP("t7::CubeEditMerge", "Pavement"),
+                                         T7_TRANSLATE_NOOP("t7::CubeEditMerge", "Field"),
+                                         T7_TRANSLATE_NOOP("t7::CubeEditMerge", "Building")};
+constexpr const char* TrafficLightList[] = {Unchanged, "0: 000", "1: 001", "2: 010", "3: 011",
+                                            "4: 100",  "5: 101", "6: 110", "7: 111"};
+constexpr const char* RemapList[] = {Unchanged, "0", "1", "2", "3"};
 
 // The eight bytes of a block as one little-endian number: type word in bits 0-15, extension
 // byte in 16-23, then the five tiles a byte each.

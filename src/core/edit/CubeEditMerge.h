@@ -48,7 +48,9 @@ public:
     // One flag per face, indexed by CubeFace.
     using FaceFlags = std::array<uint8_t, CubeFaceCount>;
 
-    // The drop-down lists' entries, "[Unchanged]" first.
+    // The drop-down lists' entries, "[Unchanged]" first; their words are marked for translation
+    // under this context.
+    static constexpr const char* TranslationContext = "t7::CubeEditMerge";
     static std::span<const char* const> LidRotationEntries();
     static std::span<const char* const> BlockTypeEntries();
     static std::span<const char* const> TrafficLightEntries();

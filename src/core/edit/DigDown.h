@@ -3,6 +3,7 @@
 
 #include "core/document/MapEdit.h"
 #include "core/map/CubeBox.h"
+#include "core/text/UiText.h"
 
 #include <optional>
 
@@ -13,7 +14,8 @@ class MapGrid;
 // Dig Down: takes the uppermost block of each column of a selection away.
 class DigDown {
 public:
-    static constexpr const char* NothingToDig = "There is nothing to dig in the selection.";
+    static constexpr const char* NothingToDig =
+        T7_TRANSLATE_NOOP("t7::DigDown", "There is nothing to dig in the selection.");
 
     // In each column of selection (cut to the grid), the uppermost non-empty block within its
     // layers becomes the empty cube (all eight bytes zero). Nothing when every column is empty

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/edit/ViewState.h"
+#include "core/text/UiText.h"
 
 namespace t7 {
 
@@ -23,13 +24,15 @@ public:
     // from below, where every lid is turned away.
     static bool AnythingDrawable(const ViewState& view, double aspect);
 
+    // The messages, marked for translation under this context.
+    static constexpr const char* TranslationContext = "t7::DrawnRegion";
     static constexpr const char* NothingMessage =
-        "Nothing to draw here: press Home to reset the view";
+        T7_TRANSLATE_NOOP("t7::DrawnRegion", "Nothing to draw here: press Home to reset the view");
     // Reset View keeps the camera's place on the map, so it cannot help when that place is off
     // the map.
-    static constexpr const char* OffTheMapMessage =
-        "Nothing to draw here: the camera is off the map; click the Mini Map or use the arrow "
-        "keys to go back";
+    static constexpr const char* OffTheMapMessage = T7_TRANSLATE_NOOP(
+        "t7::DrawnRegion", "Nothing to draw here: the camera is off the map; click the Mini Map "
+                           "or use the arrow keys to go back");
     // The line to show over a view that draws nothing: NothingMessage when Reset View would
     // bring some of the map back, else OffTheMapMessage.
     static const char* NothingMessageFor(const ViewState& view, double aspect);

@@ -28,9 +28,9 @@ void MapProblems::BringUpToDate(const CityMap& map, const CZantStyle& style) {
     m_cubes = CubeBox();
 }
 
-std::string MapProblems::CountText() const {
+UiText MapProblems::CountText() const {
     if (m_checker.Count() == 0)
-        return NoProblems;
+        return T7_TR("t7::MapProblems", "No problems found.");
     return MapChecker::CountText(m_checker.ErrorCount(), m_checker.WarningCount());
 }
 

@@ -5,6 +5,7 @@
 #include "core/document/MapEdit.h"
 #include "core/document/ViewUpdate.h"
 #include "core/map/CubeBox.h"
+#include "core/text/UiText.h"
 
 #include <cstddef>
 #include <optional>
@@ -20,8 +21,8 @@ class CZantStyle;
 // takes the view; and the fix a row offers.
 class MapProblems {
 public:
-    static constexpr const char* FixName = "Fix Problem";
-    static constexpr const char* NoProblems = "No problems found.";
+    // The fix's undo step name, and the text without problems; marked for translation.
+    static constexpr const char* FixName = T7_TRANSLATE_NOOP("t7::EditHistory", "Fix Problem");
 
     // Where a row takes the view: the cube to select (an empty box for an object's row), the
     // column and row to move the view to, and whether to switch to Object Edit Mode.
@@ -43,7 +44,7 @@ public:
     const MapChecker& Checker() const { return m_checker; }
     size_t RowCount() const { return m_checker.Count(); }
     // "N errors, M warnings", or NoProblems.
-    std::string CountText() const;
+    UiText CountText() const;
 
     // Where row (< RowCount()) takes the view on map; nothing for a problem of the whole map.
     std::optional<Jump> JumpFor(size_t row, const CityMap& map) const;

@@ -42,15 +42,16 @@ void PaintGestures::Release() {
     m_stroke.reset();
 }
 
-std::optional<std::string> PaintGestures::Pick(const MapGrid& grid, const CubeHit& face,
-                                               const PaintFaces::HiddenLayers& hidden,
-                                               TileBrush& brush) {
+std::optional<UiText> PaintGestures::Pick(const MapGrid& grid, const CubeHit& face,
+                                          const PaintFaces::HiddenLayers& hidden,
+                                          TileBrush& brush) {
     if (!PaintFaces::CanPaint(grid, face, hidden) ||
         !brush.PickFrom(grid.At(face.x, face.y, face.z), face.face))
         return std::nullopt;
     const bool lid = FaceTile::UsesLidTiles(face.face);
-    return std::string(lid ? "Picked lid tile " : "Picked side tile ") +
-           std::to_string(brush.TileFor(face.face));
+    return (lid ? T7_TR("t7::PaintGestures", "Picked lid tile %1")
+                : T7_TR("t7::PaintGestures", "Picked side tile %1"))
+        .Arg(brush.TileFor(face.face));
 }
 
 } // namespace t7

@@ -6,6 +6,7 @@
 #include "core/edit/PaintFaces.h"
 #include "core/edit/PaintStroke.h"
 #include "core/edit/TileBrush.h"
+#include "core/text/UiText.h"
 
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ class MapGrid;
 // step, "Paint".
 class PaintGestures {
 public:
-    static constexpr const char* StepName = "Paint";
+    static constexpr const char* StepName = T7_TRANSLATE_NOOP("t7::EditHistory", "Paint");
 
     // A left press, over face or over nothing. With line, when face is a lid of the layer of
     // the lid painted last, the run of lids between them is painted and no stroke starts;
@@ -42,9 +43,8 @@ public:
     // The eyedropper: takes face's tile and turn from grid into brush and returns what the
     // status bar says ("Picked lid tile N", "Picked side tile N"); nothing, with brush unchanged,
     // when the face is not drawn or lies in a hidden layer.
-    static std::optional<std::string> Pick(const MapGrid& grid, const CubeHit& face,
-                                           const PaintFaces::HiddenLayers& hidden,
-                                           TileBrush& brush);
+    static std::optional<UiText> Pick(const MapGrid& grid, const CubeHit& face,
+                                      const PaintFaces::HiddenLayers& hidden, TileBrush& brush);
 
 private:
     bool m_pressed = false;

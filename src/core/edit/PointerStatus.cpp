@@ -9,26 +9,35 @@
 
 namespace t7 {
 
-std::string PointerStatus::BlockTypeName(int type) {
+UiText PointerStatus::BlockTypeName(int type) {
     // The Cube Edit list starts with "[Unchanged]"; type n is entry n + 1.
     const auto names = CubeEditMerge::BlockTypeEntries();
     if (type >= 0 && size_t(type) + 1 < names.size())
-        return names[size_t(type) + 1];
-    return "type " + std::to_string(type);
+        return UiText(CubeEditMerge::TranslationContext, names[size_t(type) + 1]);
+    return T7_TR("t7::PointerStatus", "type %1").Arg(type);
 }
 
-std::string PointerStatus::CubeText(int x, int y, int z, const Block& block) {
-    return "x " + std::to_string(x) + ", y " + std::to_string(y) + ", z " + std::to_string(z) +
-           ": " + BlockTypeName(block.BlockType()) + ", lid " + std::to_string(block.lid) +
-           ", slope " + std::to_string(block.Slope());
+UiText PointerStatus::CubeText(int x, int y, int z, const Block& block) {
+    return T7_TR("t7::PointerStatus", "x %1, y %2, z %3: %4, lid %5, slope %6")
+        .Arg(x)
+        .Arg(y)
+        .Arg(z)
+        .Arg(BlockTypeName(block.BlockType()))
+        .Arg(int(block.lid))
+        .Arg(int(block.Slope()));
 }
 
-std::string PointerStatus::ObjectText(int index, const MapObject& object) {
+UiText PointerStatus::ObjectText(int index, const MapObject& object) {
     const ObjectFields fields = ObjectList::FieldsOf(object);
-    return std::string(object.IsCar() ? "Car " : "Object ") + std::to_string(index) + ": type " +
-           std::to_string(fields.type) + " at " + std::to_string(object.x) + ", " +
-           std::to_string(object.y) + ", " + std::to_string(object.z) + ", rotation " +
-           RotationText::Format(fields.rotation);
+    UiText text = object.IsCar()
+                      ? T7_TR("t7::PointerStatus", "Car %1: type %2 at %3, %4, %5, rotation %6")
+                      : T7_TR("t7::PointerStatus", "Object %1: type %2 at %3, %4, %5, rotation %6");
+    return text.Arg(index)
+        .Arg(int(fields.type))
+        .Arg(int(object.x))
+        .Arg(int(object.y))
+        .Arg(int(object.z))
+        .Arg(RotationText::Format(fields.rotation));
 }
 
 } // namespace t7

@@ -47,9 +47,14 @@ TileReplace::Result TileReplace::Run(const MapGrid& grid, uint8_t from, uint8_t 
     return result;
 }
 
-std::string TileReplace::CountText(size_t faces, size_t cubes) {
-    return std::to_string(faces) + (faces == 1 ? " face" : " faces") + " changed in " +
-           std::to_string(cubes) + (cubes == 1 ? " cube" : " cubes");
+UiText TileReplace::CountText(size_t faces, size_t cubes) {
+    UiText faceCount = faces == 1 ? T7_TR("t7::TileReplace", "1 face")
+                                  : T7_TR("t7::TileReplace", "%1 faces").Arg(faces);
+    UiText cubeCount = cubes == 1 ? T7_TR("t7::TileReplace", "1 cube")
+                                  : T7_TR("t7::TileReplace", "%1 cubes").Arg(cubes);
+    return T7_TR("t7::TileReplace", "%1 changed in %2")
+        .Arg(std::move(faceCount))
+        .Arg(std::move(cubeCount));
 }
 
 } // namespace t7

@@ -4,6 +4,7 @@
 #include "core/document/MapEdit.h"
 #include "core/edit/TileSearch.h"
 #include "core/map/CubeBox.h"
+#include "core/text/UiText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -29,7 +30,7 @@ public:
                       const CubeBox& box);
 
     // "N faces changed in M cubes", in the singular for one.
-    static std::string CountText(size_t faces, size_t cubes);
+    static UiText CountText(size_t faces, size_t cubes);
 };
 
 } // namespace t7

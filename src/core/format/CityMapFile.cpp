@@ -7,6 +7,7 @@
 #include "core/format/MapReader.h"
 #include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
+#include "core/text/UiText.h"
 
 #include <new>
 #include <vector>
@@ -42,7 +43,7 @@ CityMap::SaveOutcome CityMap::WriteCompressed(const std::string& path,
         CompressedLayout layout;
         if (!layout.Build(grid, progress))
             return SaveOutcome::Cancelled;
-        progress.SetMessageLine("Writing to disk!");
+        progress.SetMessageLine(T7_TRANSLATE_NOOP("t7::ProgressSink", "Writing to disk!"));
         std::vector<uint8_t> bytes;
         if (!MapFileWriter::CompressedBytes(*this, layout, CarModelsForWriting(carModels), bytes,
                                             reason) ||

@@ -3,6 +3,7 @@
 
 #include "core/map/MapGrid.h"
 #include "core/map/ProgressSink.h"
+#include "core/text/UiText.h"
 
 #include <limits>
 #include <utility>
@@ -120,7 +121,7 @@ bool CompressedLayout::Build(const MapGrid& grid, ProgressSink& progress) {
     m_recordStart.clear();
     m_columnOffsets.assign(size_t(MapGrid::Width) * MapGrid::Height, 0);
 
-    progress.SetMessageLine("Creating unique blocks...");
+    progress.SetMessageLine(T7_TRANSLATE_NOOP("t7::ProgressSink", "Creating unique blocks..."));
     BlockNumbering numbering;
     const Block* cubes = grid.Data();
     for (int y = 0; y < MapGrid::Height; ++y) {
@@ -141,7 +142,7 @@ bool CompressedLayout::Build(const MapGrid& grid, ProgressSink& progress) {
             zeroIndex = uint32_t(i);
     }
 
-    progress.SetMessageLine("Folding identical columns...");
+    progress.SetMessageLine(T7_TRANSLATE_NOOP("t7::ProgressSink", "Folding identical columns..."));
     FirstIndexTable recordTable;
     for (int y = 0; y < MapGrid::Height; ++y) {
         if (CancelledAtRow(progress, y))

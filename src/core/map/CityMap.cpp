@@ -49,13 +49,13 @@ size_t CityMap::BindCars(std::span<const uint8_t> modelNumbers) {
     return unbound;
 }
 
-std::string CityMap::UnboundCarsMessage(size_t count) {
+UiText CityMap::UnboundCarsMessage(size_t count) {
     if (count == 1)
-        return "1 car uses a car model that this style does not have; it is kept unchanged but not "
-               "drawn.";
-    return std::to_string(count) +
-           " cars use car models that this style does not have; they are kept unchanged but not "
-           "drawn.";
+        return T7_TR("t7::CityMap", "1 car uses a car model that this style does not have; it is "
+                                    "kept unchanged but not drawn.");
+    return T7_TR("t7::CityMap", "%1 cars use car models that this style does not have; they are "
+                                "kept unchanged but not drawn.")
+        .Arg(count);
 }
 
 std::vector<uint8_t> CityMap::CarModelsForWriting(std::span<const uint8_t> styleModels) const {

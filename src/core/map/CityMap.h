@@ -3,6 +3,7 @@
 
 #include "core/map/MapGrid.h"
 #include "core/map/MapObject.h"
+#include "core/text/UiText.h"
 
 #include <array>
 #include <cstdint>
@@ -54,7 +55,7 @@ public:
     // back unchanged. Returns how many cars use models the style lacks.
     size_t BindCars(std::span<const uint8_t> modelNumbers);
     // What to tell the user after BindCars returned count (> 0).
-    static std::string UnboundCarsMessage(size_t count);
+    static UiText UnboundCarsMessage(size_t count);
     // The car model of each index the writers turn back into model numbers: the style's first
     // 256 models, then the unbound ones.
     std::vector<uint8_t> CarModelsForWriting(std::span<const uint8_t> styleModels) const;

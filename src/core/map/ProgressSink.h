@@ -9,6 +9,10 @@ namespace t7 {
 class ProgressSink {
 public:
     virtual ~ProgressSink() = default;
+    // The message lines are English texts marked for translation under this context; a window
+    // shows them translated.
+    static constexpr const char* TranslationContext = "t7::ProgressSink";
+
     // Shows what is being done now.
     virtual void SetMessageLine(const std::string& text) = 0;
     // Steps the bar once; returns the position before the step.

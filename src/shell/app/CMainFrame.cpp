@@ -41,7 +41,7 @@ namespace {
 
 const char* const DockStateKey = "Toolbars/State";
 const char* const GeometryKey = "MainWindow/Geometry";
-const char* const IdleMessage = "Ready";
+const char* const IdleMessage = QT_TRANSLATE_NOOP("t7::CMainFrame", "Ready");
 // How long a passing message, such as the tile the eyedropper picked, stays on the status bar.
 constexpr int StatusMessageMs = 5000;
 
@@ -90,23 +90,28 @@ bool OnSomeScreen(const QRect& rect) {
                        [&](const QScreen* screen) { return screen->geometry().intersects(rect); });
 }
 
-const char* const ViewWhatsThis =
+// Marked for translation; CMainFrame's tr() shows them in the user's language.
+const char* const ViewWhatsThis = QT_TRANSLATE_NOOP(
+    "t7::CMainFrame",
     "<b>Map view</b><br>The city drawn in 3D. Left-drag to select a box of cubes; right-click a "
     "face to change its texture. Arrow keys scroll, keypad + and - move towards or away from "
     "the ground. In Object Edit Mode, drag objects and cars, and right-click for more commands. "
     "In Paint Mode, click or drag over faces to paint the current tiles onto them, Shift-click "
     "a lid for the straight run of lids from the last one painted, and right-click a face to "
-    "take its tile.";
-const char* const MainToolBarWhatsThis =
+    "take its tile.");
+const char* const MainToolBarWhatsThis = QT_TRANSLATE_NOOP(
+    "t7::CMainFrame",
     "<b>Toolbar</b><br>File commands, copy and paste, undo and redo, the display of objects, the "
-    "edit modes, the tool windows (Mini-Map, Cube Editor, Selector, Tiles), printing and help.";
-const char* const MiscToolBarWhatsThis =
+    "edit modes, the tool windows (Mini-Map, Cube Editor, Selector, Tiles), printing and help.");
+const char* const MiscToolBarWhatsThis = QT_TRANSLATE_NOOP(
+    "t7::CMainFrame",
     "<b>Misc toolbar</b><br>Scrolling, moving towards and away from the ground, drawing more or "
     "fewer cubes, turning the viewpoint about the Z, X and Y axes, resetting the view, and "
-    "moving, raising and lowering the selection one cube at a time.";
-const char* const StatusBarWhatsThis =
+    "moving, raising and lowering the selection one cube at a time.");
+const char* const StatusBarWhatsThis = QT_TRANSLATE_NOOP(
+    "t7::CMainFrame",
     "<b>Status bar</b><br>Describes the command under the pointer. On the right: CAP, NUM and "
-    "SCRL show whether Caps Lock, Num Lock and Scroll Lock are on.";
+    "SCRL show whether Caps Lock, Num Lock and Scroll Lock are on.");
 
 } // namespace
 
@@ -120,7 +125,7 @@ CMainFrame::CMainFrame(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
     CreateStatusBar();
 
     m_view = new CT7WinView(doc, commands, this);
-    m_view->setWhatsThis(QString::fromLatin1(ViewWhatsThis));
+    m_view->setWhatsThis(tr(ViewWhatsThis));
     setCentralWidget(m_view);
     m_tools = std::make_unique<ToolWindows>(doc, *m_view, commands, *this);
     // What lies under the pointer, in a pane of its own before the lock indicators.
@@ -194,18 +199,18 @@ void CMainFrame::CreateMenus() {
         return menu;
     };
 
-    m_fileMenu = addMenu(nullptr, QStringLiteral("&File"), "FileMenu");
+    m_fileMenu = addMenu(nullptr, tr("&File"), "FileMenu");
     add(m_fileMenu, {C::FileNew, C::FileOpen, C::FileSave, C::FileSaveAs, C::FileExport});
     m_fileMenu->addSeparator();
     add(m_fileMenu, {C::FilePrint, C::FilePrintPreview, C::FilePrintSetup});
     m_fileMenu->addSeparator();
-    m_recentPlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
+    m_recentPlaceholder = m_fileMenu->addAction(tr("Recent File"));
     m_recentPlaceholder->setObjectName(QStringLiteral("RecentFilePlaceholder"));
     m_recentPlaceholder->setEnabled(false);
     for (int i = 0; i < MaxRecentFiles; ++i) {
         QAction* action = m_fileMenu->addAction(QString());
         action->setObjectName(QStringLiteral("RecentFile%1").arg(i + 1));
-        action->setStatusTip(QStringLiteral("Open this document"));
+        action->setStatusTip(tr("Open this document"));
         action->setVisible(false);
         connect(action, &QAction::triggered, this, [this, i] {
             m_doc.Document().OpenRecentFile(i);
@@ -216,7 +221,7 @@ void CMainFrame::CreateMenus() {
     m_fileMenu->addSeparator();
     add(m_fileMenu, {C::FileExit});
 
-    QMenu* edit = addMenu(nullptr, QStringLiteral("&Edit"), "EditMenu");
+    QMenu* edit = addMenu(nullptr, tr("&Edit"), "EditMenu");
     add(edit, {C::EditUndo, C::EditRedo});
     edit->addSeparator();
     add(edit, {C::EditCut, C::EditCopy, C::EditPaste});
@@ -225,23 +230,23 @@ void CMainFrame::CreateMenus() {
     edit->addSeparator();
     add(edit, {C::EditBuildUp, C::EditDigDown});
 
-    QMenu* tools = addMenu(nullptr, QStringLiteral("&Tools"), "ToolsMenu");
+    QMenu* tools = addMenu(nullptr, tr("&Tools"), "ToolsMenu");
     add(tools, {C::ToolsAutoSlope, C::ToolsGovernmentBuildings});
     tools->addSeparator();
     add(tools, {C::ToolsCheckMap});
     tools->addSeparator();
     add(tools, {C::PaintEditMode});
 
-    QMenu* view = addMenu(nullptr, QStringLiteral("&View"), "ViewMenu");
+    QMenu* view = addMenu(nullptr, tr("&View"), "ViewMenu");
     add(view, {C::ViewToolbar, C::ViewMiscToolbar, C::ViewStatusBar, C::ViewMiniMap,
                C::ViewCubeEditor, C::ViewSelector, C::ViewTiles});
     view->addSeparator();
     add(view, {C::ViewTintSelection});
-    QMenu* map = addMenu(view, QStringLiteral("&Map"), "MapMenu");
+    QMenu* map = addMenu(view, tr("&Map"), "MapMenu");
     add(map, {C::Layer5, C::Layer4, C::Layer3, C::Layer2, C::Layer1, C::Layer0, C::ShowAllLayers});
 
     // Every command otherwise only on a toolbar, with its key.
-    QMenu* navigate = addMenu(nullptr, QStringLiteral("&Navigate"), "NavigateMenu");
+    QMenu* navigate = addMenu(nullptr, tr("&Navigate"), "NavigateMenu");
     add(navigate, {C::ScrollUp, C::ScrollDown, C::ScrollLeft, C::ScrollRight});
     navigate->addSeparator();
     add(navigate, {C::MoveDown, C::MoveUp, C::DrawMoreCubes, C::DrawFewerCubes});
@@ -257,7 +262,7 @@ void CMainFrame::CreateMenus() {
     navigate->addSeparator();
     add(navigate, {C::NextPane, C::PrevPane});
 
-    QMenu* help = addMenu(nullptr, QStringLiteral("&Help"), "HelpMenu");
+    QMenu* help = addMenu(nullptr, tr("&Help"), "HelpMenu");
     add(help, {C::HelpTopics});
     help->addSeparator();
     add(help, {C::AppAbout});
@@ -266,9 +271,9 @@ void CMainFrame::CreateMenus() {
 void CMainFrame::CreateToolBars() {
     using C = CommandId;
     // Each group is separated from the next by a separator.
-    auto make = [this](const char* name,
+    auto make = [this](const char* name, const QString& title,
                        std::initializer_list<std::initializer_list<CommandId>> groups) {
-        auto* bar = new QToolBar(QString::fromLatin1(name), this);
+        auto* bar = new QToolBar(title, this);
         bar->setObjectName(QString::fromLatin1(name));
         bar->setMovable(true);
         bar->setFloatable(true);
@@ -286,22 +291,23 @@ void CMainFrame::CreateToolBars() {
     };
 
     m_mainToolBar = make(
-        "Toolbar",
+        "Toolbar", tr("Toolbar"),
         {{C::FileNew, C::FileOpen, C::FileSave},
          {C::EditCut, C::EditCopy, C::EditPaste, C::EditUndo, C::EditRedo},
          {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::PaintEditMode, C::RouteEditMode},
          {C::ViewMiniMap, C::ViewCubeEditor, C::ViewSelector, C::ViewTiles},
          {C::FilePrint, C::AppAbout, C::HelpContext}});
-    m_mainToolBar->setWhatsThis(QString::fromLatin1(MainToolBarWhatsThis));
-    m_miscToolBar = make(
-        "Misc", {{C::ScrollUp, C::ScrollDown},
-                 {C::ScrollLeft, C::ScrollRight},
-                 {C::MoveDown, C::MoveUp},
-                 {C::DrawMoreCubes, C::DrawFewerCubes, C::RotateZPlus, C::RotateZMinus,
-                  C::RotateXPlus, C::RotateXMinus, C::RotateYPlus, C::RotateYMinus, C::ResetView},
-                 {C::SelectionUp, C::SelectionDown, C::SelectionLeft, C::SelectionRight,
-                  C::RaiseSelection, C::LowerSelection}});
-    m_miscToolBar->setWhatsThis(QString::fromLatin1(MiscToolBarWhatsThis));
+    m_mainToolBar->setWhatsThis(tr(MainToolBarWhatsThis));
+    m_miscToolBar =
+        make("Misc", tr("Misc"),
+             {{C::ScrollUp, C::ScrollDown},
+              {C::ScrollLeft, C::ScrollRight},
+              {C::MoveDown, C::MoveUp},
+              {C::DrawMoreCubes, C::DrawFewerCubes, C::RotateZPlus, C::RotateZMinus, C::RotateXPlus,
+               C::RotateXMinus, C::RotateYPlus, C::RotateYMinus, C::ResetView},
+              {C::SelectionUp, C::SelectionDown, C::SelectionLeft, C::SelectionRight,
+               C::RaiseSelection, C::LowerSelection}});
+    m_miscToolBar->setWhatsThis(tr(MiscToolBarWhatsThis));
 
     addToolBar(Qt::TopToolBarArea, m_mainToolBar);
     addToolBarBreak(Qt::TopToolBarArea);
@@ -311,15 +317,19 @@ void CMainFrame::CreateToolBars() {
 void CMainFrame::CreateStatusBar() {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
-    bar->setWhatsThis(QString::fromLatin1(StatusBarWhatsThis));
+    bar->setWhatsThis(tr(StatusBarWhatsThis));
     const char* const names[] = {"CAP", "NUM", "SCRL"};
+    const QString shown[] = {tr("CAP"), tr("NUM"), tr("SCRL")};
+    int width = 0;
+    for (const QString& text : shown)
+        width = std::max(width, bar->fontMetrics().horizontalAdvance(text));
     for (size_t i = 0; i < m_lockIndicators.size(); ++i) {
-        auto* label = new QLabel(QString::fromLatin1(names[i]), bar);
+        auto* label = new QLabel(shown[i], bar);
         label->setObjectName(QStringLiteral("Indicator%1").arg(QString::fromLatin1(names[i])));
         label->setAlignment(Qt::AlignCenter);
         label->setFrameShape(QFrame::Panel);
         label->setFrameShadow(QFrame::Sunken);
-        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
+        label->setMinimumWidth(width + 12);
         bar->addPermanentWidget(label);
         m_lockIndicators[i] = label;
     }
@@ -331,7 +341,7 @@ void CMainFrame::CreateStatusBar() {
 }
 
 QString CMainFrame::IdleText() const {
-    return m_standingMessage.isEmpty() ? QString::fromLatin1(IdleMessage) : m_standingMessage;
+    return m_standingMessage.isEmpty() ? tr(IdleMessage) : m_standingMessage;
 }
 
 void CMainFrame::SetStandingMessage(const QString& text) {

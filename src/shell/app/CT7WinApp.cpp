@@ -8,6 +8,7 @@
 #include "shell/base/CommandCatalog.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
+#include "shell/base/Translations.h"
 #include "shell/dialogs/CAboutDlg.h"
 #include "shell/dialogs/CSplashWnd.h"
 #include "shell/dialogs/QtDocumentUi.h"
@@ -15,6 +16,7 @@
 #include "shell/document/RecoveryKeeper.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QOpenGLContext>
 #include <QSettings>
 #include <QSurfaceFormat>
@@ -69,6 +71,9 @@ CT7WinApp::CT7WinApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {
     QCoreApplication::setApplicationVersion(QString::fromLatin1(VersionText));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("T7Win"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.tarnwell.T7Win"));
+    // Before any window is made, so that every text is made in the user's language.
+    m_translations = std::make_unique<Translations>(*QCoreApplication::instance());
+    m_translations->Install(QLocale().uiLanguages());
     CommandCatalog::LoadResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/t7win.svg")));
     g_instance = this;
@@ -81,6 +86,7 @@ CT7WinApp::~CT7WinApp() {
     m_recovery.reset();
     m_doc.reset();
     m_commands.reset();
+    m_translations.reset();
     g_instance = nullptr;
 }
 

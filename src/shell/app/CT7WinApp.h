@@ -19,6 +19,7 @@ class CMainFrame;
 class CT7WinDoc;
 class CommandTable;
 class RecoveryKeeper;
+class Translations;
 
 // The application object: starts the editor from its command line and settings, joins the
 // document, frame and view, filters input through the splash screen and saves the game folder
@@ -74,6 +75,9 @@ public:
     CMainFrame* MainFrame() const { return m_frame.get(); }
     CT7WinDoc* Document() const { return m_doc.get(); }
     CommandTable* Commands() const { return m_commands.get(); }
+    // The interface's translations, installed for the user's languages when the object is made;
+    // a test may install others before InitInstance.
+    Translations& UiTranslations() const { return *m_translations; }
     // The keeper of this editor's recovery copy; null until InitInstance.
     RecoveryKeeper* Recovery() const { return m_recovery.get(); }
 
@@ -90,6 +94,7 @@ private:
     void OnAbout();
 
     std::unique_ptr<QApplication> m_ownApplication;
+    std::unique_ptr<Translations> m_translations;
     QString m_mapClipboardFormat;
     QString m_objectClipboardFormat;
     QString m_zantPath;

@@ -23,6 +23,7 @@ public:
                                            const std::string& initialPath) override;
     std::optional<std::string> AskSavePath(const std::string& filter,
                                            const std::string& initialPath) override;
+    std::string Shown(const UiText& text) const override { return m_inner.Shown(text); }
     void Beep() override;
     void ShowMessage(const std::string& text, Icon icon) override;
     bool AskYesNo(const std::string& text) override;

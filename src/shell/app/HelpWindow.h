@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QTextBrowser;
@@ -19,6 +20,9 @@ public:
     ~HelpWindow() override;
 
     QTextBrowser* Browser() const { return m_browser; }
+
+    // A help page with its section titles, contents heading and title in the user's language.
+    static QString TranslatedTitles(QString html);
 
 private:
     QTextBrowser* m_browser = nullptr;

@@ -3,6 +3,8 @@
 
 #include "core/document/CommandIds.h"
 
+#include <QString>
+
 namespace t7 {
 
 class CommandTable;
@@ -12,7 +14,8 @@ class CommandCatalog {
 public:
     struct Entry {
         CommandId id;
-        const char* name;      // the action's objectName
+        const char* name; // the action's objectName
+        // The texts, marked for translation: Translated gives them in the user's language.
         const char* text;      // menu text with its mnemonic, no shortcut
         const char* shortcuts; // "; "-separated portable key texts, the first one shown; or ""
         const char* prompt;    // status-bar prompt
@@ -21,7 +24,12 @@ public:
         const char* icon;      // our own picture in the resources, or nullptr
     };
 
+    // The texts of the entries are marked for translation under this context.
+    static constexpr const char* TranslationContext = "t7::CommandCatalog";
+
     static const Entry& Of(CommandId id);
+    // An entry's text, prompt or tooltip in the user's language.
+    static QString Translated(const char* text);
 
     // Registers the frame's resources (icons, help pages, the application icon); safe to repeat.
     static void LoadResources();

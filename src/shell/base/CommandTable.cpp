@@ -61,7 +61,7 @@ QString CommandTable::Prompt(CommandId id) const {
 }
 
 QString CommandTable::ToolTip(CommandId id) const {
-    return QString::fromUtf8(CommandCatalog::Of(id).toolTip);
+    return CommandCatalog::Translated(CommandCatalog::Of(id).toolTip);
 }
 
 } // namespace t7

@@ -12,6 +12,7 @@
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QLineEdit>
@@ -47,9 +48,10 @@ Check FromQt(Qt::CheckState s) {
     }
 }
 
+// The lists' words ("[Unchanged]", the block types) in the user's language; numbers stay.
 void Fill(QComboBox* box, std::span<const char* const> entries) {
     for (const char* entry : entries)
-        box->addItem(QString::fromUtf8(entry));
+        box->addItem(QCoreApplication::translate(CubeEditMerge::TranslationContext, entry));
 }
 
 // The wait cursor for as long as it lives.
@@ -82,7 +84,7 @@ CCubeEditDlg::CCubeEditDlg(CT7WinDoc& doc, QWidget* owner)
                   ToolWindowPlacement::FirstPlace::TopLeft) {
     m_c->ui.setupUi(this);
     setObjectName(QStringLiteral("CubeEdit"));
-    setWindowTitle(QStringLiteral("Cube Edit"));
+    setWindowTitle(tr("Cube Edit"));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     Fill(m_c->ui.lidRotation, CubeEditMerge::LidRotationEntries());
@@ -137,7 +139,8 @@ void CCubeEditDlg::Apply() {
     // The edit's update refreshes this window; when nobody was told (the edit did not fit), it
     // still shows the map as it is.
     const uint64_t refreshes = m_refreshes;
-    m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_doc.selection.Get()), "Cube Edit");
+    m_doc.Document().Apply(m_merge.Edit(m_doc.map.grid, m_doc.selection.Get()),
+                           QT_TRANSLATE_NOOP("t7::EditHistory", "Cube Edit"));
     if (m_refreshes == refreshes)
         Refresh();
 }
@@ -172,14 +175,13 @@ void CCubeEditDlg::AddFaceStrip() {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setIconSize(QSize(FaceIconSide, FaceIconSide));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        button->setToolTip(QStringLiteral("Choose the %1 tile")
-                               .arg(QString::fromLatin1(FaceName(face)).toLower()));
+        button->setToolTip(tr(FaceTip(face)));
         connect(button, &QToolButton::clicked, this,
                 [this, face] { m_preview->ChooseTexture(face); });
         strip->addWidget(button);
         m_c->faces[size_t(face)] = button;
     }
-    m_c->allSides = new QPushButton(QStringLiteral("All Sides..."), this);
+    m_c->allSides = new QPushButton(tr("All Sides..."), this);
     m_c->allSides->setObjectName(QStringLiteral("allSides"));
     m_c->allSides->setAutoDefault(false);
     m_c->allSides->setProperty(ToolWindowMnemonics::WithoutMnemonic, true);
@@ -194,21 +196,37 @@ void CCubeEditDlg::AddFaceStrip() {
 const char* CCubeEditDlg::FaceName(CubeFace face) {
     switch (face) {
     case CubeFace::Lid:
-        return "Lid";
+        return QT_TR_NOOP("Lid");
     case CubeFace::TopSide:
-        return "Top";
+        return QT_TR_NOOP("Top");
     case CubeFace::BottomSide:
-        return "Bottom";
+        return QT_TR_NOOP("Bottom");
     case CubeFace::LeftSide:
-        return "Left";
+        return QT_TR_NOOP("Left");
     case CubeFace::RightSide:
-        return "Right";
+        return QT_TR_NOOP("Right");
+    }
+    return "";
+}
+
+const char* CCubeEditDlg::FaceTip(CubeFace face) {
+    switch (face) {
+    case CubeFace::Lid:
+        return QT_TR_NOOP("Choose the lid tile");
+    case CubeFace::TopSide:
+        return QT_TR_NOOP("Choose the top tile");
+    case CubeFace::BottomSide:
+        return QT_TR_NOOP("Choose the bottom tile");
+    case CubeFace::LeftSide:
+        return QT_TR_NOOP("Choose the left tile");
+    case CubeFace::RightSide:
+        return QT_TR_NOOP("Choose the right tile");
     }
     return "";
 }
 
 QString CCubeEditDlg::FaceText(CubeFace face, const Block& block, bool mixed) {
-    return QString::fromLatin1(FaceName(face)) + QLatin1Char('\n') +
+    return tr(FaceName(face)) + QLatin1Char('\n') +
            (mixed ? QStringLiteral("[--]") : QString::number(FaceTile::Tile(block, face)));
 }
 

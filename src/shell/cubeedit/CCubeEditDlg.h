@@ -39,8 +39,11 @@ public:
 
     // The side of the tile pictures on the face strip's buttons.
     static constexpr int FaceIconSide = 24;
-    // The name of face on its button: "Lid", "Top", "Bottom", "Left", "Right".
+    // The name of face on its button, marked for translation: "Lid", "Top", "Bottom", "Left",
+    // "Right".
     static const char* FaceName(CubeFace face);
+    // The tool tip of face's button, marked for translation.
+    static const char* FaceTip(CubeFace face);
     // A face button's text: its name over the face's tile number in block, or "[--]" when the
     // tile differs across the selection.
     static QString FaceText(CubeFace face, const Block& block, bool mixed);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/cubeedit/MultipleTexturesPicture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -61,9 +62,9 @@ CDibImage24 MultipleTexturesPicture::Build() {
         p.setPen(Qt::black);
         const int lineHeight = (BandBottom - BandTop + 1) / 2;
         p.drawText(QRect(0, BandTop, Size, lineHeight), Qt::AlignCenter,
-                   QStringLiteral("Multiple"));
+                   QCoreApplication::translate("t7::MultipleTexturesPicture", "Multiple"));
         p.drawText(QRect(0, BandTop + lineHeight, Size, lineHeight), Qt::AlignCenter,
-                   QStringLiteral("Textures"));
+                   QCoreApplication::translate("t7::MultipleTexturesPicture", "Textures"));
     }
 
     CDibImage24 image(Size, Size);

@@ -7,6 +7,7 @@
 #include "ui_CInfoDlg.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QSettings>
 #include <QStyle>
@@ -50,15 +51,12 @@ void CInfoDlg::ShowInformation(int textId, QWidget* parent) {
 
 void CInfoDlg::ShowText(int textId, const char* text, QWidget* parent) {
     if (!text) {
-        InternalError(QStringLiteral("Internal Error: Could not load resource, id %1").arg(textId),
-                      parent);
+        InternalError(tr("Internal Error: Could not load resource, id %1").arg(textId), parent);
         return;
     }
     const auto parts = InfoTexts::Split(text);
     if (!parts) {
-        InternalError(
-            QStringLiteral("Internal Error: String resource id:%1 is corrupt.").arg(textId),
-            parent);
+        InternalError(tr("Internal Error: String resource id:%1 is corrupt.").arg(textId), parent);
         return;
     }
 
@@ -70,7 +68,8 @@ void CInfoDlg::ShowText(int textId, const char* text, QWidget* parent) {
             return;
     }
 
-    CInfoDlg dialog(QString::fromStdString(parts->body), parent);
+    CInfoDlg dialog(QCoreApplication::translate(InfoTexts::TranslationContext, parts->body.c_str()),
+                    parent);
     if (dialog.exec() == QDialog::Accepted && dialog.DontShowAgain())
         AppSettings::Open()->setValue(key, QString::fromLatin1(InfoTexts::SuppressValue));
 }

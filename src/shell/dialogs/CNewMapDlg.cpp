@@ -70,16 +70,16 @@ void CNewMapDlg::accept() {
     const int newBlocks = m_c->ui.blocks->currentIndex();
     int newFloor = 0;
     if (!ParseInteger(m_c->ui.floorLevel->text(), newFloor)) {
-        RejectField(m_c->ui.floorLevel, QStringLiteral("Please enter an integer."));
+        RejectField(m_c->ui.floorLevel, tr("Please enter an integer."));
         return;
     }
     if (newFloor < 1 || newFloor > 5) {
-        RejectField(m_c->ui.floorLevel, QStringLiteral("Please enter an integer between 1 and 5."));
+        RejectField(m_c->ui.floorLevel, tr("Please enter an integer between 1 and 5."));
         return;
     }
     int newTile = 0;
     if (!ParseInteger(m_c->ui.tile->text(), newTile)) {
-        RejectField(m_c->ui.tile, QStringLiteral("Please enter an integer."));
+        RejectField(m_c->ui.tile, tr("Please enter an integer."));
         return;
     }
     blocks = newBlocks;

@@ -209,7 +209,7 @@ void CTextureListBox::Select(int index) {
 }
 
 QString CTextureListBox::TileText(int index) {
-    return QStringLiteral("Tile %1").arg(index);
+    return tr("Tile %1").arg(index);
 }
 
 QImage CTextureListBox::ToQImage(const CDibImage32& image) {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -109,7 +110,7 @@ void CWorkingDialog::Pump() {
 }
 
 void CWorkingDialog::SetMessageLine(const std::string& text) {
-    m_message->setText(QString::fromStdString(text));
+    m_message->setText(QCoreApplication::translate(ProgressSink::TranslationContext, text.c_str()));
 }
 
 int CWorkingDialog::Advance() {

@@ -119,7 +119,7 @@ void ObjectDlgBase::Step(int delta) {
 void ObjectDlgBase::ShowType() {
     if (keptModel >= 0 && m_type == values.type && m_type >= TypeCount()) {
         m_c.typeNumber->setText(
-            QStringLiteral("Model %1 is not in this style; it is kept unchanged.").arg(keptModel));
+            tr("Model %1 is not in this style; it is kept unchanged.").arg(keptModel));
         m_c.picture->setPixmap(QPixmap());
         return;
     }

@@ -42,11 +42,9 @@ public:
     // up to one half) fully transparent, the rest opaque.
     static QImage SpriteImage(const CDibImage32& image);
 
-    static QString IntegerMessage() { return QStringLiteral("Please enter an integer."); }
-    static QString NumberMessage() { return QStringLiteral("Please enter a number."); }
-    static QString RotationMessage() {
-        return QStringLiteral("Please enter a number between 0 and 360.");
-    }
+    static QString IntegerMessage() { return tr("Please enter an integer."); }
+    static QString NumberMessage() { return tr("Please enter a number."); }
+    static QString RotationMessage() { return tr("Please enter a number between 0 and 360."); }
 
 protected:
     struct Controls {

@@ -2,6 +2,7 @@
 #include "shell/dialogs/QtDocumentUi.h"
 
 #include "shell/base/PathText.h"
+#include "shell/base/Translations.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
 #include "shell/dialogs/CExportDlg.h"
 #include "shell/dialogs/CInfoDlg.h"
@@ -151,8 +152,8 @@ QStringList QtDocumentUi::DialogFilters(const std::string& pairs) {
             if (pattern == QLatin1String("*.*"))
                 pattern = QStringLiteral("*");
         }
-        filters << name.trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
-                       QLatin1Char(')');
+        name = QCoreApplication::translate("t7::FileFilters", name.trimmed().toUtf8().constData());
+        filters << name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
     }
     return filters;
 }
@@ -161,7 +162,7 @@ std::optional<std::string> QtDocumentUi::AskOpenPath(const std::string& filter,
                                                      const std::string& defaultSuffix,
                                                      const std::string& initialPath) {
     ModalScope modal(*this);
-    QFileDialog dialog(Owner(), QStringLiteral("Open"));
+    QFileDialog dialog(Owner(), tr("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // Not ExistingFile: the dialog would look for a name that is not valid text by the stand-ins
     // it shows, find nothing and refuse it. A name of no file fails in the open instead.
@@ -175,7 +176,7 @@ std::optional<std::string> QtDocumentUi::AskOpenPath(const std::string& filter,
 std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
                                                      const std::string& initialPath) {
     ModalScope modal(*this);
-    QFileDialog dialog(Owner(), QStringLiteral("Save As"));
+    QFileDialog dialog(Owner(), tr("Save As"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilters(DialogFilters(filter));
@@ -189,7 +190,7 @@ std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
         !std::filesystem::exists(*chosen, error))
         return chosen;
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(BoxTitle),
-                    QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                    tr("%1 already exists.\nDo you want to replace it?")
                         .arg(QFileInfo(PathText::ToQt(*chosen)).fileName()),
                     QMessageBox::Yes | QMessageBox::No, Owner());
     box.setDefaultButton(QMessageBox::No);
@@ -198,6 +199,10 @@ std::optional<std::string> QtDocumentUi::AskSavePath(const std::string& filter,
 
 void QtDocumentUi::Beep() {
     QApplication::beep();
+}
+
+std::string QtDocumentUi::Shown(const UiText& text) const {
+    return Translated(text).toStdString();
 }
 
 void QtDocumentUi::ShowMessage(const std::string& text, Icon icon) {
@@ -248,8 +253,8 @@ DocumentUi::ChangedFileAnswer QtDocumentUi::AskOverwriteChanged(const std::strin
     ModalScope modal(*this);
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(BoxTitle),
                     QString::fromStdString(text), QMessageBox::NoButton, Owner());
-    QPushButton* overwrite = box.addButton(QStringLiteral("&Overwrite"), QMessageBox::AcceptRole);
-    QPushButton* saveAs = box.addButton(QStringLiteral("Save &As..."), QMessageBox::ActionRole);
+    QPushButton* overwrite = box.addButton(tr("&Overwrite"), QMessageBox::AcceptRole);
+    QPushButton* saveAs = box.addButton(tr("Save &As..."), QMessageBox::ActionRole);
     QPushButton* cancel = box.addButton(QMessageBox::Cancel);
     overwrite->setObjectName(QStringLiteral("overwrite"));
     saveAs->setObjectName(QStringLiteral("saveAs"));
@@ -269,8 +274,8 @@ bool QtDocumentUi::AskReload(const std::string& text) {
     ModalScope modal(*this);
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
                     QString::fromStdString(text), QMessageBox::NoButton, Owner());
-    QPushButton* reload = box.addButton(QStringLiteral("&Reload"), QMessageBox::AcceptRole);
-    QPushButton* keep = box.addButton(QStringLiteral("&Keep Mine"), QMessageBox::RejectRole);
+    QPushButton* reload = box.addButton(tr("&Reload"), QMessageBox::AcceptRole);
+    QPushButton* keep = box.addButton(tr("&Keep Mine"), QMessageBox::RejectRole);
     reload->setObjectName(QStringLiteral("reload"));
     keep->setObjectName(QStringLiteral("keepMine"));
     box.setDefaultButton(keep);
@@ -283,9 +288,9 @@ WindowUi::RecoverAnswer QtDocumentUi::AskRecover(const std::string& text) {
     ModalScope modal(*this);
     QMessageBox box(QMessageBox::Question, QString::fromLatin1(BoxTitle),
                     QString::fromStdString(text), QMessageBox::NoButton, Owner());
-    QPushButton* recover = box.addButton(QStringLiteral("&Recover"), QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* later = box.addButton(QStringLiteral("&Later"), QMessageBox::RejectRole);
+    QPushButton* recover = box.addButton(tr("&Recover"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(tr("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* later = box.addButton(tr("&Later"), QMessageBox::RejectRole);
     recover->setObjectName(QStringLiteral("recover"));
     discard->setObjectName(QStringLiteral("discard"));
     later->setObjectName(QStringLiteral("later"));

@@ -3,6 +3,7 @@
 
 #include "shell/dialogs/WindowUi.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -18,13 +19,16 @@ namespace t7 {
 // information texts, the object menu, the print dialogs with their printer, the questions about
 // files changed by another program and the recovery question.
 class QtDocumentUi : public WindowUi {
+    Q_DECLARE_TR_FUNCTIONS(t7::QtDocumentUi)
+
 public:
     // owner: returns the window the dialogs belong to (may return null).
     explicit QtDocumentUi(std::function<QWidget*()> owner);
     ~QtDocumentUi() override;
 
     // Qt name filters from "description|pattern|...||" pairs: the description keeps its text
-    // before any parenthesis and gets the patterns (";" lists become spaces, "*.*" becomes "*").
+    // before any parenthesis, translated under the context "t7::FileFilters", and gets the
+    // patterns (";" lists become spaces, "*.*" becomes "*").
     static QStringList DialogFilters(const std::string& pairs);
 
     std::optional<std::string> AskOpenPath(const std::string& filter,
@@ -32,6 +36,8 @@ public:
                                            const std::string& initialPath) override;
     std::optional<std::string> AskSavePath(const std::string& filter,
                                            const std::string& initialPath) override;
+    // The text in the user's language.
+    std::string Shown(const UiText& text) const override;
     void Beep() override;
     void ShowMessage(const std::string& text, Icon icon) override;
     void ShowDetailedMessage(const std::string& text, const std::string& details,

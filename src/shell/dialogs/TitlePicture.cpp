@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/dialogs/TitlePicture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -306,9 +307,11 @@ void DrawTitle(QPainter& p) {
     sub.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
     p.setFont(sub);
     p.setPen(QColor(10, 6, 24, 160));
-    p.drawText(QPointF(22, 85), QStringLiteral("City map editor for Zant"));
+    const QString subtitle =
+        QCoreApplication::translate("t7::TitlePicture", "City map editor for Zant");
+    p.drawText(QPointF(22, 85), subtitle);
     p.setPen(QColor(246, 232, 255));
-    p.drawText(QPointF(21, 84), QStringLiteral("City map editor for Zant"));
+    p.drawText(QPointF(21, 84), subtitle);
     p.fillRect(QRectF(22, 90, 160, 1.2), QColor(255, 196, 120, 150));
 }
 

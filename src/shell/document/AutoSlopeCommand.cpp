@@ -6,6 +6,7 @@
 #include "core/document/MapEdit.h"
 #include "core/edit/AutoSlope.h"
 #include "shell/base/CommandTable.h"
+#include "shell/base/Translations.h"
 #include "shell/dialogs/CAutoSlopeDlg.h"
 #include "shell/dialogs/WindowUi.h"
 #include "shell/document/CT7WinDoc.h"
@@ -37,7 +38,7 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
         return false;
     WindowUi& ui = doc.Ui();
     CAutoSlopeDlg dialog(box, AutoSlope::GuessDirection(doc.map.grid, box), doc.MainWindow());
-    dialog.SetRampText(QString::fromStdString(AutoSlope::RampText(doc.map.grid, box)));
+    dialog.SetRampText(Translated(AutoSlope::RampText(doc.map.grid, box)));
     if (!ui.RunAutoSlopeDialog(dialog))
         return false;
 
@@ -46,13 +47,14 @@ bool AutoSlopeCommand::Run(CT7WinDoc& doc, const Selection& selection) {
         std::optional<MapEdit> edit =
             AutoSlope::Edit(doc.map.grid, box, dialog.Direction(), dialog.Kind());
         if (!edit) {
-            ui.ShowMessage(NothingToSlope, DocumentUi::Icon::Information);
+            ui.ShowMessage(tr(NothingToSlope).toStdString(), DocumentUi::Icon::Information);
             return false;
         }
-        return doc.Document().Apply(std::move(*edit), "Auto Slope");
+        return doc.Document().Apply(std::move(*edit),
+                                    QT_TRANSLATE_NOOP("t7::EditHistory", "Auto Slope"));
     } catch (const std::bad_alloc&) {
         ui.Beep();
-        ui.ShowMessage("There is not enough memory to slope the selection.",
+        ui.ShowMessage(tr("There is not enough memory to slope the selection.").toStdString(),
                        DocumentUi::Icon::Warning);
         return false;
     }

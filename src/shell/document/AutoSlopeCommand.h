@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 namespace t7 {
 
 class CT7WinDoc;
@@ -10,8 +12,11 @@ struct Selection;
 // The Auto Slope command: asks for a direction and ramp kind over the selection and slopes its
 // surface as one edit of the document.
 class AutoSlopeCommand {
+    Q_DECLARE_TR_FUNCTIONS(t7::AutoSlopeCommand)
+
 public:
-    static constexpr const char* NothingToSlope = "There is nothing to slope in the selection.";
+    static constexpr const char* NothingToSlope =
+        QT_TRANSLATE_NOOP("t7::AutoSlopeCommand", "There is nothing to slope in the selection.");
 
     // Installs the handler and update rule, which act on doc's map and selection.
     static void RegisterCommands(CommandTable& commands, CT7WinDoc& doc);

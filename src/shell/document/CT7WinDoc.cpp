@@ -2,7 +2,9 @@
 #include "shell/document/CT7WinDoc.h"
 
 #include "core/document/DocumentEvents.h"
+#include "core/document/EditHistory.h"
 #include "shell/base/AppSettings.h"
+#include "shell/base/CommandCatalog.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
 #include "shell/document/AutoSlopeCommand.h"
@@ -11,6 +13,7 @@
 #include "shell/document/MapClipboard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <array>
@@ -153,14 +156,14 @@ void CT7WinDoc::RegisterCommands(CommandTable& commands) {
     // likewise Redo.
     struct Step {
         CommandId id;
-        const char* verb;
+        const char* verb; // with the step's name for %1
         bool (MapDocument::*move)();
         bool (MapDocument::*can)() const;
         const std::string& (MapDocument::*name)() const;
     };
-    for (const Step& s : {Step{CommandId::EditUndo, "&Undo", &MapDocument::Undo,
+    for (const Step& s : {Step{CommandId::EditUndo, QT_TR_NOOP("&Undo %1"), &MapDocument::Undo,
                                &MapDocument::CanUndo, &MapDocument::UndoName},
-                          Step{CommandId::EditRedo, "&Redo", &MapDocument::Redo,
+                          Step{CommandId::EditRedo, QT_TR_NOOP("&Redo %1"), &MapDocument::Redo,
                                &MapDocument::CanRedo, &MapDocument::RedoName}}) {
         commands.SetHandler(s.id, [this, s] {
             if (!(m_document.*s.move)())
@@ -169,9 +172,12 @@ void CT7WinDoc::RegisterCommands(CommandTable& commands) {
         commands.SetUpdateRule(s.id, [this, s] {
             const bool can = (m_document.*s.can)();
             const std::string& name = (m_document.*s.name)();
-            QString text = QString::fromLatin1(s.verb);
-            if (can && !name.empty())
-                text += QLatin1Char(' ') + QString::fromStdString(name);
+            // The bare verb is the command's own text; the steps' names are marked under
+            // EditHistory's context where each edit is applied.
+            const QString text = can && !name.empty()
+                                     ? tr(s.verb).arg(QCoreApplication::translate(
+                                           EditHistory::TranslationContext, name.c_str()))
+                                     : CommandCatalog::Translated(CommandCatalog::Of(s.id).text);
             return CommandState{can, std::nullopt, text};
         });
     }

@@ -6,6 +6,7 @@
 #include "core/edit/BuildUp.h"
 #include "core/edit/DigDown.h"
 #include "shell/base/CommandTable.h"
+#include "shell/base/Translations.h"
 #include "shell/document/CT7WinDoc.h"
 
 #include <optional>
@@ -36,10 +37,12 @@ bool ColumnCommands::BuildUp(CT7WinDoc& doc) {
     std::optional<t7::BuildUp::Result> built =
         t7::BuildUp::Run(doc.map.grid, doc.selection.Get(), doc.tiles.Brush().sideTile);
     if (!built) {
-        doc.Ui().ShowMessage(t7::BuildUp::NothingToBuildOn, DocumentUi::Icon::Information);
+        doc.Ui().ShowMessage(Translated("t7::BuildUp", t7::BuildUp::NothingToBuildOn).toStdString(),
+                             DocumentUi::Icon::Information);
         return false;
     }
-    if (!doc.Document().Apply(std::move(built->edit), "Build Up"))
+    if (!doc.Document().Apply(std::move(built->edit),
+                              QT_TRANSLATE_NOOP("t7::EditHistory", "Build Up")))
         return false;
     doc.selection.Set(Selection(built->selection));
     return true;
@@ -48,10 +51,11 @@ bool ColumnCommands::BuildUp(CT7WinDoc& doc) {
 bool ColumnCommands::DigDown(CT7WinDoc& doc) {
     std::optional<MapEdit> dug = t7::DigDown::Run(doc.map.grid, doc.selection.Get());
     if (!dug) {
-        doc.Ui().ShowMessage(t7::DigDown::NothingToDig, DocumentUi::Icon::Information);
+        doc.Ui().ShowMessage(Translated("t7::DigDown", t7::DigDown::NothingToDig).toStdString(),
+                             DocumentUi::Icon::Information);
         return false;
     }
-    return doc.Document().Apply(std::move(*dug), "Dig Down");
+    return doc.Document().Apply(std::move(*dug), QT_TRANSLATE_NOOP("t7::EditHistory", "Dig Down"));
 }
 
 } // namespace t7

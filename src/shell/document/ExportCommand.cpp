@@ -23,6 +23,17 @@ void ExportCommand::UnregisterCommands(CommandTable& commands) {
     commands.SetHandler(CommandId::FileExport, nullptr);
 }
 
+namespace {
+
+// The names of ModelFilter's filters, marked for the translation tools.
+[[maybe_unused]] constexpr const char* FilterNames[] = {
+    QT_TRANSLATE_NOOP("t7::FileFilters", "Binary glTF files"),
+    QT_TRANSLATE_NOOP("t7::FileFilters", "glTF files"),
+    QT_TRANSLATE_NOOP("t7::FileFilters", "Wavefront OBJ files"),
+};
+
+} // namespace
+
 std::string ExportCommand::InitialPath(const std::string& mapPath) {
     if (mapPath.empty())
         return "untitled.glb";
@@ -36,7 +47,7 @@ bool ExportCommand::Run(CT7WinDoc& doc) {
     if (!path || path->empty())
         return false;
     if (!MapExport::FormatFor(*path)) {
-        ui.Warn(BadName);
+        ui.Warn(tr(BadName).toStdString());
         return false;
     }
     const CubeBox selection = doc.selection.Get().ClippedToGrid();
@@ -63,7 +74,7 @@ bool ExportCommand::Run(CT7WinDoc& doc) {
     }
     ui.EndWait();
     if (outcome == MapExport::Outcome::Failed) {
-        ui.Warn("There was an error exporting the map!\n" + reason);
+        ui.Warn(tr("There was an error exporting the map!").toStdString() + "\n" + reason);
         return false;
     }
     return outcome == MapExport::Outcome::Written;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 #include <string>
 
 namespace t7 {
@@ -11,11 +13,14 @@ class CommandTable;
 // The File > Export command: asks for a model file and whether to export the whole map or the
 // selection, then writes the file t7map export writes, behind the progress window.
 class ExportCommand {
+    Q_DECLARE_TR_FUNCTIONS(t7::ExportCommand)
+
 public:
     static constexpr const char* ModelFilter =
         "Binary glTF files (*.glb)|*.glb|glTF files (*.gltf)|*.gltf|"
         "Wavefront OBJ files (*.obj)|*.obj||";
-    static constexpr const char* BadName = "The file name must end in .glb, .gltf or .obj.";
+    static constexpr const char* BadName =
+        QT_TRANSLATE_NOOP("t7::ExportCommand", "The file name must end in .glb, .gltf or .obj.");
 
     // Installs the handler, which acts on doc's map, style and selection.
     static void RegisterCommands(CommandTable& commands, CT7WinDoc& doc);

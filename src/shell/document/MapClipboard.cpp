@@ -8,6 +8,7 @@
 #include "core/map/MapPaths.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
+#include "shell/base/Translations.h"
 #include "shell/document/CT7WinDoc.h"
 
 #include <QClipboard>
@@ -77,10 +78,14 @@ void MapClipboard::UnregisterCommands(CommandTable& commands) {
     commands.SetHandler(CommandId::EditPaste, nullptr);
 }
 
-void MapClipboard::Report(const char* text, bool beep, WindowUi& ui) {
+QString MapClipboard::PasteMessage(const char* text) {
+    return QCoreApplication::translate(ClipboardPaste::TranslationContext, text);
+}
+
+void MapClipboard::Report(const QString& text, bool beep, WindowUi& ui) {
     if (beep)
         ui.Beep();
-    ui.ShowMessage(text, DocumentUi::Icon::Warning);
+    ui.ShowMessage(text.toStdString(), DocumentUi::Icon::Warning);
 }
 
 std::vector<uint8_t> MapClipboard::StyleTag(const std::string& stylePath) {
@@ -94,7 +99,7 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowU
                         const std::vector<uint8_t>& styleTag) {
     const size_t size = ClipboardBlock::SerialisedSize(selection);
     if (size == 0) {
-        Report(NoSelectionToCopy, true, ui);
+        Report(tr(NoSelectionToCopy), true, ui);
         return false;
     }
 
@@ -110,13 +115,13 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowU
                           QByteArray(reinterpret_cast<const char*>(styleTag.data()),
                                      qsizetype(styleTag.size())));
     } catch (const std::bad_alloc&) {
-        Report(CannotAllocate, true, ui);
+        Report(tr(CannotAllocate), true, ui);
         return false;
     }
 
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        Report(CannotOpen, true, ui);
+        Report(tr(CannotOpen), true, ui);
         return false;
     }
     // Setting new data replaces every format at once, so emptying cannot fail on its own here.
@@ -124,7 +129,7 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowU
     // The window system may refuse us the clipboard; then what is there is not ours.
     const QMimeData* now = clipboard->mimeData(QClipboard::Clipboard);
     if (!clipboard->ownsClipboard() || !now || !now->hasFormat(FormatName())) {
-        Report(CannotSet, false, ui);
+        Report(tr(CannotSet), false, ui);
         return false;
     }
     return true;
@@ -133,17 +138,17 @@ bool MapClipboard::Copy(const MapGrid& grid, const Selection& selection, WindowU
 bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
     WindowUi& ui = doc.Ui();
     if (selection.IsEmpty()) {
-        Report(ClipboardPaste::NoSelectionToPaste, false, ui);
+        Report(PasteMessage(ClipboardPaste::NoSelectionToPaste), false, ui);
         return false;
     }
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard) {
-        Report(CannotOpen, true, ui);
+        Report(tr(CannotOpen), true, ui);
         return false;
     }
     const QMimeData* mime = clipboard->mimeData(QClipboard::Clipboard);
     if (!mime || !mime->hasFormat(FormatName())) {
-        Report(NoMapData, false, ui);
+        Report(tr(NoMapData), false, ui);
         return false;
     }
     const QByteArray bytes = mime->data(FormatName());
@@ -151,7 +156,7 @@ bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
                                         size_t(bytes.size()));
     const ClipboardPaste::Result result = ClipboardPaste::Check(data, selection);
     if (result != ClipboardPaste::Result::Pasted) {
-        Report(ClipboardPaste::Message(result), false, ui);
+        Report(PasteMessage(ClipboardPaste::Message(result)), false, ui);
         return false;
     }
     // Blocks of another style would show this style's pictures: the user decides.
@@ -160,9 +165,10 @@ bool MapClipboard::Paste(CT7WinDoc& doc, const Selection& selection) {
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(tag.constData()),
                                  size_t(tag.size())),
         StyleDigest(doc.Document().StylePath()));
-    if (question && !ui.AskYesNo(*question))
+    if (question && !ui.AskYesNo(Translated(*question).toStdString()))
         return false;
-    return doc.Document().Apply(ClipboardPaste::Edit(data, selection, doc.map.grid), "Paste");
+    return doc.Document().Apply(ClipboardPaste::Edit(data, selection, doc.map.grid),
+                                QT_TRANSLATE_NOOP("t7::EditHistory", "Paste"));
 }
 
 } // namespace t7

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QCoreApplication>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,8 @@ struct Selection;
 // which a copy puts the style the blocks were drawn with (ClipboardStyleTag), so that a paste into
 // a map of another style asks first.
 class MapClipboard {
+    Q_DECLARE_TR_FUNCTIONS(t7::MapClipboard)
+
 public:
     // Installs the Copy and Paste handlers, which act on doc's map and selection.
     static void RegisterCommands(CommandTable& commands, CT7WinDoc& doc);
@@ -37,16 +41,25 @@ public:
     // unchanged.
     static bool Paste(CT7WinDoc& doc, const Selection& selection);
 
-    static constexpr const char* NoSelectionToCopy = "No selection to copy!";
-    static constexpr const char* CannotAllocate = "Error: Could not allocate memory for clipboard!";
-    static constexpr const char* CannotOpen = "Error: Cannot open the Clipboard!";
-    static constexpr const char* CannotEmpty = "Error: Cannot empty the Clipboard!";
-    static constexpr const char* CannotSet = "Error: Unable to set Clipboard data";
-    static constexpr const char* NoMapData = "Error: No map data on the clipboard.";
+    // The messages, shown translated.
+    static constexpr const char* NoSelectionToCopy =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "No selection to copy!");
+    static constexpr const char* CannotAllocate =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: Could not allocate memory for clipboard!");
+    static constexpr const char* CannotOpen =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: Cannot open the Clipboard!");
+    static constexpr const char* CannotEmpty =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: Cannot empty the Clipboard!");
+    static constexpr const char* CannotSet =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: Unable to set Clipboard data");
+    static constexpr const char* NoMapData =
+        QT_TRANSLATE_NOOP("t7::MapClipboard", "Error: No map data on the clipboard.");
 
 private:
     // A warning box with text, after the warning beep if beep is set.
-    static void Report(const char* text, bool beep, WindowUi& ui);
+    static void Report(const QString& text, bool beep, WindowUi& ui);
+    // One of ClipboardPaste's messages, translated.
+    static QString PasteMessage(const char* text);
 };
 
 } // namespace t7

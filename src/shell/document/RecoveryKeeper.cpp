@@ -25,9 +25,11 @@ namespace t7 {
 
 namespace {
 
-constexpr const char* Question = "T7Win was not shut down properly. Recover %1 from %2?";
-constexpr const char* CannotWrite =
-    "Recovery copies cannot be written to %1: %2. Save your work to keep it safe.";
+constexpr const char* Question = QT_TRANSLATE_NOOP(
+    "t7::RecoveryKeeper", "T7Win was not shut down properly. Recover %1 from %2?");
+constexpr const char* CannotWrite = QT_TRANSLATE_NOOP(
+    "t7::RecoveryKeeper",
+    "Recovery copies cannot be written to %1: %2. Save your work to keep it safe.");
 
 QString TimeText(int64_t secondsSince1970) {
     return QLocale().toString(QDateTime::fromSecsSinceEpoch(secondsSince1970),
@@ -159,9 +161,9 @@ void RecoveryKeeper::WriteFinished() {
 
 void RecoveryKeeper::ReportWrite(const std::string& reason) {
     const QString problem =
-        reason.empty() ? QString()
-                       : QString::fromLatin1(CannotWrite)
-                             .arg(PathText::ToQt(m_store.Folder()), QString::fromStdString(reason));
+        reason.empty()
+            ? QString()
+            : tr(CannotWrite).arg(PathText::ToQt(m_store.Folder()), QString::fromStdString(reason));
     if (reason.empty())
         m_toldOfFailure = false;
     if (problem != m_problem) {
@@ -205,23 +207,21 @@ QString RecoveryKeeper::QuestionFor(const RecoveryStore::Orphan& orphan) const {
     const QString path = PathText::ToQt(info.mapPath);
     QString what;
     if (orphan.infoRead)
-        what = QStringLiteral("the unsaved changes to %1")
+        what = tr("the unsaved changes to %1")
                    .arg(info.mapPath.empty() ? QString::fromLatin1(MapDocument::NewMapName) : path);
     else
-        what = info.mapPath.empty() ? QStringLiteral("a map with unsaved changes")
-                                    : QStringLiteral("a map with unsaved changes to %1").arg(path);
-    QString text = QString::fromLatin1(Question).arg(what, TimeText(info.savedAt));
+        what = info.mapPath.empty() ? tr("a map with unsaved changes")
+                                    : tr("a map with unsaved changes to %1").arg(path);
+    QString text = tr(Question).arg(what, TimeText(info.savedAt));
     if (info.mapFile && !info.mapPath.empty()) {
         switch (info.mapFile->Compare(info.mapPath)) {
         case FileIdentity::Change::Same:
             break;
         case FileIdentity::Change::Changed:
-            text +=
-                QStringLiteral("\n\n%1 has been changed by another program since it was opened.")
-                    .arg(path);
+            text += tr("\n\n%1 has been changed by another program since it was opened.").arg(path);
             break;
         case FileIdentity::Change::Gone:
-            text += QStringLiteral("\n\n%1 no longer exists.").arg(path);
+            text += tr("\n\n%1 no longer exists.").arg(path);
             break;
         }
     }
@@ -233,15 +233,18 @@ bool RecoveryKeeper::OfferOrphans() {
         return false;
     std::vector<RecoveryStore::Orphan> orphans = m_store.FindOrphans(&IsEditorRunning);
     QStringList refused;
-    for (const RecoveryStore::Orphan& orphan : orphans)
-        if (!orphan.refusal.empty())
-            refused
-                << QStringLiteral("A recovery copy %1from %2 cannot be read: %3. It is kept as %4.")
-                       .arg(orphan.info.mapPath.empty()
-                                ? QString()
-                                : QStringLiteral("of %1 ").arg(PathText::ToQt(orphan.info.mapPath)),
-                            TimeText(orphan.info.savedAt), QString::fromStdString(orphan.refusal),
-                            PathText::ToQt(orphan.copyPath));
+    for (const RecoveryStore::Orphan& orphan : orphans) {
+        if (orphan.refusal.empty())
+            continue;
+        const QString when = TimeText(orphan.info.savedAt);
+        const QString reason = QString::fromStdString(orphan.refusal);
+        const QString kept = PathText::ToQt(orphan.copyPath);
+        refused << (orphan.info.mapPath.empty()
+                        ? tr("A recovery copy from %1 cannot be read: %2. It is kept as %3.")
+                              .arg(when, reason, kept)
+                        : tr("A recovery copy of %1 from %2 cannot be read: %3. It is kept as %4.")
+                              .arg(PathText::ToQt(orphan.info.mapPath), when, reason, kept));
+    }
     if (!refused.isEmpty())
         m_doc.Ui().ShowMessage(refused.join(QStringLiteral("\n\n")).toStdString(),
                                DocumentUi::Icon::Warning);

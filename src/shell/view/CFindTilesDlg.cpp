@@ -3,6 +3,7 @@
 
 #include "core/edit/TileReplace.h"
 #include "shell/base/ToolWindowMnemonics.h"
+#include "shell/base/Translations.h"
 #include "shell/document/CT7WinDoc.h"
 
 #include <QDialogButtonBox>
@@ -29,8 +30,8 @@ QSpinBox* TileBox(QWidget* parent, const char* name, int value) {
     return box;
 }
 
-QRadioButton* Choice(QWidget* parent, const char* text, const char* name, QLayout* layout) {
-    auto* button = new QRadioButton(QString::fromUtf8(text), parent);
+QRadioButton* Choice(QWidget* parent, const QString& text, const char* name, QLayout* layout) {
+    auto* button = new QRadioButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
     layout->addWidget(button);
     return button;
@@ -42,28 +43,28 @@ CFindTilesDlg::CFindTilesDlg(CT7WinDoc& doc, QWidget* owner)
     : QDialog(owner), m_doc(doc), m_placement(*this, QString::fromLatin1(PlacementName),
                                               ToolWindowPlacement::FirstPlace::TopCentre) {
     setObjectName(QStringLiteral("FindReplaceTiles"));
-    setWindowTitle(QStringLiteral("Find and Replace Tiles"));
+    setWindowTitle(tr("Find and Replace Tiles"));
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* numbers = new QFormLayout;
     m_find = TileBox(this, "findTile", 1);
     m_replace = TileBox(this, "replaceTile", 1);
-    numbers->addRow(QStringLiteral("&Find tile:"), m_find);
-    numbers->addRow(QStringLiteral("&Replace with:"), m_replace);
+    numbers->addRow(tr("&Find tile:"), m_find);
+    numbers->addRow(tr("&Replace with:"), m_replace);
     layout->addLayout(numbers);
 
     auto* choices = new QHBoxLayout;
-    auto* faces = new QGroupBox(QStringLiteral("Fa&ces"), this);
+    auto* faces = new QGroupBox(tr("Fa&ces"), this);
     auto* facesLayout = new QVBoxLayout(faces);
-    m_lids = Choice(faces, "&Lids", "lids", facesLayout);
-    m_sides = Choice(faces, "&Sides", "sides", facesLayout);
-    m_both = Choice(faces, "&Both", "both", facesLayout);
+    m_lids = Choice(faces, tr("&Lids"), "lids", facesLayout);
+    m_sides = Choice(faces, tr("&Sides"), "sides", facesLayout);
+    m_both = Choice(faces, tr("&Both"), "both", facesLayout);
     m_both->setChecked(true);
-    auto* scope = new QGroupBox(QStringLiteral("Look &in"), this);
+    auto* scope = new QGroupBox(tr("Look &in"), this);
     auto* scopeLayout = new QVBoxLayout(scope);
-    m_inSelection = Choice(scope, "In the s&election", "inSelection", scopeLayout);
-    m_inMap = Choice(scope, "In the whole &map", "inMap", scopeLayout);
+    m_inSelection = Choice(scope, tr("In the s&election"), "inSelection", scopeLayout);
+    m_inMap = Choice(scope, tr("In the whole &map"), "inMap", scopeLayout);
     m_inMap->setChecked(true);
     scopeLayout->addStretch();
     choices->addWidget(faces);
@@ -71,12 +72,10 @@ CFindTilesDlg::CFindTilesDlg(CT7WinDoc& doc, QWidget* owner)
     layout->addLayout(choices);
 
     auto* buttons = new QDialogButtonBox(this);
-    QPushButton* findNext =
-        buttons->addButton(QStringLiteral("Find &Next"), QDialogButtonBox::ActionRole);
+    QPushButton* findNext = buttons->addButton(tr("Find &Next"), QDialogButtonBox::ActionRole);
     findNext->setObjectName(QStringLiteral("findNext"));
     findNext->setDefault(true);
-    QPushButton* replaceAll =
-        buttons->addButton(QStringLiteral("Replace &All"), QDialogButtonBox::ActionRole);
+    QPushButton* replaceAll = buttons->addButton(tr("Replace &All"), QDialogButtonBox::ActionRole);
     replaceAll->setObjectName(QStringLiteral("replaceAll"));
     QPushButton* close = buttons->addButton(QDialogButtonBox::Close);
     close->setObjectName(QStringLiteral("close"));
@@ -121,7 +120,7 @@ bool CFindTilesDlg::FindNext() {
     const std::optional<CubeBox> found = m_finder.FindNext(m_doc.map.grid, uint8_t(tile), Faces(),
                                                            InSelection(), m_doc.selection.Get());
     if (!found) {
-        Say(QStringLiteral("Tile %1 is not used here.").arg(tile));
+        Say(tr("Tile %1 is not used here.").arg(tile));
         return false;
     }
     Say(QString());
@@ -136,15 +135,13 @@ bool CFindTilesDlg::ReplaceAll() {
         TileReplace::Run(m_doc.map.grid, uint8_t(from), uint8_t(m_replace->value()), Faces(),
                          m_finder.Scope(InSelection(), m_doc.selection.Get()));
     if (result.faces == 0) {
-        Say(from == m_replace->value()
-                ? QStringLiteral("Nothing to replace: the tiles are the same.")
-                : QStringLiteral("Tile %1 is not used here.").arg(from));
+        Say(from == m_replace->value() ? tr("Nothing to replace: the tiles are the same.")
+                                       : tr("Tile %1 is not used here.").arg(from));
         return false;
     }
     if (!m_doc.Document().Apply(std::move(result.edit), StepName))
         return false;
-    Say(QString::fromStdString(TileReplace::CountText(result.faces, result.cubes)) +
-        QLatin1Char('.'));
+    Say(Translated(TileReplace::CountText(result.faces, result.cubes)) + QLatin1Char('.'));
     return true;
 }
 

@@ -23,7 +23,7 @@ class CFindTilesDlg : public QDialog {
 public:
     // The name its placement is saved under.
     static constexpr const char* PlacementName = "Find and Replace Tiles";
-    static constexpr const char* StepName = "Replace Tiles";
+    static constexpr const char* StepName = QT_TRANSLATE_NOOP("t7::EditHistory", "Replace Tiles");
 
     // A hidden window owned by owner (the main window), at the place saved under "Find and
     // Replace Tiles"; doc must outlive it.

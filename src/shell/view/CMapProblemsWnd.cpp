@@ -4,6 +4,7 @@
 #include "core/document/ViewUpdate.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/ToolWindowMnemonics.h"
+#include "shell/base/Translations.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 #include "shell/view/MapProblemsModel.h"
@@ -24,7 +25,7 @@ CMapProblemsWnd::CMapProblemsWnd(CT7WinDoc& doc, CT7WinView& view, CommandTable&
       m_placement(*this, QString::fromLatin1(PlacementName),
                   ToolWindowPlacement::FirstPlace::TopLeft) {
     setObjectName(QStringLiteral("MapProblems"));
-    setWindowTitle(QStringLiteral("Map Problems"));
+    setWindowTitle(tr("Map Problems"));
     setSizeGripEnabled(true);
 
     m_model = new MapProblemsModel(m_problems, this);
@@ -41,7 +42,9 @@ CMapProblemsWnd::CMapProblemsWnd(CT7WinDoc& doc, CT7WinView& view, CommandTable&
     QHeaderView* header = m_list->header();
     header->setStretchLastSection(true);
     header->resizeSection(MapProblemsModel::Severity,
-                          metrics.horizontalAdvance(QStringLiteral("Warning")) + 48);
+                          std::max(metrics.horizontalAdvance(MapProblemsModel::tr("Warning")),
+                                   metrics.horizontalAdvance(MapProblemsModel::tr("Error"))) +
+                              48);
     header->resizeSection(MapProblemsModel::Code,
                           metrics.horizontalAdvance(QStringLiteral("object-type-missing")) + 16);
     header->resizeSection(MapProblemsModel::Place,
@@ -49,9 +52,9 @@ CMapProblemsWnd::CMapProblemsWnd(CT7WinDoc& doc, CT7WinView& view, CommandTable&
 
     m_count = new QLabel(this);
     m_count->setObjectName(QStringLiteral("problemCount"));
-    m_fix = new QPushButton(QStringLiteral("&Fix"), this);
+    m_fix = new QPushButton(tr("&Fix"), this);
     m_fix->setObjectName(QStringLiteral("fixButton"));
-    m_fix->setToolTip(QStringLiteral("Delete the object of this problem"));
+    m_fix->setToolTip(tr("Delete the object of this problem"));
     m_fix->setAutoDefault(false);
 
     auto* bottom = new QHBoxLayout;
@@ -101,7 +104,7 @@ void CMapProblemsWnd::Refresh() {
     // rows.
     const int current = m_list->currentIndex().row();
     m_model->Reset([this] { m_problems.BringUpToDate(m_doc.map, m_doc.style); });
-    m_count->setText(QString::fromStdString(m_problems.CountText()));
+    m_count->setText(Translated(m_problems.CountText()));
     const int rows = m_model->rowCount();
     if (rows > 0 && current >= 0)
         m_list->setCurrentIndex(m_model->index(std::min(current, rows - 1), 0));

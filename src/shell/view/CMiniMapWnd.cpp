@@ -20,7 +20,7 @@ CMiniMapWnd::CMiniMapWnd(CT7WinDoc& doc, CT7WinView& view, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_doc(doc),
       m_view(view), m_placement(*this, QString::fromLatin1(PlacementName)) {
     setObjectName(QStringLiteral("MiniMap"));
-    setWindowTitle(QStringLiteral("Mini Map"));
+    setWindowTitle(tr("Mini Map"));
     setFixedSize(ClientSide, ClientSide);
     // The picture covers the whole client area: nothing behind it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -129,7 +129,7 @@ bool CObjectEditor::MouseMove(QMouseEvent* event) {
             m_doc.Document().ApplyStep(
                 ObjectDrag::MoveEdit(m_doc.map.objects, m_dragObject,
                                      {spot->x + m_grab->x, spot->y + m_grab->y}),
-                "Move Object");
+                QT_TRANSLATE_NOOP("t7::EditHistory", "Move Object"));
             m_viewport.ScheduleFrame();
         }
         m_lastPoint = event->position().toPoint();
@@ -151,7 +151,7 @@ bool CObjectEditor::MouseMove(QMouseEvent* event) {
         m_doc.Document().ApplyStep(ObjectDrag::StepEdit(m_doc.map.objects, m_dragObject,
                                                         at.x() - m_lastPoint.x(),
                                                         at.y() - m_lastPoint.y(), shift, ctrl),
-                                   "Move Object");
+                                   QT_TRANSLATE_NOOP("t7::EditHistory", "Move Object"));
         m_viewport.ScheduleFrame();
     }
     m_lastPoint = m_view.mapFromGlobal(QCursor::pos());
@@ -222,8 +222,9 @@ void CObjectEditor::AddRecord(bool car) {
         values = dialog.values;
     }
     if (!m_doc.Document().Apply(ObjectList::AddEdit(m_doc.map.objects, values, car),
-                                car ? "Add Car" : "Add Object")) {
-        m_doc.Ui().Warn(OutOfMemoryMessage);
+                                car ? QT_TRANSLATE_NOOP("t7::EditHistory", "Add Car")
+                                    : QT_TRANSLATE_NOOP("t7::EditHistory", "Add Object"))) {
+        m_doc.Ui().Warn(tr(OutOfMemoryMessage).toStdString());
         return;
     }
     m_viewport.ScheduleFrame();
@@ -255,7 +256,7 @@ void CObjectEditor::EditRecord() {
     if (!ObjectList::IsIndex(m_doc.map.objects, m_menuObject))
         return;
     m_doc.Document().Apply(ObjectList::PropertiesEdit(m_doc.map.objects, m_menuObject, values),
-                           "Object Properties");
+                           QT_TRANSLATE_NOOP("t7::EditHistory", "Object Properties"));
     m_viewport.ScheduleFrame();
 }
 
@@ -263,7 +264,8 @@ void CObjectEditor::DeleteRecord() {
     if (!ObjectList::IsIndex(m_doc.map.objects, m_menuObject))
         return;
     const int index = std::exchange(m_menuObject, -1);
-    m_doc.Document().Apply(ObjectList::DeleteEdit(m_doc.map.objects, index), "Delete Object");
+    m_doc.Document().Apply(ObjectList::DeleteEdit(m_doc.map.objects, index),
+                           QT_TRANSLATE_NOOP("t7::EditHistory", "Delete Object"));
     m_viewport.ScheduleFrame();
 }
 

@@ -53,7 +53,8 @@ public:
     // Replace the view's picking; empty hooks restore it.
     void SetPickHooks(PickObjectHook pickObject, PickCubeHook pickCube);
 
-    static constexpr const char* OutOfMemoryMessage = "Out of memory???";
+    static constexpr const char* OutOfMemoryMessage =
+        QT_TRANSLATE_NOOP("t7::CObjectEditor", "Out of memory???");
 
 private:
     void RegisterCommands();

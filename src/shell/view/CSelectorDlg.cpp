@@ -47,7 +47,7 @@ CSelectorDlg::CSelectorDlg(SelectionHolder& selection, QWidget* owner)
       m_placement(*this, QString::fromLatin1(PlacementName),
                   ToolWindowPlacement::FirstPlace::BottomRight) {
     setObjectName(QStringLiteral("Selector"));
-    setWindowTitle(QStringLiteral("Selector"));
+    setWindowTitle(tr("Selector"));
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetFixedSize);
@@ -74,8 +74,7 @@ void CSelectorDlg::AddFields(QGridLayout& grid, SelectorRules::Row row) {
     const bool start = row == SelectorRules::Row::Start;
     const int gridRow = start ? 1 : 2;
     // The row's label takes the keyboard to the row's X field.
-    auto* label = new QLabel(
-        start ? QStringLiteral("Selection &Start:") : QStringLiteral("Selection &End:"), this);
+    auto* label = new QLabel(start ? tr("Selection &Start:") : tr("Selection &End:"), this);
     label->setObjectName(QString::fromLatin1(start ? "startLabel" : "endLabel"));
     grid.addWidget(label, gridRow, 0);
     // Every field as wide as one of the three-digit ones, with a little room to spare.
@@ -104,7 +103,7 @@ void CSelectorDlg::AddFields(QGridLayout& grid, SelectorRules::Row row) {
 void CSelectorDlg::AddJumpButton(QGridLayout& grid, SelectorRules::Row row, const QIcon& arrow) {
     const bool start = row == SelectorRules::Row::Start;
     auto* jump = new QPushButton(this);
-    const QString text = QString::fromLatin1(start ? JumpStartText : JumpEndText);
+    const QString text = tr(start ? JumpStartText : JumpEndText);
     jump->setObjectName(QString::fromLatin1(start ? "jumpStart" : "jumpEnd"));
     jump->setToolTip(text);
     jump->setAccessibleName(text);

@@ -37,8 +37,10 @@ public:
     void Refresh();
 
     // The jump buttons' texts, shown as their tooltips.
-    static constexpr const char* JumpStartText = "Jump to the start of the selection.";
-    static constexpr const char* JumpEndText = "Jump to the end of the selection.";
+    static constexpr const char* JumpStartText =
+        QT_TRANSLATE_NOOP("t7::CSelectorDlg", "Jump to the start of the selection.");
+    static constexpr const char* JumpEndText =
+        QT_TRANSLATE_NOOP("t7::CSelectorDlg", "Jump to the end of the selection.");
 
 signals:
     // A jump button was pressed: the map view should centre on map column x, row y.

@@ -7,6 +7,7 @@
 #include "core/edit/ViewCommands.h"
 #include "shell/base/AppSettings.h"
 #include "shell/base/CommandTable.h"
+#include "shell/base/Translations.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CObjectEditor.h"
 #include "shell/view/MapEditTool.h"
@@ -86,7 +87,7 @@ void CT7WinView::RunStateCommand(CommandId id) {
     if (id == CommandId::ObjectEditMode)
         m_offer.Offer(id, m_doc.Ui());
     else if (id == CommandId::RouteEditMode)
-        m_doc.Ui().Warn(RouteEditMessage);
+        m_doc.Ui().Warn(tr(RouteEditMessage).toStdString());
     switch (ViewCommands::Apply(id, state)) {
     case ViewCommandEffect::Redraw:
         m_viewport.ScheduleFrame();
@@ -250,11 +251,10 @@ void CT7WinView::LookUnderPointer() {
     const std::optional<int> index =
         state.editMode == EditMode::Object ? m_viewport.PickObject(m_pointer) : std::nullopt;
     if (index && ObjectList::IsIndex(m_doc.map.objects, *index))
-        text = QString::fromStdString(
-            PointerStatus::ObjectText(*index, m_doc.map.objects[size_t(*index)]));
+        text = Translated(PointerStatus::ObjectText(*index, m_doc.map.objects[size_t(*index)]));
     else if (const std::optional<CubeHit> hit = m_viewport.PickCube(m_pointer))
-        text = QString::fromStdString(PointerStatus::CubeText(
-            hit->x, hit->y, hit->z, m_doc.map.grid.At(hit->x, hit->y, hit->z)));
+        text = Translated(PointerStatus::CubeText(hit->x, hit->y, hit->z,
+                                                  m_doc.map.grid.At(hit->x, hit->y, hit->z)));
     if (text != m_pointerText) {
         m_pointerText = text;
         emit PointerTextChanged(m_pointerText);

@@ -52,7 +52,8 @@ public:
     // with what changed and redraws.
     void OnUpdate(const ViewUpdate& change = ViewUpdate::Everything());
 
-    static constexpr const char* RouteEditMessage = "Erk! Please don't press this button yet...";
+    static constexpr const char* RouteEditMessage =
+        QT_TRANSLATE_NOOP("t7::CT7WinView", "Erk! Please don't press this button yet...");
     // The setting that keeps Tint Selection: "1" on (also when missing), "0" off.
     static constexpr const char* TintSelectionKey = "View/TintSelection";
     // How long the pointer rests between two looks at what lies under it.

@@ -27,16 +27,16 @@ CTilesWnd::CTilesWnd(CT7WinDoc& doc, QWidget* owner)
       m_placement(*this, QString::fromLatin1(PlacementName),
                   ToolWindowPlacement::FirstPlace::BottomLeft) {
     setObjectName(QStringLiteral("Tiles"));
-    setWindowTitle(QStringLiteral("Tiles"));
+    setWindowTitle(tr("Tiles"));
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->setSpacing(4);
 
     auto* kinds = new QHBoxLayout;
-    m_lids = new QRadioButton(QStringLiteral("&Lids"), this);
+    m_lids = new QRadioButton(tr("&Lids"), this);
     m_lids->setObjectName(QStringLiteral("lids"));
-    m_sides = new QRadioButton(QStringLiteral("&Sides"), this);
+    m_sides = new QRadioButton(tr("&Sides"), this);
     m_sides->setObjectName(QStringLiteral("sides"));
     auto* group = new QButtonGroup(this);
     group->addButton(m_lids);
@@ -57,13 +57,13 @@ CTilesWnd::CTilesWnd(CT7WinDoc& doc, QWidget* owner)
     layout->addWidget(m_list, 1);
 
     auto* turns = new QHBoxLayout;
-    m_rotationLabel = new QLabel(QStringLiteral("&Rotation:"), this);
+    m_rotationLabel = new QLabel(tr("&Rotation:"), this);
     m_rotation = new QComboBox(this);
     m_rotation->setObjectName(QStringLiteral("rotation"));
     for (const char* degrees : {"0", "90", "180", "270"})
         m_rotation->addItem(QString::fromLatin1(degrees));
     m_rotationLabel->setBuddy(m_rotation);
-    m_flip = new QCheckBox(QStringLiteral("&Flip"), this);
+    m_flip = new QCheckBox(tr("&Flip"), this);
     m_flip->setObjectName(QStringLiteral("flip"));
     turns->addWidget(m_rotationLabel);
     turns->addWidget(m_rotation);

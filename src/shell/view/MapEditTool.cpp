@@ -102,7 +102,8 @@ void MapEditTool::ChangeFaceTexture(QPoint point) {
         return;
     // The dialog ran its own event loop, in which the map may have been replaced: the edit
     // starts from the block as it is now.
-    m_doc.Document().Apply(FaceTextureEdit(m_doc.map.grid, *hit, *chosen), "Texture Change");
+    m_doc.Document().Apply(FaceTextureEdit(m_doc.map.grid, *hit, *chosen),
+                           QT_TRANSLATE_NOOP("t7::EditHistory", "Texture Change"));
 }
 
 } // namespace t7

@@ -2,6 +2,7 @@
 #include "shell/view/MapProblemsModel.h"
 
 #include "core/edit/MapProblems.h"
+#include "shell/base/Translations.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -35,13 +36,13 @@ QVariant MapProblemsModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (index.column()) {
     case Severity:
-        return p.IsError() ? QStringLiteral("Error") : QStringLiteral("Warning");
+        return p.IsError() ? tr("Error") : tr("Warning");
     case Code:
         return QString::fromLatin1(MapProblem::CodeName(p.code));
     case Place:
-        return QString::fromStdString(p.PlaceText());
+        return Translated(p.PlaceUiText());
     case Message:
-        return QString::fromStdString(p.Message());
+        return Translated(p.MessageText());
     default:
         return {};
     }
@@ -52,13 +53,13 @@ QVariant MapProblemsModel::headerData(int section, Qt::Orientation orientation, 
         return {};
     switch (section) {
     case Severity:
-        return QStringLiteral("Severity");
+        return tr("Severity");
     case Code:
-        return QStringLiteral("Code");
+        return tr("Code");
     case Place:
-        return QStringLiteral("Place");
+        return tr("Place");
     case Message:
-        return QStringLiteral("Message");
+        return tr("Message");
     default:
         return {};
     }

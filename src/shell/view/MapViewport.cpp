@@ -7,6 +7,7 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/MapGLWindow.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -229,8 +230,10 @@ void MapViewport::PaintNothingToDraw() {
     device.setDevicePixelRatio(m_window->devicePixelRatio());
     QPainter painter(&device);
     painter.setPen(QColor(235, 235, 235));
-    painter.drawText(m_host.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
-                     QString::fromLatin1(DrawnRegion::NothingMessageFor(m_state, Aspect())));
+    painter.drawText(
+        m_host.rect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+        QCoreApplication::translate(DrawnRegion::TranslationContext,
+                                    DrawnRegion::NothingMessageFor(m_state, Aspect())));
 }
 
 } // namespace t7

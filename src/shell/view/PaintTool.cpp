@@ -4,6 +4,7 @@
 #include "core/edit/FaceTile.h"
 #include "core/edit/ViewState.h"
 #include "shell/base/PaletteSvgIconEngine.h"
+#include "shell/base/Translations.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/MapViewport.h"
 
@@ -91,13 +92,13 @@ void PaintTool::Pick(QPoint point) {
     if (!face)
         return;
     TileBrush brush = m_doc.tiles.Brush();
-    const std::optional<std::string> said =
+    const std::optional<UiText> said =
         PaintGestures::Pick(m_doc.map.grid, *face, m_view.layerHidden, brush);
     if (!said)
         return;
     m_doc.tiles.Take(brush, FaceTile::UsesLidTiles(face->face) ? TilePalette::Kind::Lids
                                                                : TilePalette::Kind::Sides);
-    m_say(QString::fromStdString(*said));
+    m_say(Translated(*said));
 }
 
 } // namespace t7

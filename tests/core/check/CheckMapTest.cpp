@@ -122,10 +122,10 @@ TEST(CheckMap, ALoadedStyleIsCheckedByItsCounts) {
 }
 
 TEST(MapChecker, CountText) {
-    EXPECT_EQ(MapChecker::CountText(0, 0), "0 errors, 0 warnings");
-    EXPECT_EQ(MapChecker::CountText(1, 1), "1 error, 1 warning");
-    EXPECT_EQ(MapChecker::CountText(2, 1), "2 errors, 1 warning");
-    EXPECT_EQ(MapChecker::CountText(1, 12), "1 error, 12 warnings");
+    EXPECT_EQ(MapChecker::CountText(0, 0).English(), "0 errors, 0 warnings");
+    EXPECT_EQ(MapChecker::CountText(1, 1).English(), "1 error, 1 warning");
+    EXPECT_EQ(MapChecker::CountText(2, 1).English(), "2 errors, 1 warning");
+    EXPECT_EQ(MapChecker::CountText(1, 12).English(), "1 error, 12 warnings");
 }
 
 } // namespace

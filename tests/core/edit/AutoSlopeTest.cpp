@@ -152,7 +152,7 @@ TEST(AutoSlope, NothingToSlopeGivesNoEdit) {
     for (const Selection& box :
          {Box(1, 1, 0, 4, 4, 3), Box(5, 5, 5, 4, 4, 5), Box(300, 300, 0, 310, 310, 5)}) {
         EXPECT_FALSE(AutoSlope::Edit(*grid, box, D::North, K::EightCubes));
-        EXPECT_EQ(AutoSlope::RampText(*grid, box), "");
+        EXPECT_EQ(AutoSlope::RampText(*grid, box).English(), "");
     }
     EXPECT_FALSE(AutoSlope::Edit(*air, Box(0, 0, 0, 255, 255, 5), D::North, K::EightCubes));
 }
@@ -178,7 +178,7 @@ TEST(AutoSlope, ARampOverAirIsBuiltOnTheGroundBelow) {
             expected = Block{};
         EXPECT_EQ((*after)[size_t(x - 10)], expected);
     }
-    EXPECT_EQ(AutoSlope::RampText(*grid, box), "The ramp rises from layer 5 to layer 4.");
+    EXPECT_EQ(AutoSlope::RampText(*grid, box).English(), "The ramp rises from layer 5 to layer 4.");
     // The ground itself is not touched.
     const std::optional<MapEdit> edit = AutoSlope::Edit(*grid, box, D::East, K::EightCubes);
     ASSERT_TRUE(edit);
@@ -202,7 +202,8 @@ TEST(AutoSlope, TheRampTextNamesTheLayersItRunsBetween) {
         {Box(28, 30, 3, 31, 30, 4), "The ramp rises from layer 5 to layer 3."},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(AutoSlope::RampText(*grid, c.box), c.text) << c.box.x0 << " " << c.box.z0;
+        EXPECT_EQ(AutoSlope::RampText(*grid, c.box).English(), c.text)
+            << c.box.x0 << " " << c.box.z0;
 }
 
 TEST(AutoSlope, ABoxReachingPastTheMapIsCutToIt) {

@@ -200,7 +200,8 @@ TEST(ClipboardPaste, AsksBeforePastingBlocksOfAnotherStyle) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ClipboardPaste::StyleQuestion(c.tag, c.mapStyle), c.asked);
+        const std::optional<UiText> asked = ClipboardPaste::StyleQuestion(c.tag, c.mapStyle);
+        EXPECT_EQ(asked ? std::optional<std::string>(asked->English()) : std::nullopt, c.asked);
     }
 }
 

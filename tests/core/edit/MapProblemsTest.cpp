@@ -60,7 +60,7 @@ TEST_F(MapProblemsTest, RowsJumpsAndFixes) {
                            "duplicate-object: object 4: The object is the same in all 14 bytes as "
                            "object 1.",
                        }));
-    EXPECT_EQ(problems.CountText(), "2 errors, 2 warnings");
+    EXPECT_EQ(problems.CountText().English(), "2 errors, 2 warnings");
 
     const struct {
         size_t row;
@@ -116,7 +116,7 @@ TEST_F(MapProblemsTest, FollowsEditsAndALoadAndGivesNoStaleFix) {
     // Until then the fix of the row that is gone is not made.
     EXPECT_TRUE(problems.FixEdit(1, map).IsEmpty());
     problems.BringUpToDate(map, style);
-    EXPECT_EQ(problems.CountText(), "0 errors, 2 warnings");
+    EXPECT_EQ(problems.CountText().English(), "0 errors, 2 warnings");
 
     // A load replaces everything, whatever box it names.
     map = F::Clean();
@@ -124,7 +124,7 @@ TEST_F(MapProblemsTest, FollowsEditsAndALoadAndGivesNoStaleFix) {
     problems.Note(ViewUpdate::Everything());
     problems.BringUpToDate(map, style);
     EXPECT_EQ(problems.RowCount(), 0u);
-    EXPECT_EQ(problems.CountText(), "No problems found.");
+    EXPECT_EQ(problems.CountText().English(), "No problems found.");
     // Nothing noted: nothing checked, even when the map changed behind the list's back.
     map.grid.At(1, 1, 1).SetSlope(60);
     problems.BringUpToDate(map, style);

@@ -93,11 +93,12 @@ TEST_F(PaintGesturesTest, TheEyedropperTakesADrawnFacesTileAndSaysWhich) {
     PaintFaces::HiddenLayers twoHidden{};
     twoHidden[2] = true;
     TileBrush brush;
-    EXPECT_EQ(PaintGestures::Pick(map->grid, Lid(50, 50, 2), AllShown, brush),
+    EXPECT_EQ(PaintGestures::Pick(map->grid, Lid(50, 50, 2), AllShown, brush)->English(),
               "Picked lid tile 24");
     EXPECT_EQ(brush, (TileBrush{24, 3, 1, false}));
-    EXPECT_EQ(PaintGestures::Pick(map->grid, {50, 50, 2, CubeFace::TopSide}, AllShown, brush),
-              "Picked side tile 22");
+    EXPECT_EQ(
+        PaintGestures::Pick(map->grid, {50, 50, 2, CubeFace::TopSide}, AllShown, brush)->English(),
+        "Picked side tile 22");
     EXPECT_EQ(brush, (TileBrush{24, 3, 22, true}));
     const TileBrush before = brush;
     EXPECT_EQ(PaintGestures::Pick(map->grid, Lid(51, 50, 2), AllShown, brush), std::nullopt);

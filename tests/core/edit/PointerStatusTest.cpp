@@ -30,7 +30,7 @@ TEST(PointerStatus, NamesTheCubeItsTypeLidAndSlope) {
         {1, 2, 0, odd, "x 1, y 2, z 0: type 7, lid 0, slope 0"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(PointerStatus::CubeText(c.x, c.y, c.z, c.block), c.text);
+        EXPECT_EQ(PointerStatus::CubeText(c.x, c.y, c.z, c.block).English(), c.text);
 }
 
 TEST(PointerStatus, NamesObjectsAndCarsWithTheirDialogValues) {
@@ -40,12 +40,12 @@ TEST(PointerStatus, NamesObjectsAndCarsWithTheirDialogValues) {
     bin.z = 319;
     bin.type = 2;
     bin.rotation = 256;
-    EXPECT_EQ(PointerStatus::ObjectText(4, bin),
+    EXPECT_EQ(PointerStatus::ObjectText(4, bin).English(),
               "Object 4: type 2 at 8224, 7552, 319, rotation 90");
     MapObject car = bin;
     car.remap = MapObject::CarBit | 3;
     car.rotation = 767;
-    EXPECT_EQ(PointerStatus::ObjectText(0, car),
+    EXPECT_EQ(PointerStatus::ObjectText(0, car).English(),
               "Car 0: type 2 at 8224, 7552, 319, rotation 269.65");
 }
 

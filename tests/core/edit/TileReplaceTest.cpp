@@ -112,9 +112,9 @@ TEST_F(TileReplaceTest, TheEditHoldsMemoryInProportionToTheCubesChanged) {
 }
 
 TEST(TileReplaceText, CountsReadAsASentence) {
-    EXPECT_EQ(TileReplace::CountText(6, 5), "6 faces changed in 5 cubes");
-    EXPECT_EQ(TileReplace::CountText(1, 1), "1 face changed in 1 cube");
-    EXPECT_EQ(TileReplace::CountText(0, 0), "0 faces changed in 0 cubes");
+    EXPECT_EQ(TileReplace::CountText(6, 5).English(), "6 faces changed in 5 cubes");
+    EXPECT_EQ(TileReplace::CountText(1, 1).English(), "1 face changed in 1 cube");
+    EXPECT_EQ(TileReplace::CountText(0, 0).English(), "0 faces changed in 0 cubes");
 }
 
 } // namespace
