@@ -25,8 +25,8 @@ public:
                 const QString& title, QWidget* parent = nullptr);
     ~CTextureDlg() override;
 
-    static QString LidTitle() { return QStringLiteral("Lid Tile"); }
-    static QString SideTitle() { return QStringLiteral("Side Tile"); }
+    static QString LidTitle() { return tr("Lid Tile"); }
+    static QString SideTitle() { return tr("Side Tile"); }
 
     // Set before exec() to the current tile (-1: none); after OK the chosen index, -1 if none.
     int selection = -1;

@@ -4,6 +4,7 @@
 #include "core/edit/ObjectList.h"
 #include "core/edit/RotationText.h"
 #include "core/style/CDibImage32.h"
+#include "shell/base/Translations.h"
 #include "shell/dialogs/DibImageConversion.h"
 
 #include <QApplication>
@@ -72,8 +73,8 @@ void ObjectDlgBase::Attach(const Controls& controls) {
     connect(m_c.previous, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(m_c.next, &QPushButton::clicked, this, [this] { Step(1); });
     // Wide enough for every cube of the map, so that typing does not resize the dialog.
-    m_c.cube->setMinimumWidth(
-        m_c.cube->fontMetrics().horizontalAdvance(QStringLiteral("on cube 255, 255, 5")));
+    m_c.cube->setMinimumWidth(m_c.cube->fontMetrics().horizontalAdvance(
+        Translated(ObjectList::CubeText(255 * 64, 255 * 64, 5 * 64 - 1))));
     for (QLineEdit* field : {m_c.x, m_c.y, m_c.z})
         connect(field, &QLineEdit::textChanged, this, &ObjectDlgBase::ShowCube);
 }
@@ -82,7 +83,7 @@ void ObjectDlgBase::ShowCube() {
     const std::optional<int32_t> x = IntegerIn(*m_c.x), y = IntegerIn(*m_c.y),
                                  z = IntegerIn(*m_c.z);
     if (x && y && z)
-        m_c.cube->setText(QString::fromStdString(ObjectList::CubeText(*x, *y, *z)));
+        m_c.cube->setText(Translated(ObjectList::CubeText(*x, *y, *z)));
     else
         m_c.cube->clear();
 }

@@ -179,7 +179,7 @@ class ObjectListCube : public ::testing::TestWithParam<CubeCase> {};
 
 TEST_P(ObjectListCube, NamesTheCubeTheLocationFallsIn) {
     const CubeCase& c = GetParam();
-    EXPECT_EQ(ObjectList::CubeText(c.x, c.y, c.z), c.text);
+    EXPECT_EQ(ObjectList::CubeText(c.x, c.y, c.z).English(), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
