@@ -311,6 +311,10 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
 </context>
 <context>
     <name>CObjectDlg</name>
@@ -712,6 +716,17 @@ Allen, die eine Stadt geteilt haben, damit andere daraus lernen konnten.</transl
     <message>
         <source>Erk! Please don&apos;t press this button yet...</source>
         <translation>Hoppla! Diese Schaltfläche bitte noch nicht drücken...</translation>
+    </message>
+</context>
+<context>
+    <name>t7::CTextureDlg</name>
+    <message>
+        <source>Lid Tile</source>
+        <translation>Deckelkachel</translation>
+    </message>
+    <message>
+        <source>Side Tile</source>
+        <translation>Seitenkachel</translation>
     </message>
 </context>
 <context>
@@ -1847,22 +1862,6 @@ You can left click on the map to display that section in the main window.</sourc
 Mit einem Linksklick auf die Karte zeigen Sie diesen Ausschnitt im Hauptfenster.</translation>
     </message>
     <message>
-        <source>The selector dialog shows you were the selection of cubes starts and ends.
-
-It is easiest to select cubes by clicking and dragging in the main window, but you can alter your selection from here too.
-
-Remember that higher Z numbers mean lower down.
-
-If you make any of the &quot;Selection Start&quot; values greater than the &quot;Selection End&quot; values you will have selected exactly nothing.</source>
-        <translation>Das Auswahlfenster zeigt Ihnen, wo die Auswahl der Würfel beginnt und endet.
-
-Am einfachsten wählen Sie Würfel durch Klicken und Ziehen im Hauptfenster aus, Sie können Ihre Auswahl aber auch hier ändern.
-
-Denken Sie daran: Höhere Z-Werte liegen weiter unten.
-
-Ist einer der Werte für den „Auswahlbeginn“ größer als der für das „Auswahlende“, haben Sie genau nichts ausgewählt.</translation>
-    </message>
-    <message>
         <source>The cube edit dialogue allows you to change the properties of the selected cubes.
 
 If you select multiple cubes with different settings for a certain property, that property will be displayed as a greyed checkbox or &quot;unchanged&quot;.
@@ -1901,6 +1900,22 @@ Außerdem, mit gedrückter linker Maustaste auf einem Objekt:
 
 Ein Rechtsklick auf ein Objekt öffnet ein Menü mit weiteren Befehlen.
 Ein Rechtsklick irgendwo auf einen Würfel fügt dort ein neues Objekt hinzu.</translation>
+    </message>
+    <message>
+        <source>The selector dialog shows you were the selection of cubes starts and ends.
+
+It is easiest to select cubes by clicking and dragging in the main window, but you can alter your selection from here too.
+
+Remember that higher Z numbers mean lower down.
+
+A &quot;Selection Start&quot; value typed beyond its &quot;Selection End&quot; value takes the end along with it, and an end typed before its start takes the start.</source>
+        <translation>Das Auswahlfenster zeigt Ihnen, wo die Auswahl der Würfel beginnt und endet.
+
+Am einfachsten wählen Sie Würfel durch Klicken und Ziehen im Hauptfenster aus, Sie können Ihre Auswahl aber auch hier ändern.
+
+Denken Sie daran: Höhere Z-Werte liegen weiter unten.
+
+Ein eingegebener Wert für den „Auswahlbeginn“, der über das „Auswahlende“ hinausgeht, nimmt das Ende mit, und ein eingegebenes Ende vor dem Beginn nimmt den Beginn mit.</translation>
     </message>
 </context>
 <context>
@@ -2155,6 +2170,21 @@ Dauer: %1 Sekunden</translation>
     <message>
         <source>Please enter a number between 0 and 360.</source>
         <translation>Bitte eine Zahl zwischen 0 und 360 eingeben.</translation>
+    </message>
+</context>
+<context>
+    <name>t7::ObjectList</name>
+    <message>
+        <source>off the map</source>
+        <translation>außerhalb der Karte</translation>
+    </message>
+    <message>
+        <source>on cube %1, %2, %3</source>
+        <translation>auf Würfel %1, %2, %3</translation>
+    </message>
+    <message>
+        <source>cube %1, %2, %3</source>
+        <translation>Würfel %1, %2, %3</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,8 @@
 
 #include "shell/base/AppSettings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 #include <QWidget>
@@ -85,18 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
                     {30, 40},
                     {300, 400},
                     false},
-        RestoreCase{"OffScreenPlaceIsUsedAsStored",
-                    "-3000,5000,-2800,5100,0",
-                    true,
-                    false,
-                    {-3000, 5000},
-                    {200, 100},
-                    false},
         RestoreCase{
             "TooFewNumbersIgnored", "10,20,300,400", true, false, {50, 60}, {150, 120}, false},
         RestoreCase{"GarbageIgnored", "left=10", false, false, {50, 60}, {200, 100}, false},
         RestoreCase{"EmptyIgnored", "", true, false, {50, 60}, {150, 120}, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+// Far off the screen to its lower left: moved the least way onto it, sized as stored.
+TEST(RestoreWindowStateOffScreen, ComesBackInTheScreensLowerLeftCorner) {
+    test::ResetSettings();
+    auto window = MakeWindow(true);
+    Store("-3000,50000,-2800,50100,0");
+    AppSettings::RestoreWindowState(window.get(), Entry);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->pos(), QPoint(screen.left(), screen.top() + screen.height() - 100));
+    EXPECT_EQ(window->size(), QSize(200, 100));
+    EXPECT_FALSE(window->isVisible());
+}
 
 TEST(SaveWindowState, WritesPlaceSizeAndVisibilityAndRestoresToTheSame) {
     test::ResetSettings();

@@ -393,6 +393,7 @@ TEST_F(CubePreviewTest, RightClickOnFaceStoresPickedTileAndClearsMixedFlag) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         calls.clear();
+        ui->pickedSets.clear();
         Block block;
         block.lid = F::LidMagenta;
         block.left = F::SideGreen;
@@ -410,6 +411,8 @@ TEST_F(CubePreviewTest, RightClickOnFaceStoresPickedTileAndClearsMixedFlag) {
         const bool lid = c.face == CubeFace::Lid;
         EXPECT_EQ(calls[0].images, lid ? &style.lidTiles : &style.sideTiles);
         EXPECT_EQ(calls[0].count, lid ? style.lidTileCount : style.sideTileCount);
+        EXPECT_EQ(ui->pickedSets, std::vector<WindowUi::TileSet>{lid ? WindowUi::TileSet::Lid
+                                                                     : WindowUi::TileSet::Side});
         EXPECT_EQ(calls[0].current, block.*c.tile);
         Block expected = block;
         expected.*c.tile = c.stored;

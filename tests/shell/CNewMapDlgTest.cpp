@@ -8,6 +8,8 @@
 #include "shell/base/AppSettings.h"
 #include "shell/dialogs/CTextureDlg.h"
 #include "shell/dialogs/CTextureListBox.h"
+#include "shell/dialogs/QtDocumentUi.h"
+#include "shell/document/CT7WinDoc.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -60,7 +62,7 @@ TEST_F(NewMapDlgTest, ShowsTheValuesAndTakesBackValidOnes) {
     QString tileText, floorText, blocksText;
     const int result = Run(dialog, [&](CNewMapDlg* d) {
         EXPECT_EQ(d->windowTitle(), "New Map");
-        EXPECT_EQ(d->findChildren<QPushButton*>().size(), 2) << "OK and ... only";
+        EXPECT_EQ(d->findChildren<QPushButton*>().size(), 3) << "OK, Cancel and ... only";
         tileText = Edit(d, "tile")->text();
         floorText = Edit(d, "floorLevel")->text();
         blocksText = d->findChild<QComboBox*>(QStringLiteral("blocks"))->currentText();
@@ -78,22 +80,63 @@ TEST_F(NewMapDlgTest, ShowsTheValuesAndTakesBackValidOnes) {
     EXPECT_EQ(dialog.tile, -1);
 }
 
+// The ways of closing the dialog without OK.
+const std::function<void(CNewMapDlg*)> CloseWithoutOk[] = {
+    [](CNewMapDlg* d) { QTest::keyClick(d, Qt::Key_Escape); },
+    [](CNewMapDlg* d) { d->close(); },
+    [](CNewMapDlg* d) {
+        QPushButton* cancel = d->findChild<QPushButton*>(QStringLiteral("cancel"));
+        if (!cancel) {
+            ADD_FAILURE() << "no Cancel button";
+            d->reject();
+            return;
+        }
+        EXPECT_EQ(cancel->text(), "Cancel");
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    },
+};
+
 TEST_F(NewMapDlgTest, ClosingWithoutOkKeepsTheValues) {
-    for (bool closeBox : {false, true}) {
+    for (const auto& close : CloseWithoutOk) {
         CNewMapDlg dialog(style);
         const int result = Run(dialog, [&](CNewMapDlg* d) {
             SetText(d, "tile", "12");
             SetText(d, "floorLevel", "1");
             d->findChild<QComboBox*>(QStringLiteral("blocks"))->setCurrentIndex(0);
-            if (closeBox)
-                d->close();
-            else
-                QTest::keyClick(d, Qt::Key_Escape);
+            close(d);
         });
         EXPECT_EQ(result, QDialog::Rejected);
         EXPECT_EQ(dialog.blocks, 3);
         EXPECT_EQ(dialog.floorLevel, 3);
         EXPECT_EQ(dialog.tile, 8);
+    }
+}
+
+// File New through the real dialogs: after "Save changes?" is answered No, closing New Map
+// without OK leaves the map, its modified mark and its path as they were.
+TEST_F(NewMapDlgTest, NewMapClosedWithoutOkLeavesTheMapAsItWas) {
+    for (const auto& close : CloseWithoutOk) {
+        CT7WinDoc doc(std::make_unique<QtDocumentUi>([]() -> QWidget* { return nullptr; }));
+        ASSERT_TRUE(StyleFixtures::Load(doc.style).empty());
+        doc.map.grid.At(30, 40, 2).lid = 77;
+        doc.Document().SetModified(true);
+        const CityMap before = doc.map;
+        int newMapDialogs = 0;
+        ModalWatcher<QDialog> user([&](QDialog* d) {
+            if (auto* question = qobject_cast<QMessageBox*>(d)) {
+                question->button(QMessageBox::No)->click();
+            } else if (auto* newMap = qobject_cast<CNewMapDlg*>(d)) {
+                ++newMapDialogs;
+                close(newMap);
+            } else {
+                ADD_FAILURE() << "unexpected " << d->metaObject()->className();
+                d->reject();
+            }
+        });
+        EXPECT_FALSE(doc.Document().FileNew());
+        EXPECT_EQ(newMapDialogs, 1);
+        EXPECT_TRUE(doc.map == before);
+        EXPECT_TRUE(doc.Document().IsModified());
     }
 }
 
@@ -182,12 +225,14 @@ TEST_P(NewMapDlgBrowse, PicksTheTileFromTheLidTiles) {
     CNewMapDlg dialog(style);
     QString after;
     int pickerItems = -1;
+    QString pickerTitle;
     int selectedAtOpen = -2;
     Run(dialog, [&](CNewMapDlg* d) {
         SetText(d, "tile", c.text);
         {
             ModalWatcher<CTextureDlg> pickers([&](CTextureDlg* picker) {
                 CTextureListBox* list = picker->ListBox();
+                pickerTitle = picker->windowTitle();
                 pickerItems = list->Count();
                 selectedAtOpen = list->Selected();
                 list->Select(c.choose);
@@ -202,6 +247,7 @@ TEST_P(NewMapDlgBrowse, PicksTheTileFromTheLidTiles) {
         d->reject();
     });
     EXPECT_EQ(pickerItems, style.lidTileCount);
+    EXPECT_EQ(pickerTitle, "Lid Tile");
     EXPECT_EQ(selectedAtOpen, c.initiallySelected);
     EXPECT_EQ(after, c.textAfter);
 }

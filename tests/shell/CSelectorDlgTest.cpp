@@ -28,6 +28,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace t7 {
 namespace {
@@ -194,27 +195,55 @@ TEST_F(SelectorTest, ArrowClickChangesTheSelectionAndRedrawsTheView) {
     EXPECT_EQ(Field("startX")->value(), 11);
 }
 
-TEST_F(SelectorTest, TypedValueIsCheckedLikeAStep) {
-    selector->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
-    Select(OneCube);
-    QSpinBox* endX = Field("endX");
+// Types text into field as the user does: the field's text selected, the digits, then Tab.
+void TypeInto(QSpinBox* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Tab);
+}
 
-    // Past the start: refused, the field goes back.
+TEST_F(SelectorTest, TypedNumbersAreNeverDroppedWhateverTheirOrder) {
+    selector->show();
+    selector->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(selector));
+    struct Typing {
+        const char* field;
+        const char* text;
+    };
+    const Selection typed{102, 84, 3, 105, 87, 4};
+    const std::vector<std::vector<Typing>> orders = {
+        // Start first: its Y and Z pass the one cube's end and take it along.
+        {{"startX", "102"},
+         {"startY", "84"},
+         {"startZ", "3"},
+         {"endX", "105"},
+         {"endY", "87"},
+         {"endZ", "4"}},
+        // End first: its X comes before the start and takes it along.
+        {{"endX", "105"},
+         {"endY", "87"},
+         {"endZ", "4"},
+         {"startX", "102"},
+         {"startY", "84"},
+         {"startZ", "3"}},
+    };
+    for (const auto& order : orders) {
+        Select({107, 72, 1, 107, 72, 1});
+        for (const Typing& t : order)
+            TypeInto(Field(t.field), QString::fromLatin1(t.text));
+        EXPECT_EQ(doc.selection.Get(), typed) << "first typed: " << order[0].field;
+        ExpectFieldsFollowSelection();
+    }
+
+    // A typed end before the start moves the start; Enter takes the number and hides the window.
+    Select({10, 20, 3, 10, 20, 3});
+    QSpinBox* endX = Field("endX");
     endX->setFocus();
     endX->selectAll();
     QTest::keyClicks(endX, QStringLiteral("5"));
     QTest::keyClick(endX, Qt::Key_Return);
-    EXPECT_EQ(doc.selection.Get(), OneCube);
-    EXPECT_EQ(endX->value(), 10);
-    EXPECT_EQ(endX->text(), QStringLiteral("10"));
-
-    // Further along: taken as it is, and Enter hides the window.
-    selector->show();
-    endX->selectAll();
-    QTest::keyClicks(endX, QStringLiteral("200"));
-    QTest::keyClick(endX, Qt::Key_Return);
-    EXPECT_EQ(doc.selection.Get(), (Selection{10, 20, 3, 200, 20, 3}));
+    EXPECT_EQ(doc.selection.Get(), (Selection{5, 20, 3, 5, 20, 3}));
     ExpectFieldsFollowSelection();
     EXPECT_FALSE(selector->isVisible());
 }

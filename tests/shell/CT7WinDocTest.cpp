@@ -107,7 +107,10 @@ public:
         return Answer::No;
     }
     void ShowInformation(int textId) override { shown.push_back(std::to_string(textId)); }
-    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override { shown.push_back("new"); }
+    bool RunNewMapDialog(const CZantStyle&, NewMapValues&) override {
+        shown.push_back("new");
+        return true;
+    }
     bool RunExportDialog(CExportDlg& dialog) override {
         return exportDialog && exportDialog(dialog);
     }
@@ -887,10 +890,33 @@ TEST_F(QtDocumentUiTest, TexturePickerGivesTheChoiceOnOkAndNothingOnCancel) {
             else
                 dialog->reject();
         });
-        const auto chosen = ui.PickTexture(style.lidTiles, style.lidTileCount, 2, nullptr);
+        const auto chosen =
+            ui.PickTexture(style.lidTiles, style.lidTileCount, 2, WindowUi::TileSet::Lid, nullptr);
         EXPECT_TRUE(answer.Seen());
         EXPECT_EQ(shownFirst, 2);
         EXPECT_EQ(chosen, ok ? std::optional<int>(3) : std::nullopt) << ok;
+    }
+}
+
+TEST_F(QtDocumentUiTest, TexturePickerIsTitledWithTheTilesPicked) {
+    CZantStyle style;
+    ASSERT_TRUE(StyleFixtures::Load(style).empty());
+    const struct {
+        WindowUi::TileSet set;
+        const WindowUi::TileImages& images;
+        int count;
+        const char* title;
+    } cases[] = {{WindowUi::TileSet::Lid, style.lidTiles, style.lidTileCount, "Lid Tile"},
+                 {WindowUi::TileSet::Side, style.sideTiles, style.sideTileCount, "Side Tile"}};
+    for (const auto& c : cases) {
+        QString title;
+        OnModal<CTextureDlg> answer([&](CTextureDlg* dialog) {
+            title = dialog->windowTitle();
+            dialog->reject();
+        });
+        ui.PickTexture(c.images, c.count, 0, c.set, nullptr);
+        EXPECT_TRUE(answer.Seen());
+        EXPECT_EQ(title, c.title);
     }
 }
 

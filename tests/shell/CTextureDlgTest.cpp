@@ -79,7 +79,7 @@ TEST_F(TextureDlgTest, ListsTheImagesInCellsOfTheLargestSize) {
     images.push_back(nullptr);
     images.push_back(Solid(5, 5, ColourOf(3)));
 
-    CTextureDlg dialog(images, int(images.size()));
+    CTextureDlg dialog(images, int(images.size()), CTextureDlg::LidTitle());
     CTextureListBox* list = dialog.ListBox();
     EXPECT_EQ(list->Count(), 4);
     EXPECT_EQ(list->ItemSize(), QSize(40, 30));
@@ -92,14 +92,14 @@ TEST_F(TextureDlgTest, ListsTheImagesInCellsOfTheLargestSize) {
         int items;
     };
     for (const CountCase c : {CountCase{2, 2}, CountCase{10, 4}, CountCase{-3, 0}}) {
-        CTextureDlg part(images, c.count);
+        CTextureDlg part(images, c.count, CTextureDlg::LidTitle());
         EXPECT_EQ(part.ListBox()->Count(), c.items) << c.count;
     }
 }
 
 TEST_F(TextureDlgTest, EmptySetGivesNothingToChoose) {
     const Images none;
-    CTextureDlg dialog(none, 0);
+    CTextureDlg dialog(none, 0, CTextureDlg::LidTitle());
     EXPECT_EQ(dialog.ListBox()->Count(), 0);
     EXPECT_EQ(dialog.ListBox()->ItemSize(), QSize(1, 1));
     dialog.selection = 0;
@@ -127,7 +127,7 @@ class TextureDlgChoose : public TextureDlgTest, public ::testing::WithParamInter
 TEST_P(TextureDlgChoose, ReturnsTheSelectedPicture) {
     const ChooseCase& c = GetParam();
     const Images images = SolidTiles(12);
-    CTextureDlg dialog(images, 12);
+    CTextureDlg dialog(images, 12, CTextureDlg::LidTitle());
     dialog.selection = c.initial;
     bool stillOpen = false;
     ModalWatcher<CTextureDlg> watcher([&](CTextureDlg* d) {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TextureDlgTest, ScrollsToTheInitialSelection) {
     const Images images = SolidTiles(300);
-    CTextureDlg dialog(images, 300);
+    CTextureDlg dialog(images, 300, CTextureDlg::LidTitle());
     dialog.selection = 280;
     bool visible = false;
     ModalWatcher<CTextureDlg> watcher([&](CTextureDlg* d) {
@@ -179,7 +179,7 @@ TEST_F(TextureDlgTest, DrawsPicturesCentredAndFramesTheSelection) {
         images[2]->SetPixelValue(x, 0, Red);
     images[2]->SetPixelValue(10, 10, 0x0000FF00);
 
-    CTextureDlg dialog(images, 3);
+    CTextureDlg dialog(images, 3, CTextureDlg::LidTitle());
     dialog.selection = 0;
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -224,7 +224,7 @@ TEST_F(TextureDlgTest, DrawsPicturesCentredAndFramesTheSelection) {
 
 TEST_F(TextureDlgTest, LayoutAndMinimumSizeFollowTheScrollBarSize) {
     const Images images = SolidTiles(20);
-    CTextureDlg dialog(images, 20);
+    CTextureDlg dialog(images, 20, CTextureDlg::LidTitle());
     const int a = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &dialog);
     const int b = a;
     EXPECT_EQ(dialog.minimumSize(), QSize(16 * a, 8 * b));
@@ -254,7 +254,7 @@ int RowsShown(CTextureListBox* list) {
 
 TEST_F(TextureDlgTest, FillsItsHeightWithRowsWhenMadeTaller) {
     const Images images = SolidTiles(300);
-    CTextureDlg dialog(images, 300);
+    CTextureDlg dialog(images, 300, CTextureDlg::LidTitle());
     dialog.resize(420, 300);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
@@ -270,7 +270,7 @@ TEST_F(TextureDlgTest, FillsItsHeightWithRowsWhenMadeTaller) {
 
 TEST_F(TextureDlgTest, TooltipsAndTheLabelUnderTheListGiveTheTileNumber) {
     const Images images = SolidTiles(40);
-    CTextureDlg dialog(images, 40);
+    CTextureDlg dialog(images, 40, CTextureDlg::LidTitle());
     dialog.selection = 12;
     dialog.resize(420, 330);
     dialog.show();
@@ -330,7 +330,7 @@ TEST_F(TextureDlgTest, ReopensWhereAndAsLargeAsItWasClosed) {
     std::optional<QRect> previous;
     for (const Round& round : rounds) {
         std::optional<QRect> opened;
-        CTextureDlg dialog(images, 20);
+        CTextureDlg dialog(images, 20, CTextureDlg::LidTitle());
         ModalWatcher<CTextureDlg> watcher([&](CTextureDlg* d) {
             opened = QRect(d->pos(), d->size());
             if (!round.moveTo.isEmpty()) {

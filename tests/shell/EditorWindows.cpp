@@ -71,7 +71,8 @@ std::vector<EditorWindow> EditorWindows(ToolWindows& tools, const CZantStyle& st
         {"About", [](auto& owned) { return Own(owned, std::make_unique<CAboutDlg>()); }},
         {"Texture picker",
          [&s](auto& owned) {
-             return Own(owned, std::make_unique<CTextureDlg>(s.lidTiles, s.lidTileCount));
+             return Own(owned, std::make_unique<CTextureDlg>(s.lidTiles, s.lidTileCount,
+                                                             CTextureDlg::LidTitle()));
          }},
         {"Working",
          [](auto& owned) {

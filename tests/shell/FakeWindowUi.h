@@ -36,6 +36,7 @@ public:
     std::function<void()> onInformation;
 
     std::function<std::optional<int>(const TileImages& images, int count, int current)> pickTexture;
+    std::vector<TileSet> pickedSets; // the tiles each texture picker was to show
     std::function<bool(ObjectDlgBase& dialog)> objectDialog;
     std::function<bool(CAutoSlopeDlg& dialog)> autoSlopeDialog;
     std::function<bool(CExportDlg& dialog)> exportDialog;
@@ -102,7 +103,9 @@ public:
         if (onInformation)
             onInformation();
     }
-    void RunNewMapDialog(const CZantStyle&, NewMapValues&) override {}
+    // The New Map dialog is closed with OK on its starting values unless set otherwise.
+    bool newMapAccepted = true;
+    bool RunNewMapDialog(const CZantStyle&, NewMapValues&) override { return newMapAccepted; }
     std::unique_ptr<ProgressSink> OpenProgress() override {
         ++progressWindows;
         return nullptr;
@@ -110,8 +113,9 @@ public:
     void BeginWait() override {}
     void EndWait() override {}
 
-    std::optional<int> PickTexture(const TileImages& images, int count, int current,
+    std::optional<int> PickTexture(const TileImages& images, int count, int current, TileSet set,
                                    QWidget*) override {
+        pickedSets.push_back(set);
         return pickTexture ? pickTexture(images, count, current) : std::nullopt;
     }
     bool RunObjectDialog(ObjectDlgBase& dialog) override {

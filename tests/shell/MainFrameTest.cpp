@@ -103,7 +103,8 @@ TEST_F(MainFrameTest, MenusHoldTheirItemsInOrder) {
     QStringList bar;
     for (const QAction* action : frame->menuBar()->actions())
         bar << action->text();
-    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Tools", "&View", "&Help", "&Navigate"}));
+    // Help stands last, as everywhere.
+    EXPECT_EQ(bar, QStringList({"&File", "&Edit", "&Tools", "&View", "&Navigate", "&Help"}));
 
     const struct {
         const char* menu;

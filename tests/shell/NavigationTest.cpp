@@ -2,6 +2,7 @@
 // The mouse and key ways around the map, driven through the real main window and view.
 #include "FrameTestSupport.h"
 
+#include "core/edit/CameraLens.h"
 #include "core/edit/DrawnRegion.h"
 #include "core/edit/PointerStatus.h"
 #include "fixtures/StyleFixtures.h"
@@ -264,13 +265,42 @@ TEST_F(NavigationTest, MiddleDragKeepsTheCubeUnderThePointerAndShiftTurns) {
     EXPECT_EQ(doc->selection.Get(), (Selection{128, 128, 0, 128, 128, 5})) << "no selection change";
 
     QTest::mousePress(&v, Qt::MiddleButton, Qt::ShiftModifier, from);
-    QTest::mouseMove(&v, from + QPoint(40, 20));
-    QTest::mouseRelease(&v, Qt::MiddleButton, Qt::ShiftModifier, from + QPoint(40, 20));
+    QTest::mouseMove(&v, from + QPoint(40, -20));
+    QTest::mouseRelease(&v, Qt::MiddleButton, Qt::ShiftModifier, from + QPoint(40, -20));
     EXPECT_FLOAT_EQ(v.state.rotationZ, 20.0f);
-    EXPECT_FLOAT_EQ(v.state.rotationX, 10.0f);
+    EXPECT_FLOAT_EQ(v.state.rotationX, 350.0f);
     QTest::keyClick(&v, Qt::Key_Home);
     EXPECT_FLOAT_EQ(v.state.rotationZ, 0.0f);
     EXPECT_FLOAT_EQ(v.state.rotationX, 0.0f);
+}
+
+// A 160-pixel turn drag either way keeps the map upright under the eye: down from looking
+// straight down it tips nothing over, up it tilts the map's far side up the screen.
+TEST_F(NavigationTest, TurnDragsNeverTipTheMapOverTheEye) {
+    CT7WinView& v = View();
+    const QPoint from(v.width() / 2, v.height() / 2);
+    auto turnDrag = [&](int dy) {
+        QTest::mousePress(&v, Qt::MiddleButton, Qt::ShiftModifier, from);
+        for (int i = 1; i <= 16; ++i)
+            QTest::mouseMove(&v, from + QPoint(0, dy * i / 16));
+        QTest::mouseRelease(&v, Qt::MiddleButton, Qt::ShiftModifier, from + QPoint(0, dy));
+    };
+    turnDrag(160);
+    EXPECT_FLOAT_EQ(v.state.rotationX, 0.0f);
+    turnDrag(-60);
+    EXPECT_FLOAT_EQ(v.state.rotationX, 330.0f);
+    // Enough of the ground drawn to reach the middle of the tilted view.
+    v.state.columnsDrawn = v.state.rowsDrawn = 80;
+    // Tilted so, a cube nearer the eye lies lower on the screen than one further away.
+    const std::optional<CubeHit> lower = v.Viewport().PickCube(from + QPoint(0, 40));
+    const std::optional<CubeHit> upper = v.Viewport().PickCube(from - QPoint(0, 40));
+    ASSERT_TRUE(lower && upper);
+    EXPECT_GT(lower->y, upper->y) << "the eye looks north: the rows further south lie lower";
+    turnDrag(-100);
+    EXPECT_FLOAT_EQ(v.state.rotationX, 280.0f);
+    turnDrag(-160);
+    EXPECT_NEAR(v.state.rotationX, 270.0f, 0.1f);
+    EXPECT_GT(CameraLens::MapFacing(v.state), 0.0);
 }
 
 TEST_F(NavigationTest, StatusBarNamesTheCubeUnderThePointer) {

@@ -83,6 +83,37 @@ TEST_F(ObjectDialogsTest, CarDialogShowsTheValuesAndTakesBackValidOnes) {
     EXPECT_EQ(ObjectList::DegreesToUnits(dialog.values.rotation), 1021);
 }
 
+// Beside the raw location, both dialogs name the cube it falls in, following the typing.
+TEST_F(ObjectDialogsTest, TheLocationNamesItsCubeAsItIsTyped) {
+    CCarDlg car(style);
+    CObjectDlg object(style);
+    for (ObjectDlgBase* dialog :
+         {static_cast<ObjectDlgBase*>(&car), static_cast<ObjectDlgBase*>(&object)}) {
+        dialog->values = ObjectList::NewOnCube(97, 72, 5);
+        QStringList shown;
+        RunDialog(*dialog, [&](ObjectDlgBase* d) {
+            const auto* cube = d->findChild<QLabel*>(QStringLiteral("cube"));
+            if (!cube) {
+                ADD_FAILURE() << "no cube label";
+                d->reject();
+                return;
+            }
+            EXPECT_TRUE(cube->isVisible());
+            EXPECT_EQ(cube->parentWidget(), Edit(d, "z")->parentWidget()) << "beside X, Y, Z";
+            shown << cube->text();
+            Edit(d, "z")->setText(QStringLiteral("266"));
+            shown << cube->text();
+            Edit(d, "x")->setText(QStringLiteral("30"));
+            shown << cube->text();
+            Edit(d, "y")->setText(QStringLiteral("twelve"));
+            shown << cube->text();
+            d->reject();
+        });
+        EXPECT_EQ(shown, QStringList({"on cube 97, 72, 5", "cube 97, 72, 4", "cube 0, 72, 4", ""}))
+            << dialog->windowTitle().toStdString();
+    }
+}
+
 TEST_F(ObjectDialogsTest, AnUntouchedRotationReadsBackToTheSameUnits) {
     for (uint16_t units : {1u, 3u, 1021u, 1023u}) {
         CObjectDlg dialog(style);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/CObjectEditor.h"
 
+#include "core/edit/CameraLens.h"
+#include "core/edit/MapRegion.h"
 #include "core/edit/ObjectList.h"
 #include "fixtures/StyleFixtures.h"
 #include "shell/base/AppSettings.h"
@@ -98,6 +100,18 @@ protected:
         QMouseEvent release(QEvent::MouseButtonRelease, at, view->mapToGlobal(at), Qt::RightButton,
                             Qt::NoButton, Qt::NoModifier);
         editor->MouseRelease(&release);
+    }
+
+    // Where in the view the record's drawn point (its sprite's middle) lies, through the lens
+    // the renderer hands OpenGL.
+    QPointF DrawnAt(const MapObject& o) const {
+        const ViewState& state = view->state;
+        const MapRegion region = MapRegion::FromView(state);
+        const CameraLens::Point world{region.ObjectX(o.x), region.ObjectY(o.y),
+                                      MapRegion::ObjectZ(o.z)};
+        const double w = view->width(), h = view->height();
+        const auto clip = CameraLens::ToClip(CameraLens::ToEye(state, world), w / h);
+        return {(clip[0] / clip[3] + 1.0) / 2.0 * w, (1.0 - clip[1] / clip[3]) / 2.0 * h};
     }
 
     void Mouse(QEvent::Type type, QPoint global, Qt::MouseButton button,
@@ -295,7 +309,7 @@ TEST_F(ObjectEditorTest, TheCommandsAreTakenBackWithTheEditor) {
 // ---- Dragging -----------------------------------------------------------------------------------
 
 TEST_F(ObjectEditorTest, DragMovesTurnsAndRaisesTheRecordUnderThePress) {
-    doc.map.objects = {Record(0, 0), Record(1, 0, 100)};
+    doc.map.objects = {Record(0, 0), Record(1, 0, 8100)};
     const QPoint start = view->mapToGlobal(QPoint(160, 120));
     QCursor::setPos(view->screen(), start);
 
@@ -310,28 +324,41 @@ TEST_F(ObjectEditorTest, DragMovesTurnsAndRaisesTheRecordUnderThePress) {
     EXPECT_EQ(QWidget::mouseGrabber(), view.get());
     EXPECT_EQ(view->cursor().shape(), Qt::BlankCursor);
 
+    // A plain step moves the record as far as the pointer went, on the record's own plane;
+    // Shift turns it by the horizontal motion, Ctrl raises it by the horizontal motion.
     struct Step {
         QPoint by;
         Qt::KeyboardModifiers keys;
-        uint16_t x, y, z, rotation;
+        int dz, dRotation;
     };
     const std::vector<Step> steps{
-        {{-120, 3}, Qt::NoModifier, 65516, 2003, 100, 256}, // x wraps below 0
-        {{10, 0}, Qt::ShiftModifier, 65516, 2003, 100, 266},
-        {{-300, 0}, Qt::ShiftModifier, 65516, 2003, 100, 0},
-        {{5, 40}, Qt::ControlModifier, 65516, 2003, 105, 0},
-        {{4, 4}, Qt::ShiftModifier | Qt::ControlModifier, 65516, 2003, 105, 4},
+        {{-120, 3}, Qt::NoModifier, 0, 0},
+        {{10, 0}, Qt::ShiftModifier, 0, 10},
+        {{-300, 0}, Qt::ShiftModifier, 0, -266},
+        {{5, 40}, Qt::ControlModifier, 5, 0},
+        {{4, 4}, Qt::ShiftModifier | Qt::ControlModifier, 0, 4},
+        // After raising, the record follows on its new plane from where the pointer stands.
+        {{70, -45}, Qt::NoModifier, 0, 0},
+        {{1, 1}, Qt::NoModifier, 0, 0},
     };
     QPoint at = start;
     for (const Step& s : steps) {
+        const MapObject before = doc.map.objects[1];
+        const QPointF drawnBefore = DrawnAt(before);
         at += s.by;
         QCursor::setPos(view->screen(), at);
         Mouse(QEvent::MouseMove, at, Qt::NoButton, s.keys);
         const MapObject& o = doc.map.objects[1];
-        EXPECT_EQ(o.x, s.x);
-        EXPECT_EQ(o.y, s.y);
-        EXPECT_EQ(o.z, s.z);
-        EXPECT_EQ(o.rotation, s.rotation);
+        EXPECT_EQ(int(o.z) - int(before.z), s.dz);
+        EXPECT_EQ(int(o.rotation) - int(before.rotation), s.dRotation);
+        const QPointF moved = DrawnAt(o) - drawnBefore;
+        if (s.keys == Qt::NoModifier) {
+            EXPECT_NEAR(moved.x(), s.by.x(), 1.0) << s.by.x() << "," << s.by.y();
+            EXPECT_NEAR(moved.y(), s.by.y(), 1.0) << s.by.x() << "," << s.by.y();
+        } else {
+            EXPECT_EQ(o.x, before.x);
+            EXPECT_EQ(o.y, before.y);
+        }
         EXPECT_EQ(editor->LastPoint(), view->mapFromGlobal(at));
     }
     EXPECT_EQ(doc.map.objects[0], Record(0, 0));
@@ -372,7 +399,7 @@ TEST_F(ObjectEditorTest, TheWholeDragIsOneEditThatTakesTheRecordBackToThePress) 
     EXPECT_TRUE(doc.map == atRelease);
 }
 
-TEST_F(ObjectEditorTest, ThePointerJumpsFromTheScreenEdgeWithoutMovingTheRecord) {
+TEST_F(ObjectEditorTest, TurningJumpsThePointerFromTheScreenEdgeWithoutTurningTheRecord) {
     doc.map.objects = {Record(0, 0)};
     const QRect screen = view->screen()->geometry();
     const QPoint start = view->mapToGlobal(QPoint(160, 120));
@@ -383,18 +410,34 @@ TEST_F(ObjectEditorTest, ThePointerJumpsFromTheScreenEdgeWithoutMovingTheRecord)
 
     const QPoint edge(screen.right() - 2, start.y());
     QCursor::setPos(view->screen(), edge);
-    Mouse(QEvent::MouseMove, edge, Qt::NoButton);
+    Mouse(QEvent::MouseMove, edge, Qt::NoButton, Qt::ShiftModifier);
     EXPECT_EQ(doc.map.objects[0], Record(0, 0)) << "the jumping step moves nothing";
     const QPoint jumped(screen.left() + 6, start.y());
     EXPECT_EQ(QCursor::pos(view->screen()), jumped);
     EXPECT_EQ(editor->LastPoint(), view->mapFromGlobal(jumped));
 
-    // The drag goes on from the far side.
+    // The turn goes on from the far side.
     const QPoint next = jumped + QPoint(4, 0);
     QCursor::setPos(view->screen(), next);
-    Mouse(QEvent::MouseMove, next, Qt::NoButton);
-    EXPECT_EQ(doc.map.objects[0].x, 1004);
+    Mouse(QEvent::MouseMove, next, Qt::NoButton, Qt::ShiftModifier);
+    EXPECT_EQ(doc.map.objects[0].rotation, 260);
     Mouse(QEvent::MouseButtonRelease, next, Qt::LeftButton);
+}
+
+TEST_F(ObjectEditorTest, APlainDragLeavesThePointerAtTheScreenEdge) {
+    doc.map.objects = {Record(0, 0)};
+    const QRect screen = view->screen()->geometry();
+    const QPoint start = view->mapToGlobal(QPoint(160, 120));
+    QCursor::setPos(view->screen(), start);
+    objectHit = 0;
+    Mouse(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    const QPoint edge(screen.right() - 2, start.y());
+    QCursor::setPos(view->screen(), edge);
+    Mouse(QEvent::MouseMove, edge, Qt::NoButton);
+    // The record went with the pointer, which stays where it is.
+    EXPECT_EQ(QCursor::pos(view->screen()), edge);
+    EXPECT_GT(doc.map.objects[0].x, Record(0, 0).x);
+    Mouse(QEvent::MouseButtonRelease, edge, Qt::LeftButton);
 }
 
 // ---- Through the view -------------------------------------------------------------------------
@@ -421,14 +464,23 @@ TEST_F(ObjectEditorTest, TheViewDragsTheObjectUnderThePointerInObjectMode) {
     QCursor::setPos(view->screen(), view->mapToGlobal(*hit));
     QTest::mousePress(view.get(), Qt::LeftButton, Qt::NoModifier, *hit);
     EXPECT_EQ(view->cursor().shape(), Qt::BlankCursor);
-    const QPoint to = *hit + QPoint(6, 2);
-    QCursor::setPos(view->screen(), view->mapToGlobal(to));
-    QTest::mouseMove(view.get(), to);
+    // A drag of 60 by 40 pixels in steps: the object stays under the pointer.
+    const QPoint by(60, 40);
+    QPoint to = *hit;
+    for (int i = 1; i <= 10; ++i) {
+        to = *hit + by * i / 10;
+        QCursor::setPos(view->screen(), view->mapToGlobal(to));
+        QTest::mouseMove(view.get(), to);
+    }
     QTest::mouseRelease(view.get(), Qt::LeftButton, Qt::NoModifier, to);
-    EXPECT_EQ(doc.map.objects[0].x, 8198);
-    EXPECT_EQ(doc.map.objects[0].y, 7554);
     EXPECT_NE(view->cursor().shape(), Qt::BlankCursor);
     EXPECT_TRUE(doc.Document().IsModified());
+    view->Viewport().ScheduleFrame();
+    QTest::qWait(50);
+    EXPECT_EQ(view->Viewport().PickObject(to), std::optional<int>(0))
+        << "moved to " << doc.map.objects[0].x << "," << doc.map.objects[0].y;
+    EXPECT_NE(view->Viewport().PickObject(*hit), std::optional<int>(0)) << "gone from the press";
+    EXPECT_EQ(doc.map.objects[0].z, 64);
 }
 
 } // namespace

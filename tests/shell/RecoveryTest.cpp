@@ -12,6 +12,7 @@
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
 #include "shell/base/PathText.h"
+#include "shell/dialogs/CInfoDlg.h"
 #include "shell/document/CT7WinDoc.h"
 
 #include <QDateTime>
@@ -31,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -755,6 +757,69 @@ TEST_F(RecoveryAtStartUp, AFolderThatCannotTakeCopiesStandsInTheStatusBarUntilOn
     EXPECT_EQ(bar->currentMessage(), "Ready");
     EXPECT_EQ(ui.messages.size(), 1u);
 }
+
+struct StartUpCase {
+    const char* name;
+    bool orphan;        // a copy left by an editor that crashed
+    const char* answer; // the recovery question's button
+    bool mapOnTheCommandLine;
+    const char* shown;
+};
+
+void PrintTo(const StartUpCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartUpOrder : public RecoveryAtStartUp, public ::testing::WithParamInterface<StartUpCase> {};
+
+// What start-up shows, in order: the recovery question (answered as given), then the welcome
+// text, but only when the editor starts without a map.
+TEST_P(StartUpOrder, TheWelcomeFollowsTheRecoveryQuestionAndOnlyWithoutAMap) {
+    const StartUpCase& c = GetParam();
+    AppSettings::Open()->remove("NoShowInfo/IDS_INFO_WELCOME");
+    if (c.orphan) {
+        const std::string path = PathText::FromQt(mapPath);
+        CityMap edited;
+        ASSERT_TRUE(edited.ReadMapFile(path));
+        edited.grid.At(12, 34, 3).lid = 9;
+        ASSERT_TRUE(QDir().mkpath(folder));
+        ASSERT_TRUE(RecoveryStore(PathText::FromQt(folder))
+                        .WriteCopy(RecoveryStore::IdFor(1000001, 1), edited, {},
+                                   RecoveryInfo{path, "", 5000, FileIdentity::Of(path)}));
+    }
+    QStringList shown;
+    ModalWatcher<QDialog> user([&](QDialog* d) {
+        if (auto* box = qobject_cast<QMessageBox*>(d)) {
+            shown << "recover?";
+            if (auto* button = box->findChild<QPushButton*>(QString::fromLatin1(c.answer)))
+                button->click();
+            else
+                box->close();
+        } else if (qobject_cast<CInfoDlg*>(d)) {
+            shown << "welcome";
+            d->accept();
+        } else {
+            shown << d->metaObject()->className();
+            d->reject();
+        }
+    });
+    QStringList arguments{"t7win", "--no-splash"};
+    if (c.mapOnTheCommandLine)
+        arguments << mapPath;
+    ASSERT_TRUE(app->InitInstance(arguments));
+    EXPECT_EQ(shown.join(", ").toStdString(), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartUpOrder,
+    ::testing::Values(StartUpCase{"Nothing", false, "", false, "welcome"},
+                      StartUpCase{"ACopyLeftForLater", true, "later", false, "recover?, welcome"},
+                      StartUpCase{"ACopyRecovered", true, "recover", false, "recover?"},
+                      StartUpCase{"AMapOnTheCommandLine", false, "", true, ""},
+                      StartUpCase{"ACopyAndAMapOnTheCommandLine", true, "later", true, "recover?"}),
+    [](const ::testing::TestParamInfo<StartUpCase>& testInfo) {
+        return std::string(testInfo.param.name);
+    });
 
 } // namespace
 } // namespace t7

@@ -339,6 +339,8 @@ TEST_P(FaceTextureTest, OkStoresTheLowByteOfTheChoiceInThatFaceOnly) {
     const CZantStyle& style = doc.style;
     EXPECT_EQ(calls[0].images, c.lidTiles ? &style.lidTiles : &style.sideTiles);
     EXPECT_EQ(calls[0].count, c.lidTiles ? style.lidTileCount : style.sideTileCount);
+    EXPECT_EQ(ui->pickedSets, std::vector<WindowUi::TileSet>{c.lidTiles ? WindowUi::TileSet::Lid
+                                                                        : WindowUi::TileSet::Side});
     EXPECT_EQ(calls[0].initial, current);
     EXPECT_TRUE(doc.map.grid == expected);
     EXPECT_TRUE(doc.Document().IsModified());

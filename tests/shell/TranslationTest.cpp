@@ -103,7 +103,7 @@ TEST_F(TranslationTest, WithoutATranslationEverythingIsEnglish) {
     EXPECT_EQ(app->UiTranslations().Language(), "");
     ASSERT_TRUE(Start());
     EXPECT_EQ(MenuTitles(),
-              QStringList({"&File", "&Edit", "&Tools", "&View", "&Help", "&Navigate"}));
+              QStringList({"&File", "&Edit", "&Tools", "&View", "&Navigate", "&Help"}));
     EXPECT_EQ(app->Commands()->Action(CommandId::FileOpen)->text(), "&Open...");
     EXPECT_EQ(app->MainFrame()->statusBar()->currentMessage(), "Ready");
     QDialogButtonBox buttons(QDialogButtonBox::Cancel);
@@ -116,7 +116,7 @@ TEST_F(TranslationTest, GermanMenus) {
     ASSERT_EQ(app->UiTranslations().Install({"de"}), "de");
     ASSERT_TRUE(Start());
     EXPECT_EQ(MenuTitles(), QStringList({"&Datei", "&Bearbeiten", "&Werkzeuge", "&Ansicht",
-                                         "&Hilfe", "&Navigieren"}));
+                                         "&Navigieren", "&Hilfe"}));
     EXPECT_EQ(app->Commands()->Action(CommandId::FileOpen)->text(), "Ö&ffnen...");
     EXPECT_EQ(app->Commands()->Action(CommandId::FileOpen)->statusTip(),
               "Eine vorhandene Karte öffnen");

@@ -68,9 +68,10 @@ public:
 
     // Offers information text textId (61449..61454) unless the user has suppressed it.
     virtual void ShowInformation(int textId) = 0;
-    // Runs the New Map dialog on style; values hold the starting values and receive what the
-    // dialog leaves in them, however it was closed.
-    virtual void RunNewMapDialog(const CZantStyle& style, NewMapValues& values) = 0;
+    // Runs the New Map dialog on style, values holding the starting values; true when it was
+    // closed with OK, values then holding the ones chosen. Cancel, Escape and the close box give
+    // false and leave values as they were.
+    virtual bool RunNewMapDialog(const CZantStyle& style, NewMapValues& values) = 0;
 
     // Shows the progress window of a long operation until the returned object is destroyed;
     // null when no window could be made.

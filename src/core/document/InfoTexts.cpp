@@ -43,8 +43,8 @@ constexpr Entry Entries[] = {
          "The selector dialog shows you were the selection of cubes starts and ends.\n\nIt is "
          "easiest to select cubes by clicking and dragging in the main window, but you can "
          "alter your selection from here too.\n\nRemember that higher Z numbers mean lower "
-         "down.\n\nIf you make any of the \"Selection Start\" values greater than the \""
-         "Selection End\" values you will have selected exactly nothing.")},
+         "down.\n\nA \"Selection Start\" value typed beyond its \"Selection End\" value "
+         "takes the end along with it, and an end typed before its start takes the start.")},
     {InfoTexts::CubeEdit,
      "IDS_INFO_CUBEEDIT:" T7_TRANSLATE_NOOP(
          "t7::InfoTexts",

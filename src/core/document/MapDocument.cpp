@@ -251,10 +251,13 @@ void MapDocument::ForgetEdits() {
 bool MapDocument::FileNew() {
     if (!SaveModified())
         return false;
-    const bool ok = NewDocument();
+    const std::optional<DocumentUi::NewMapValues> values = AskNewMap();
+    if (!values)
+        return false;
+    MakeNewMap(*values);
     // The style stays as it was.
     UpdateAllViews({false, true, CubeBox::WholeGrid(), true});
-    return ok;
+    return true;
 }
 
 bool MapDocument::FileOpen() {
@@ -452,16 +455,30 @@ bool MapDocument::SaveModified() {
     return false;
 }
 
-bool MapDocument::NewDocument() {
+bool MapDocument::CanFillNewMap() const {
+    return m_style.lidTileCount > 0 && m_style.sideTileCount > 0;
+}
+
+std::optional<DocumentUi::NewMapValues> MapDocument::AskNewMap() {
+    DocumentUi::NewMapValues values;
+    if (CanFillNewMap() && !m_ui->RunNewMapDialog(m_style, values))
+        return std::nullopt;
+    return values;
+}
+
+void MapDocument::MakeNewMap(const DocumentUi::NewMapValues& values) {
     ForgetEdits();
     SetFileOnDisk(std::nullopt);
     SetPath("");
     SetModified(false);
-    if (m_style.lidTileCount <= 0 || m_style.sideTileCount <= 0)
-        return true;
-    DocumentUi::NewMapValues values;
-    m_ui->RunNewMapDialog(m_style, values);
-    FillNewMap(m_map, values.blocks, values.floorLevel, values.tile);
+    if (CanFillNewMap())
+        FillNewMap(m_map, values.blocks, values.floorLevel, values.tile);
+}
+
+bool MapDocument::NewDocument() {
+    // The map must be replaced whatever the dialog's answer: cancelled, it takes the values
+    // every new map starts from.
+    MakeNewMap(AskNewMap().value_or(DocumentUi::NewMapValues{}));
     return true;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/document/DocumentUi.h"
 #include "core/document/EditHistory.h"
 #include "core/document/MapEdit.h"
 #include "core/document/MapStyleMemory.h"
@@ -19,7 +20,6 @@ namespace t7 {
 class CityMap;
 class CZantStyle;
 class DocumentEvents;
-class DocumentUi;
 
 // The document without any window: new, open and save of a map and its style, the current path,
 // the modified mark, the recent-file list and the questions around them, and the one place where
@@ -73,7 +73,9 @@ public:
     void SetMapStyles(MapStyleMemory styles);
 
     // The framework's operations.
-    // Asks about unsaved changes, then makes a new map; false when the user cancels.
+    // Asks about unsaved changes, then makes a new map from the New Map dialog's values; false,
+    // with the map, its path, its modified mark and its history as they were, when the user
+    // cancels either.
     bool FileNew();
     // The Open command: asks for a map file, then OpenFile; false when cancelled or failed.
     bool FileOpen();
@@ -109,6 +111,8 @@ public:
     // The document operations: no question about unsaved changes, no path bookkeeping beyond
     // what a new map does (forgets the path and clears the modified mark). A new map and a load
     // start the undo history afresh: the new map's fill is where it starts, not a step.
+    // NewDocument always makes the new map, with the starting values when the dialog is
+    // cancelled.
     bool NewDocument();
     bool OpenDocument(const std::string& path);
     bool SaveDocument(const std::string& path);
@@ -166,6 +170,14 @@ public:
 
 private:
     bool SaveTo(const std::string& path);
+    // Whether the style has the tiles a new map's fill needs.
+    bool CanFillNewMap() const;
+    // The New Map dialog's values, nothing when it was cancelled; the starting values without a
+    // dialog when the style cannot fill a new map.
+    std::optional<DocumentUi::NewMapValues> AskNewMap();
+    // Forgets the history and the path, clears the modified mark and fills the map with values
+    // (leaves it as it is when the style cannot fill it).
+    void MakeNewMap(const DocumentUi::NewMapValues& values);
     // Sets the mark without touching the history's clean step.
     void Mark(bool modified);
     // After the history took a step back or forth (done) or refused to.

@@ -7,8 +7,9 @@ namespace t7 {
 
 // The mouse's ways of moving the camera, as arithmetic on a viewing state: a middle-button drag
 // that moves the camera across the map so that the point under the pointer follows the pointer,
-// a drag that turns the view (horizontal motion about Z, vertical about X), and the wheel's
-// notches as steps towards or away from the ground.
+// a drag that turns the view (horizontal motion about Z, vertical about X: the orbit tilts the
+// map from straight down towards the horizon and stops where it would face away from the eye),
+// and the wheel's notches as steps towards or away from the ground.
 class CameraDrag {
 public:
     enum class Kind { None, Move, Turn };
@@ -33,6 +34,11 @@ public:
     static float WrapAngle(double degrees);
 
 private:
+    // view's rotationX turned by degrees within the tilts that show the map upright and facing
+    // the eye (CameraLens::MapFacing): from straight down to its far side up the screen. One
+    // outside them (turned so by the keys) may only turn back towards them.
+    static float OrbitX(ViewState view, double degrees);
+
     Kind m_kind = Kind::None;
     int m_lastX = 0;
     int m_lastY = 0;

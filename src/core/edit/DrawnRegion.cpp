@@ -34,17 +34,10 @@ bool DrawnRegion::AnythingDrawable(const ViewState& view, double aspect) {
     const double ys[2] = {box.yMin, box.yMax};
     const double zs[2] = {box.zBottom, 0.5};
 
-    // The lids face up (+Z): the eye sees a layer's lids only from above their plane. Every lid
-    // plane lies between those of layers 0 (Z = 0) and 5 (Z = -5).
-    const CameraLens::Point origin = CameraLens::ToEye(view, {0.0, 0.0, 0.0});
-    const CameraLens::Point upTip = CameraLens::ToEye(view, {0.0, 0.0, 1.0});
-    const CameraLens::Point up{upTip.x - origin.x, upTip.y - origin.y, upTip.z - origin.z};
-    bool fromBelow = true;
-    for (double lid : {0.0, -5.0}) {
-        const CameraLens::Point q = CameraLens::ToEye(view, {0.0, 0.0, lid});
-        // A plane through the eye is seen edge-on: nothing of it shows either.
-        fromBelow = fromBelow && q.x * up.x + q.y * up.y + q.z * up.z > -1e-9;
-    }
+    // The lids face up (+Z): the eye sees a layer's lids only from above their plane, and every
+    // lid plane lies above the lowest layer's. A plane through the eye is seen edge-on: nothing
+    // of it shows either.
+    const bool fromBelow = CameraLens::EyeHeightAboveLids(view, MapGrid::Layers - 1) < 1e-9;
     // For each of the six clip planes: whether every corner lies beyond it.
     std::array<bool, 6> allOutside;
     allOutside.fill(true);

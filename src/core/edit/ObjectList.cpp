@@ -27,6 +27,19 @@ ObjectFields ObjectList::NewOnCube(int x, int y, int z) {
     return f;
 }
 
+UiText ObjectList::CubeText(int32_t x, int32_t y, int32_t z) {
+    const int column = uint16_t(x) / 64;
+    const int row = uint16_t(y) / 64;
+    const int height = int16_t(uint16_t(z));
+    if (column > 255 || row > 255 || height < -1 || height > 6 * 64 - 1)
+        return T7_TR("t7::ObjectList", "off the map");
+    // 64 l - 1, where a new record on a lid of layer l goes, lies just above that lid.
+    const int standsOn = (height + 1) / 64;
+    if ((height + 1) % 64 == 0 && standsOn <= 5)
+        return T7_TR("t7::ObjectList", "on cube %1, %2, %3").Arg(column).Arg(row).Arg(standsOn);
+    return T7_TR("t7::ObjectList", "cube %1, %2, %3").Arg(column).Arg(row).Arg(height / 64);
+}
+
 ObjectFields ObjectList::FieldsOf(const MapObject& object) {
     ObjectFields f;
     f.type = object.type;

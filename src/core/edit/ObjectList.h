@@ -4,9 +4,11 @@
 #include "core/document/MapEdit.h"
 #include "core/edit/ObjectFields.h"
 #include "core/map/MapObject.h"
+#include "core/text/UiText.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace t7 {
@@ -24,6 +26,12 @@ public:
     // The starting values for a new record on the lid of cube (x, y, z): the middle of the cube,
     // just above its lid, everything else 0.
     static ObjectFields NewOnCube(int x, int y, int z);
+
+    // Where a location typed in the dialogs lies, as the record stores it (x and y in their low
+    // 16 bits, z in its low 16 bits read as signed, so that -1 sits just above layer 0): "cube
+    // X, Y, Z" for the cube whose 64 units on each axis hold it, "on cube X, Y, Z" just above its
+    // lid (64 Z - 1, where a new record on that lid goes), "off the map" anywhere else.
+    static UiText CubeText(int32_t x, int32_t y, int32_t z);
 
     // The dialog values of a stored record (for a car the remap without the car mark).
     static ObjectFields FieldsOf(const MapObject& object);

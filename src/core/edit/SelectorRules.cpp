@@ -37,4 +37,21 @@ bool SelectorRules::Accepts(const Selection& selection, Row row, int axis, int p
     return row == Row::Start ? proposed <= end : proposed >= start;
 }
 
+std::optional<Selection> SelectorRules::Typed(const Selection& selection, Row row, int axis,
+                                              int value) {
+    if (value < 0 || value > Maximum(axis))
+        return std::nullopt;
+    Selection typed = selection;
+    if (row == Row::Start) {
+        typed.SetStart(axis, value);
+        if (Coordinate(typed, Row::End, axis) < value)
+            typed.SetEnd(axis, value);
+    } else {
+        typed.SetEnd(axis, value);
+        if (Coordinate(typed, Row::Start, axis) > value)
+            typed.SetStart(axis, value);
+    }
+    return typed;
+}
+
 } // namespace t7

@@ -245,11 +245,6 @@ void CMainFrame::CreateMenus() {
     QMenu* map = addMenu(view, tr("&Map"), "MapMenu");
     add(map, {C::Layer5, C::Layer4, C::Layer3, C::Layer2, C::Layer1, C::Layer0, C::ShowAllLayers});
 
-    QMenu* help = addMenu(nullptr, tr("&Help"), "HelpMenu");
-    add(help, {C::HelpTopics});
-    help->addSeparator();
-    add(help, {C::AppAbout});
-
     // Every command otherwise only on a toolbar, with its key.
     QMenu* navigate = addMenu(nullptr, tr("&Navigate"), "NavigateMenu");
     add(navigate, {C::ScrollUp, C::ScrollDown, C::ScrollLeft, C::ScrollRight});
@@ -266,6 +261,11 @@ void CMainFrame::CreateMenus() {
         {C::ShowObjects, C::MapEditMode, C::ObjectEditMode, C::PaintEditMode, C::RouteEditMode});
     navigate->addSeparator();
     add(navigate, {C::NextPane, C::PrevPane});
+
+    QMenu* help = addMenu(nullptr, tr("&Help"), "HelpMenu");
+    add(help, {C::HelpTopics});
+    help->addSeparator();
+    add(help, {C::AppAbout});
 }
 
 void CMainFrame::CreateToolBars() {

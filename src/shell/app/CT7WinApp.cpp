@@ -178,7 +178,9 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
     m_mapClipboardFormat = QString::fromLatin1(MapFormatName);
     m_objectClipboardFormat = QString::fromLatin1(ObjectFormatName);
 
-    ShowInformation(WelcomeTextId);
+    // The welcome tells how to get started with a map: not when one is open already.
+    if (!recovered && m_openPath.empty())
+        ShowInformation(WelcomeTextId);
     return true;
 }
 

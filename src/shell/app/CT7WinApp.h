@@ -44,7 +44,8 @@ public:
 
     // Start-up with the program's arguments, byte for byte (the first is the program name):
     // offers back the recovery copies of editors that did not shut down properly, then, unless
-    // one was recovered, opens the map the arguments name (or makes a new map). Returns true
+    // one was recovered, opens the map the arguments name (or makes a new map), and shows the
+    // welcome text last, only when neither gave the editor a map. Returns true
     // when the editor runs; false when it ends at once with ExitCode(): 0 after --help or
     // --version, 1 when the display offers no OpenGL or the map to open could not be opened, 2
     // for a usage error.

@@ -56,8 +56,8 @@ void EchoingDocumentUi::ShowInformation(int textId) {
     m_inner.ShowInformation(textId);
 }
 
-void EchoingDocumentUi::RunNewMapDialog(const CZantStyle& style, NewMapValues& values) {
-    m_inner.RunNewMapDialog(style, values);
+bool EchoingDocumentUi::RunNewMapDialog(const CZantStyle& style, NewMapValues& values) {
+    return m_inner.RunNewMapDialog(style, values);
 }
 
 std::unique_ptr<ProgressSink> EchoingDocumentUi::OpenProgress() {

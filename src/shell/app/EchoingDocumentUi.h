@@ -31,7 +31,7 @@ public:
     ChangedFileAnswer AskOverwriteChanged(const std::string& text) override;
     bool AskReload(const std::string& text) override;
     void ShowInformation(int textId) override;
-    void RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
+    bool RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
     std::unique_ptr<ProgressSink> OpenProgress() override;
     void BeginWait() override;
     void EndWait() override;

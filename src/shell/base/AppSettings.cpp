@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/base/AppSettings.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSettings>
+#include <QStyle>
 #include <QWidget>
+
+#include <vector>
 
 namespace t7 {
 
@@ -17,6 +22,15 @@ QPoint ClientScreenPos(const QWidget* window) {
     if (window->isWindow() || !window->parentWidget())
         return window->geometry().topLeft();
     return window->parentWidget()->mapToGlobal(window->pos());
+}
+
+// The height of window's title bar: its frame's, once the window manager has framed it, else
+// the style's measure of one.
+int TitleBarHeight(const QWidget* window) {
+    const int framed = window->geometry().top() - window->frameGeometry().top();
+    if (window->isWindow() && framed > 0)
+        return framed;
+    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
 }
 
 } // namespace
@@ -53,7 +67,18 @@ void AppSettings::PlaceWindow(QWidget* window, const WindowState& state) {
                                  .expandedTo(window->minimumSize())
                                  .boundedTo(window->maximumSize())
                            : window->size();
-    const QPoint corner(state.left, state.top);
+    // Where the user can take hold of its title bar on one of today's screens.
+    std::vector<WindowState::Area> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect area = screen->availableGeometry();
+        screens.push_back(
+            {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    }
+    WindowState sized = state;
+    sized.right = state.left + size.width();
+    sized.bottom = state.top + size.height();
+    const WindowState reachable = sized.ReachableOn(screens, TitleBarHeight(window));
+    const QPoint corner(reachable.left, reachable.top);
     // setGeometry, unlike move, places the client area for a top-level window whether or not
     // its frame is known yet.
     if (window->isWindow() || !window->parentWidget())

@@ -30,7 +30,8 @@ public:
     // The entry name of section "WindowStates"; nothing when it is missing or malformed.
     static std::optional<WindowState> ReadWindowState(const QString& name);
     // Puts window's client area at the state's corner, and sizes it too if it is resizable;
-    // does not show it.
+    // moves it onto a screen when its title bar would be out of reach there
+    // (WindowState::ReachableOn); does not show it.
     static void PlaceWindow(QWidget* window, const WindowState& state);
     // PlaceWindow with the stored entry, then shows window if it was visible; a missing or
     // malformed entry leaves the window as it is. Returns whether a stored placement was applied.

@@ -103,9 +103,10 @@ void ToolWindowPlacement::PlaceFirstTime() {
 }
 
 ToolWindowPlacement::~ToolWindowPlacement() {
-    // A window still waiting for its owner keeps the visibility it was restored with.
-    if (!m_savedAtQuit)
-        AppSettings::SaveWindowState(&m_window, m_name, m_waitingForOwner || m_window.isVisible());
+    // A window not shown in this run, one still waiting for its owner among them, keeps the
+    // placement it had: it has not been anywhere else.
+    if (!m_savedAtQuit && m_shownThisRun)
+        AppSettings::SaveWindowState(&m_window, m_name);
     StopWaiting();
 }
 
@@ -131,6 +132,7 @@ bool ToolWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (event->type() == QEvent::Show) {
         m_savedAtQuit = false;
+        m_shownThisRun = true;
         StopWaiting();
         // Kept above the owner's window by the window manager, however the two were made.
         const QWidget* owner = OwnerWindow();
@@ -143,7 +145,7 @@ bool ToolWindowPlacement::eventFilter(QObject* watched, QEvent* event) {
         // Closed by the program rather than its close box, after the owning main window has
         // gone: the application is closing all its windows. Save now, while it is still shown.
         const QWidget* owner = OwnerWindow();
-        if (!owner || !owner->isVisible()) {
+        if (m_shownThisRun && (!owner || !owner->isVisible())) {
             AppSettings::SaveWindowState(&m_window, m_name);
             m_savedAtQuit = true;
         }

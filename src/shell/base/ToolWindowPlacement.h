@@ -12,7 +12,8 @@ class QWindow;
 namespace t7 {
 
 // Keeps a tool window's placement in the settings store under a fixed name: restored when the
-// window is made, saved when it goes, with the visibility the user left it in even though the
+// window is made (moved on screen when its title bar would be out of reach), saved when it goes
+// if it was shown in the run, with the visibility the user left it in even though the
 // application closes every window itself on quitting. A window that was visible comes back only
 // once its owner's window is on screen, and always stays above that window.
 class ToolWindowPlacement : public QObject {
@@ -33,7 +34,8 @@ public:
     static bool ShownAtStart(const QString& name);
     // Whether the window waits for its owner's window to come on screen before it shows.
     bool WaitsForOwner() const { return m_waitingForOwner; }
-    // Saves the placement, unless it was saved as the application closed the window.
+    // Saves the placement, unless it was saved as the application closed the window or the
+    // window was never shown.
     ~ToolWindowPlacement() override;
 
 protected:
@@ -54,6 +56,7 @@ private:
     bool m_placed = false; // restored, or put at its first place
     QPoint m_defaultPos;   // where the window stood when nothing was restored
     bool m_savedAtQuit = false;
+    bool m_shownThisRun = false; // a window never shown keeps the placement it had
     bool m_waitingForOwner = false;
     QPointer<QWidget> m_ownerWidget; // watched for its Show while waiting
     QPointer<QWindow> m_ownerWindow; // watched for its first exposure while waiting

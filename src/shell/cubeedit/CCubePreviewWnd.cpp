@@ -298,7 +298,10 @@ bool CCubePreviewWnd::ChooseTexture(CubeFace face) {
     const auto& images = m_style ? (lid ? m_style->lidTiles : m_style->sideTiles) : NoTiles;
     const int count = m_style ? (lid ? m_style->lidTileCount : m_style->sideTileCount) : 0;
     const std::optional<int> chosen =
-        m_doc ? m_doc->Ui().PickTexture(images, count, *tile, this) : std::nullopt;
+        m_doc
+            ? m_doc->Ui().PickTexture(images, count, *tile,
+                                      lid ? WindowUi::TileSet::Lid : WindowUi::TileSet::Side, this)
+            : std::nullopt;
     if (!chosen)
         return false;
     *tile = uint8_t(*chosen & 0xFF);
@@ -317,7 +320,8 @@ bool CCubePreviewWnd::ChooseAllSides() {
     const auto& images = m_style ? m_style->sideTiles : NoTiles;
     const int count = m_style ? m_style->sideTileCount : 0;
     const std::optional<int> chosen =
-        m_doc ? m_doc->Ui().PickTexture(images, count, current, this) : std::nullopt;
+        m_doc ? m_doc->Ui().PickTexture(images, count, current, WindowUi::TileSet::Side, this)
+              : std::nullopt;
     if (!chosen)
         return false;
     for (uint8_t* tile :

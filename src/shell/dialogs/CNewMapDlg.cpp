@@ -95,7 +95,7 @@ void CNewMapDlg::RejectField(QLineEdit* field, const QString& message) {
 }
 
 void CNewMapDlg::OnBrowse() {
-    CTextureDlg picker(m_style.lidTiles, m_style.lidTileCount, this);
+    CTextureDlg picker(m_style.lidTiles, m_style.lidTileCount, CTextureDlg::LidTitle(), this);
     picker.selection = LeadingInteger(m_c->ui.tile->text());
     if (picker.exec() == QDialog::Accepted)
         m_c->ui.tile->setText(QString::number(picker.selection));

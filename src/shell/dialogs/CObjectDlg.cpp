@@ -15,7 +15,7 @@ CObjectDlg::CObjectDlg(const CZantStyle& style, QWidget* parent)
     : ObjectDlgBase(style, parent), m_ui(std::make_unique<Form>()) {
     m_ui->setupUi(this);
     Attach({m_ui->picture, m_ui->typeNumber, m_ui->previous, m_ui->next, m_ui->x, m_ui->y, m_ui->z,
-            m_ui->remap, m_ui->rotation});
+            m_ui->remap, m_ui->rotation, m_ui->cube});
 }
 
 CObjectDlg::~CObjectDlg() = default;

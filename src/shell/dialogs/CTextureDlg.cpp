@@ -42,10 +42,11 @@ QIcon TileGridIcon() {
 } // namespace
 
 CTextureDlg::CTextureDlg(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
-                         QWidget* parent)
+                         const QString& title, QWidget* parent)
     : QDialog(parent) {
     Ui::CTextureDlg ui;
     ui.setupUi(this);
+    setWindowTitle(title);
     m_list = ui.list;
     m_list->SetImages(images, count);
     m_tileNumber = new QLabel(this);

@@ -19,10 +19,14 @@ class CTextureListBox;
 class CTextureDlg : public QDialog {
     Q_OBJECT
 public:
-    // images: the tile set (not owned; must outlive the dialog); count: how many of them to show.
+    // images: the tile set (not owned; must outlive the dialog); count: how many of them to show;
+    // title: what is picked, LidTitle() or SideTitle().
     CTextureDlg(const std::vector<std::unique_ptr<CDibImage32>>& images, int count,
-                QWidget* parent = nullptr);
+                const QString& title, QWidget* parent = nullptr);
     ~CTextureDlg() override;
+
+    static QString LidTitle() { return tr("Lid Tile"); }
+    static QString SideTitle() { return tr("Side Tile"); }
 
     // Set before exec() to the current tile (-1: none); after OK the chosen index, -1 if none.
     int selection = -1;

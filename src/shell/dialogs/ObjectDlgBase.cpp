@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/dialogs/ObjectDlgBase.h"
 
+#include "core/edit/ObjectList.h"
 #include "core/edit/RotationText.h"
 #include "core/style/CDibImage32.h"
+#include "shell/base/Translations.h"
 #include "shell/dialogs/DibImageConversion.h"
 
 #include <QApplication>
@@ -18,12 +20,20 @@
 #include <QStyleOptionFrame>
 
 #include <algorithm>
+#include <optional>
 
 #include <cstring>
 
 namespace t7 {
 
 namespace {
+
+// A whole-field decimal integer, blanks around it allowed.
+std::optional<int32_t> IntegerIn(const QLineEdit& field) {
+    bool ok = false;
+    const int value = field.text().trimmed().toInt(&ok, 10);
+    return ok ? std::optional<int32_t>(value) : std::nullopt;
+}
 
 QString DegreesText(double degrees) {
     return QString::fromStdString(RotationText::Format(degrees));
@@ -62,6 +72,20 @@ void ObjectDlgBase::Attach(const Controls& controls) {
                  WidthForText(*m_c.rotation, QString::fromLatin1(RotationText::WidestText))));
     connect(m_c.previous, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(m_c.next, &QPushButton::clicked, this, [this] { Step(1); });
+    // Wide enough for every cube of the map, so that typing does not resize the dialog.
+    m_c.cube->setMinimumWidth(m_c.cube->fontMetrics().horizontalAdvance(
+        Translated(ObjectList::CubeText(255 * 64, 255 * 64, 5 * 64 - 1))));
+    for (QLineEdit* field : {m_c.x, m_c.y, m_c.z})
+        connect(field, &QLineEdit::textChanged, this, &ObjectDlgBase::ShowCube);
+}
+
+void ObjectDlgBase::ShowCube() {
+    const std::optional<int32_t> x = IntegerIn(*m_c.x), y = IntegerIn(*m_c.y),
+                                 z = IntegerIn(*m_c.z);
+    if (x && y && z)
+        m_c.cube->setText(Translated(ObjectList::CubeText(*x, *y, *z)));
+    else
+        m_c.cube->clear();
 }
 
 void ObjectDlgBase::showEvent(QShowEvent* event) {
@@ -112,13 +136,12 @@ void ObjectDlgBase::ShowType() {
 }
 
 bool ObjectDlgBase::ReadInteger(QLineEdit* field, int32_t& value) {
-    bool ok = false;
-    const int v = field->text().trimmed().toInt(&ok, 10);
-    if (!ok) {
+    const std::optional<int32_t> v = IntegerIn(*field);
+    if (!v) {
         RejectField(field, IntegerMessage());
         return false;
     }
-    value = v;
+    value = *v;
     return true;
 }
 

@@ -57,6 +57,7 @@ protected:
         QLineEdit* z = nullptr;
         QLineEdit* remap = nullptr;
         QLineEdit* rotation = nullptr;
+        QLabel* cube = nullptr; // beside x, y and z: the cube they fall in
     };
 
     ObjectDlgBase(const CZantStyle& style, QWidget* parent);
@@ -81,6 +82,8 @@ protected:
 private:
     void Step(int delta);
     void ShowType();
+    // The cube the typed location falls in; nothing while a field holds no integer.
+    void ShowCube();
     void RejectField(QLineEdit* field, const QString& message);
 
     const CZantStyle& m_style;

@@ -309,14 +309,16 @@ void QtDocumentUi::ShowInformation(int textId) {
     CInfoDlg::ShowInformation(textId, Owner());
 }
 
-void QtDocumentUi::RunNewMapDialog(const CZantStyle& style, NewMapValues& values) {
+bool QtDocumentUi::RunNewMapDialog(const CZantStyle& style, NewMapValues& values) {
     ModalScope modal(*this);
     CNewMapDlg dialog(style, Owner());
     dialog.blocks = values.blocks;
     dialog.floorLevel = values.floorLevel;
     dialog.tile = values.tile;
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
     values = {dialog.blocks, dialog.floorLevel, dialog.tile};
+    return true;
 }
 
 std::unique_ptr<ProgressSink> QtDocumentUi::OpenProgress() {
@@ -327,9 +329,11 @@ std::unique_ptr<ProgressSink> QtDocumentUi::OpenProgress() {
 }
 
 std::optional<int> QtDocumentUi::PickTexture(const TileImages& images, int count, int current,
-                                             QWidget* parent) {
+                                             TileSet set, QWidget* parent) {
     ModalScope modal(*this);
-    CTextureDlg dialog(images, count, parent);
+    CTextureDlg dialog(images, count,
+                       set == TileSet::Lid ? CTextureDlg::LidTitle() : CTextureDlg::SideTitle(),
+                       parent);
     dialog.selection = current;
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

@@ -47,7 +47,7 @@ public:
     ChangedFileAnswer AskOverwriteChanged(const std::string& text) override;
     bool AskReload(const std::string& text) override;
     void ShowInformation(int textId) override;
-    void RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
+    bool RunNewMapDialog(const CZantStyle& style, NewMapValues& values) override;
     // The progress window shows only once the operation has lasted ProgressDelayMs (see
     // SetProgressDelay): a save of a few milliseconds shows none.
     std::unique_ptr<ProgressSink> OpenProgress() override;
@@ -57,7 +57,7 @@ public:
     void BeginWait() override;
     void EndWait() override;
 
-    std::optional<int> PickTexture(const TileImages& images, int count, int current,
+    std::optional<int> PickTexture(const TileImages& images, int count, int current, TileSet set,
                                    QWidget* parent) override;
     bool RunObjectDialog(ObjectDlgBase& dialog) override;
     bool RunAutoSlopeDialog(CAutoSlopeDlg& dialog) override;

@@ -28,12 +28,15 @@ class ObjectDlgBase;
 class WindowUi : public DocumentUi {
 public:
     using TileImages = std::vector<std::unique_ptr<CDibImage32>>;
+    // The style's two tile sets: the lids' and the sides'.
+    enum class TileSet { Lid, Side };
     enum class RecoverAnswer { Recover, Discard, Later };
 
-    // Runs the texture picker over parent on images[0..count), current (-1 for none) chosen at
-    // first; the chosen index (-1 for none), or nothing when the picker is cancelled.
+    // Runs the texture picker over parent on images[0..count), the tiles of set, current (-1
+    // for none) chosen at first; the chosen index (-1 for none), or nothing when the picker is
+    // cancelled.
     virtual std::optional<int> PickTexture(const TileImages& images, int count, int current,
-                                           QWidget* parent) = 0;
+                                           TileSet set, QWidget* parent) = 0;
     // Runs a Car or Object dialog; true when it was closed with OK, its values then read back.
     virtual bool RunObjectDialog(ObjectDlgBase& dialog) = 0;
     // Runs the Auto Slope dialog; true when it was closed with OK, its choices then read back.

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 
+#include <cmath>
 #include <utility>
 
 namespace t7 {
@@ -85,6 +86,7 @@ bool CObjectEditor::MousePress(QMouseEvent* event) {
     m_dragObject = *index;
     m_lastPoint = point;
     m_buttonDown = true;
+    Grab(event->position());
     m_hadCursor = m_view.testAttribute(Qt::WA_SetCursor);
     if (m_hadCursor)
         m_savedCursor = m_view.cursor();
@@ -93,9 +95,48 @@ bool CObjectEditor::MousePress(QMouseEvent* event) {
     return true;
 }
 
+std::optional<ObjectDrag::Spot> CObjectEditor::SpotUnderPointer(QPointF at) const {
+    if (!ObjectList::IsIndex(m_doc.map.objects, m_dragObject))
+        return std::nullopt;
+    // The middle of the pixel under the pointer, as picking takes it.
+    return ObjectDrag::SpotUnderPointer(m_viewport.State(), m_doc.map.objects[size_t(m_dragObject)],
+                                        std::floor(at.x()) + 0.5, std::floor(at.y()) + 0.5,
+                                        m_view.width(), m_view.height());
+}
+
+void CObjectEditor::Grab(QPointF at) {
+    m_grab.reset();
+    if (const std::optional<ObjectDrag::Spot> spot = SpotUnderPointer(at)) {
+        const MapObject& o = m_doc.map.objects[size_t(m_dragObject)];
+        m_grab = ObjectDrag::Spot{o.x - spot->x, o.y - spot->y};
+    }
+}
+
 bool CObjectEditor::MouseMove(QMouseEvent* event) {
     if (!m_buttonDown)
         return true;
+    const Qt::KeyboardModifiers keys = event->modifiers();
+    const bool shift = keys.testFlag(Qt::ShiftModifier);
+    const bool ctrl = keys.testFlag(Qt::ControlModifier);
+    if (!shift && !ctrl) {
+        // The record follows the pointer on its own plane: the spot taken hold of stays under
+        // it. Taken hold of afresh, where the last step left the pointer, after turning or
+        // raising, which moved the pointer or the plane.
+        if (!m_grab)
+            Grab(QPointF(m_lastPoint));
+        const std::optional<ObjectDrag::Spot> spot = SpotUnderPointer(event->position());
+        if (m_grab && spot) {
+            m_doc.Document().ApplyStep(
+                ObjectDrag::MoveEdit(m_doc.map.objects, m_dragObject,
+                                     {spot->x + m_grab->x, spot->y + m_grab->y}),
+                QT_TRANSLATE_NOOP("t7::EditHistory", "Move Object"));
+            m_viewport.ScheduleFrame();
+        }
+        m_lastPoint = event->position().toPoint();
+        return true;
+    }
+    m_grab.reset();
+    // Turning and raising go by the pointer's steps, which go on past the screen's edges.
     const QPoint pointer = QCursor::pos();
     QScreen* screen = m_view.screen();
     const QRect area = screen ? screen->geometry() : QRect();
@@ -107,12 +148,10 @@ bool CObjectEditor::MouseMove(QMouseEvent* event) {
         QCursor::setPos(screen, area.left() + wrapped->x, area.top() + wrapped->y);
     } else {
         const QPoint at = event->position().toPoint();
-        const Qt::KeyboardModifiers keys = event->modifiers();
-        m_doc.Document().ApplyStep(
-            ObjectDrag::StepEdit(m_doc.map.objects, m_dragObject, at.x() - m_lastPoint.x(),
-                                 at.y() - m_lastPoint.y(), keys.testFlag(Qt::ShiftModifier),
-                                 keys.testFlag(Qt::ControlModifier)),
-            QT_TRANSLATE_NOOP("t7::EditHistory", "Move Object"));
+        m_doc.Document().ApplyStep(ObjectDrag::StepEdit(m_doc.map.objects, m_dragObject,
+                                                        at.x() - m_lastPoint.x(),
+                                                        at.y() - m_lastPoint.y(), shift, ctrl),
+                                   QT_TRANSLATE_NOOP("t7::EditHistory", "Move Object"));
         m_viewport.ScheduleFrame();
     }
     m_lastPoint = m_view.mapFromGlobal(QCursor::pos());

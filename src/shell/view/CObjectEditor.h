@@ -2,11 +2,13 @@
 #pragma once
 
 #include "core/edit/CubeHit.h"
+#include "core/edit/ObjectDrag.h"
 #include "shell/view/MouseTool.h"
 
 #include <QCursor>
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
 
 #include <array>
 #include <functional>
@@ -20,8 +22,9 @@ class CT7WinDoc;
 class CommandTable;
 class MapViewport;
 
-// The map view's object edit mode: dragging, turning and raising objects and cars with the
-// mouse, and the right-click object menu with its Add, Properties and Delete commands. It takes
+// The map view's object edit mode: dragging objects and cars with the mouse (the record follows
+// the pointer on its own plane; with Shift it turns, with Ctrl it rises and falls), and the
+// right-click object menu with its Add, Properties and Delete commands. It takes
 // every press, move and release the view hands it.
 class CObjectEditor : public QObject, public MouseTool {
     Q_OBJECT
@@ -61,6 +64,11 @@ private:
     void DeleteRecord();
     std::optional<int> PickObject(QPoint point);
     std::optional<CubeHit> PickCube(QPoint point);
+    // Where the pointer at host point at meets the dragged record's plane, in its units.
+    std::optional<ObjectDrag::Spot> SpotUnderPointer(QPointF at) const;
+    // Takes hold of the dragged record at the spot under host point at: the record's offset from
+    // it, which plain drag steps keep.
+    void Grab(QPointF at);
     void EndDrag();
 
     CT7WinDoc& m_doc;
@@ -71,6 +79,7 @@ private:
     bool m_buttonDown = false;
     int m_dragObject = -1;
     QPoint m_lastPoint;
+    std::optional<ObjectDrag::Spot> m_grab; // none: take hold afresh at the next plain step
     bool m_hadCursor = false;
     QCursor m_savedCursor;
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <optional>
 
 namespace t7 {
 namespace {
@@ -145,18 +146,13 @@ void CSelectorDlg::FieldChanged(SelectorRules::Row row, int axis, int value) {
     const Selection& selection = m_selection.Get();
     if (value == SelectorRules::Coordinate(selection, row, axis))
         return;
-    if (!SelectorRules::Accepts(selection, row, axis, value)) {
+    // A step has been checked already; a typed number may take the other end along.
+    const std::optional<Selection> typed = SelectorRules::Typed(selection, row, axis, value);
+    if (!typed) {
         Refresh();
         return;
     }
-    m_refreshing = 1;
-    if (row == SelectorRules::Row::Start)
-        m_selection.SetStart(axis, value);
-    else
-        m_selection.SetEnd(axis, value);
-    m_refreshing = 0;
-    for (SelectorSpinBox* field : m_fields)
-        field->update();
+    m_selection.Set(*typed);
 }
 
 void CSelectorDlg::keyPressEvent(QKeyEvent* event) {

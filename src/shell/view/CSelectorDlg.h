@@ -54,8 +54,8 @@ private:
     void AddFields(QGridLayout& grid, SelectorRules::Row row);
     // The button that asks for a jump to the row's end of the selection.
     void AddJumpButton(QGridLayout& grid, SelectorRules::Row row, const QIcon& arrow);
-    // A field's value changed to value, by an accepted step or by typing; a refused typed value
-    // is taken back.
+    // A field's value changed to value, by an accepted step or by typing; the selection shows
+    // it, a typed start beyond its end (end before its start) moving the other end along.
     void FieldChanged(SelectorRules::Row row, int axis, int value);
 
     QPushButton* m_jumpStart = nullptr;

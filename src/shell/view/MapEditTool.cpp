@@ -95,8 +95,9 @@ void MapEditTool::ChangeFaceTexture(QPoint point) {
     const auto& images = lid ? style.lidTiles : style.sideTiles;
     const int count =
         std::clamp(int(lid ? style.lidTileCount : style.sideTileCount), 0, int(images.size()));
-    const std::optional<int> chosen =
-        m_doc.Ui().PickTexture(images, count, *tile, m_viewport.Host().window());
+    const std::optional<int> chosen = m_doc.Ui().PickTexture(
+        images, count, *tile, lid ? WindowUi::TileSet::Lid : WindowUi::TileSet::Side,
+        m_viewport.Host().window());
     if (!chosen)
         return;
     // The dialog ran its own event loop, in which the map may have been replaced: the edit

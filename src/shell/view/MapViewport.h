@@ -39,6 +39,8 @@ public:
     ~MapViewport() override;
 
     QWidget& Host() const { return m_host; }
+    // The viewing state the frames are drawn and picked with.
+    const ViewState& State() const { return m_state; }
     // The window the frames are drawn into.
     MapGLWindow* Window() const { return m_window; }
 

@@ -45,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{61451, "IDS_INFO_MINIMAP", "The Mini-Map shows you",
                  "to display that section in the main window."},
         TextCase{61452, "IDS_INFO_SELECTOR", "The selector dialog shows you were",
-                 "you will have selected exactly nothing."},
+                 "and an end typed before its start takes the start."},
         // This body has a colon of its own, which must stay in the body.
         TextCase{61453, "IDS_INFO_CUBEEDIT", "The cube edit dialogue allows",
                  "\n\nDamn that's complicated :)"},

@@ -51,6 +51,8 @@ public:
     std::deque<bool> reloadAnswers;
     // What the New Map dialog leaves in its values; unset leaves them as given.
     std::optional<NewMapValues> newMapResult;
+    // Whether the New Map dialog is closed with OK, rather than with Cancel or Escape.
+    bool newMapAccepted = true;
     std::vector<NewMapValues> newMapGiven;
     bool cancelSave = false;
     int waitDepth = 0;
@@ -93,11 +95,12 @@ public:
         return Next(reloadAnswers, false);
     }
     void ShowInformation(int textId) override { log.push_back("info " + std::to_string(textId)); }
-    void RunNewMapDialog(const CZantStyle&, NewMapValues& values) override {
+    bool RunNewMapDialog(const CZantStyle&, NewMapValues& values) override {
         log.push_back("new map");
         newMapGiven.push_back(values);
         if (newMapResult)
             values = *newMapResult;
+        return newMapAccepted;
     }
     std::unique_ptr<ProgressSink> OpenProgress() override {
         log.push_back("progress open");
@@ -773,6 +776,50 @@ TEST_F(MapDocumentTest, NewMapFillsWithWhateverTheDialogLeaves) {
     EXPECT_TRUE(events.last.wholeMap);
     EXPECT_EQ(events.last.ChangedBlocks(), CubeBox::WholeGrid());
     EXPECT_TRUE(events.last.objects);
+}
+
+TEST_F(MapDocumentTest, NewMapCancelledLeavesTheMapAsItWas) {
+    OpenSample();
+    MapEdit edit;
+    edit.ChangeBlocks(map.grid, CubeBox::Cube(4, 9, 2))[0].lid ^= 0x0F;
+    ASSERT_TRUE(doc.Apply(std::move(edit), "Texture Change"));
+    const CityMap edited = map;
+    const std::string path = doc.Path();
+    ui.yesNoCancelAnswers = {DocumentUi::Answer::No};
+    ui.newMapResult = DocumentUi::NewMapValues{2, 1, 300};
+    ui.newMapAccepted = false;
+    const int views = events.views, marks = events.modified, paths = events.path;
+
+    EXPECT_FALSE(doc.FileNew());
+
+    EXPECT_EQ(ui.log, (Log{"yes/no/cancel Save changes to city.cmp?", "new map"}));
+    EXPECT_EQ(map, edited);
+    EXPECT_EQ(doc.Path(), path);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.UndoName(), "Texture Change");
+    EXPECT_EQ(events.views, views);
+    EXPECT_EQ(events.modified, marks);
+    EXPECT_EQ(events.path, paths);
+}
+
+TEST_F(MapDocumentTest, AfterAFailedOpenACancelledNewMapStillFillsWithTheDefaults) {
+    OpenSample();
+    ui.newMapResult = DocumentUi::NewMapValues{2, 1, 300};
+    ui.newMapAccepted = false;
+    EXPECT_FALSE(doc.OpenFile(folder.File("missing.cmp")));
+    // The map read is gone either way: a new map takes its place, with the values as they
+    // stood before the dialog.
+    Block pavement, lid;
+    pavement.SetBlockType(NewMapDefaultBlocks);
+    lid.lid = NewMapDefaultTile;
+    for (int z = 0; z < MapGrid::Layers; ++z) {
+        const Block expected = z == NewMapDefaultFloorLevel - 1 ? pavement
+                               : z == NewMapDefaultFloorLevel   ? lid
+                                                                : Block{};
+        EXPECT_EQ(map.grid.At(17, 200, z), expected) << z;
+    }
+    EXPECT_EQ(doc.Path(), "");
+    EXPECT_FALSE(doc.IsModified());
 }
 
 TEST_F(MapDocumentTest, NewMapWithoutAStyleShowsNoDialogAndKeepsTheMap) {

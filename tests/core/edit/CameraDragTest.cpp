@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/CameraDrag.h"
 
+#include "core/edit/CameraLens.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -57,8 +59,8 @@ TEST(CameraDragTurn, HorizontalTurnsAboutZAndVerticalAboutXWrapping) {
         int dx, dy;
         float z, x;
     } cases[] = {
-        {0, 0, 20, 0, 10, 0},      {0, 0, 0, 20, 0, 10},  {0, 0, -20, 0, 350, 0},
-        {350, 0, 40, 0, 10, 0},    {0, 355, 0, 10, 0, 0}, {360, 0, 2, 0, 1, 0},
+        {0, 0, 20, 0, 10, 0},      {0, 0, 0, -20, 0, 350}, {0, 0, -20, 0, 350, 0},
+        {350, 0, 40, 0, 10, 0},    {0, 355, 0, 10, 0, 0},  {360, 0, 2, 0, 1, 0},
         {10, 20, 720, -40, 10, 0},
     };
     for (const auto& c : cases) {
@@ -73,6 +75,67 @@ TEST(CameraDragTurn, HorizontalTurnsAboutZAndVerticalAboutXWrapping) {
         EXPECT_FLOAT_EQ(view.cameraX, 128.0f);
         EXPECT_FLOAT_EQ(view.rotationY, 0.0f);
     }
+}
+
+// A vertical turn drag tilts the map from straight down towards the horizon, its far side up the
+// screen, and stops where the map would face away from the eye: before the eye looks along the
+// lids or passes under the lowest of them, and before the map tips over the other way, where it
+// hangs over the eye upside down. The turn about Z goes on regardless.
+TEST(CameraDragTurn, TheOrbitStopsWhereTheMapWouldFaceAwayFromTheEye) {
+    const struct {
+        const char* name;
+        float startX, startY, cameraZ;
+        int dy;
+        float lowest, highest; // where rotationX ends, within [lowest, highest]
+    } cases[] = {
+        {"UpTiltsTowardsTheHorizon", 0, 0, -5, -120, 300, 300},
+        {"UpStopsAlongTheLids", 0, 0, -5, -200, 270, 270.1f},
+        {"AFarDragStopsThereToo", 330, 0, -5, -2000, 270, 270.1f},
+        {"DownFromStraightDownTipsNothingOver", 0, 0, -5, 160, 0, 0},
+        {"DownStopsLookingStraightDown", 300, 0, -5, 200, 0, 0},
+        {"BackFromTheLimit", 270.01f, 0, -5, 60, 300, 300.02f},
+        {"FurtherAtTheLimitStaysThere", 270.01f, 0, -5, -40, 270, 270.1f},
+        // Near the map the eye would pass under the lowest lids at 60 degrees.
+        {"NearStopsOverTheMap", 0, 0, 10, -160, 300, 300.1f},
+        // Turned about Y, the lids still turn edge-on at 90 degrees about X.
+        {"TurnedAboutY", 0, 60, -5, -200, 270, 270.1f},
+        // Turned over by the keys, the view may come back but not go further.
+        {"TippedOverComesBack", 40, 0, -5, -40, 20, 20},
+        {"TippedOverComesBackIntoTheRange", 40, 0, -5, -200, 300, 300},
+        {"TippedOverGoesNoFurther", 40, 0, -5, 10, 40, 40},
+        {"UnderneathComesBack", 200, 0, -5, 60, 230, 230},
+        {"UnderneathGoesNoFurther", 200, 0, -5, -10, 200, 200},
+    };
+    for (const auto& c : cases) {
+        ViewState view;
+        view.rotationX = c.startX;
+        view.rotationY = c.startY;
+        view.cameraZ = c.cameraZ;
+        const bool facedBefore = CameraLens::MapFacing(view) > 0.0;
+        CameraDrag drag;
+        drag.Begin(CameraDrag::Kind::Turn, 0, 0, 1.0);
+        // Horizontal motion turns about Z as ever.
+        drag.MoveTo(20, c.dy, view);
+        EXPECT_GE(view.rotationX, c.lowest) << c.name;
+        EXPECT_LE(view.rotationX, c.highest) << c.name;
+        EXPECT_FLOAT_EQ(view.rotationZ, 10.0f) << c.name;
+        EXPECT_FLOAT_EQ(view.rotationY, c.startY) << c.name;
+        if (facedBefore) {
+            EXPECT_GT(CameraLens::MapFacing(view), 0.0) << c.name;
+        }
+    }
+}
+
+TEST(CameraDragTurn, AStoppedOrbitTurnsBackAtOnce) {
+    ViewState view;
+    CameraDrag drag;
+    drag.Begin(CameraDrag::Kind::Turn, 0, 0, 1.0);
+    drag.MoveTo(0, -400, view); // far past the limit
+    const float held = view.rotationX;
+    EXPECT_NEAR(held, 270.0f, 0.1f);
+    // The pointer's way back counts from where it is, not from where the orbit stopped.
+    drag.MoveTo(0, -380, view);
+    EXPECT_NEAR(view.rotationX, held + 10.0f, 1e-3f);
 }
 
 TEST(CameraDragWheel, WholeNotchesAreStepsAndPartsAddUp) {

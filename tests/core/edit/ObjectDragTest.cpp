@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/edit/ObjectDrag.h"
 
+#include "core/edit/CameraLens.h"
+#include "core/edit/MapRegion.h"
 #include "core/map/CityMap.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <ostream>
 
@@ -129,6 +132,92 @@ INSTANTIATE_TEST_SUITE_P(
                       // bottom before top.
                       EdgeCase{"TopRightCorner", 1279, 0, ObjectDrag::Point{6, 0}},
                       EdgeCase{"BottomLeftCorner", 0, 1023, ObjectDrag::Point{1274, 1023}}));
+
+// Where in a 320 x 240 view an object's drawn point (its sprite's middle) lies, through the lens
+// the renderer hands OpenGL.
+constexpr double Width = 320, Height = 240;
+std::array<double, 2> DrawnAt(const ViewState& view, const MapObject& o) {
+    const MapRegion region = MapRegion::FromView(view);
+    const CameraLens::Point world{region.ObjectX(o.x), region.ObjectY(o.y),
+                                  MapRegion::ObjectZ(o.z)};
+    const auto clip = CameraLens::ToClip(CameraLens::ToEye(view, world), Width / Height);
+    return {(clip[0] / clip[3] + 1.0) / 2.0 * Width, (1.0 - clip[1] / clip[3]) / 2.0 * Height};
+}
+
+TEST(ObjectDragFollow, TheSpotUnderThePointerStaysUnderIt) {
+    const struct {
+        const char* name;
+        float rotationX, rotationZ, cameraZ;
+        uint16_t z;
+    } views[] = {
+        {"Unturned", 0, 0, -5, 64 * 3 - 1},
+        {"Tilted", 330, 0, -5, 64 * 3 - 1},
+        {"TurnedAboutZ", 0, 120, -5, 100},
+        {"TiltedAndTurnedNear", 340, 45, 2, 64 * 5 - 1},
+        {"HighUp", 0, 0, -5, 0},
+    };
+    const int moves[][2] = {{37, -23}, {-90, 60}, {1, 0}, {0, 1}};
+    for (const auto& v : views) {
+        ViewState view;
+        view.rotationX = v.rotationX;
+        view.rotationZ = v.rotationZ;
+        view.cameraZ = v.cameraZ;
+        // Near the camera's middle of the map.
+        const MapObject object = At(128 * 64 + 20, 118 * 64 - 40, v.z, 0);
+        for (const auto& move : moves) {
+            // Pressed a few pixels off the object's middle: that spot is what follows.
+            const auto [x0, y0] = DrawnAt(view, object);
+            const double px = x0 + 3.5, py = y0 - 2.5;
+            const auto pressed = ObjectDrag::SpotUnderPointer(view, object, px, py, Width, Height);
+            ASSERT_TRUE(pressed) << v.name;
+            const ObjectDrag::Spot grab{object.x - pressed->x, object.y - pressed->y};
+            const double qx = px + move[0], qy = py + move[1];
+            const auto now = ObjectDrag::SpotUnderPointer(view, object, qx, qy, Width, Height);
+            ASSERT_TRUE(now) << v.name;
+            CityMap map;
+            map.objects = {At(1, 1, 1, 1), object};
+            ASSERT_TRUE(ObjectDrag::MoveEdit(map.objects, 1, {now->x + grab.x, now->y + grab.y})
+                            .ApplyTo(map));
+            const auto [x1, y1] = DrawnAt(view, map.objects[1]);
+            // Within the 1/64 cube the record is kept to, under a pixel in these views.
+            EXPECT_NEAR(x1 - x0, qx - px, 1.0) << v.name << " by " << move[0] << "," << move[1];
+            EXPECT_NEAR(y1 - y0, qy - py, 1.0) << v.name << " by " << move[0] << "," << move[1];
+            EXPECT_EQ(map.objects[1].z, object.z);
+            EXPECT_EQ(map.objects[0], At(1, 1, 1, 1));
+        }
+    }
+}
+
+TEST(ObjectDragFollow, NoSpotWhereThePointerLooksOverTheObjectsPlane) {
+    ViewState view;
+    view.rotationX = 271.0f; // almost along the lids
+    const MapObject object = At(128 * 64, 118 * 64, 64 * 3 - 1, 0);
+    EXPECT_FALSE(ObjectDrag::SpotUnderPointer(view, object, 160, 1, Width, Height));
+    EXPECT_TRUE(ObjectDrag::SpotUnderPointer(view, object, 160, 239, Width, Height));
+}
+
+TEST(ObjectDragFollow, TheMoveRoundsToWholeUnitsWithinTheRecordsRange) {
+    const std::vector<MapObject> objects{At(1, 2, 3, 4), At(100, 200, 64, 10)};
+    const struct {
+        ObjectDrag::Spot to;
+        uint16_t x, y;
+    } cases[] = {
+        {{150.4, 260.6}, 150, 261},
+        {{-30.0, 10.0}, 0, 10},
+        {{70000.0, -1.0}, 65535, 0},
+        {{-0.4, 65535.4}, 0, 65535},
+    };
+    for (const auto& c : cases) {
+        CityMap map;
+        map.objects = objects;
+        ASSERT_TRUE(ObjectDrag::MoveEdit(map.objects, 1, c.to).ApplyTo(map));
+        EXPECT_EQ(map.objects[1], At(c.x, c.y, 64, 10)) << c.to.x << "," << c.to.y;
+        EXPECT_EQ(map.objects[0], objects[0]);
+    }
+    EXPECT_TRUE(ObjectDrag::MoveEdit(objects, 1, {100.2, 199.8}).IsEmpty()) << "already there";
+    for (const int index : {-1, 2})
+        EXPECT_TRUE(ObjectDrag::MoveEdit(objects, index, {5, 5}).IsEmpty()) << index;
+}
 
 } // namespace
 } // namespace t7

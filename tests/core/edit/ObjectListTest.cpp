@@ -166,5 +166,39 @@ TEST(ObjectListEdits, PropertiesWriteBackIntoTheRecordAtIndexOnly) {
         EXPECT_TRUE(ObjectList::PropertiesEdit(map.objects, bad, edited).IsEmpty()) << bad;
 }
 
+struct CubeCase {
+    int32_t x, y, z;
+    const char* text;
+};
+
+void PrintTo(const CubeCase& c, std::ostream* os) {
+    *os << c.x << "," << c.y << "," << c.z;
+}
+
+class ObjectListCube : public ::testing::TestWithParam<CubeCase> {};
+
+TEST_P(ObjectListCube, NamesTheCubeTheLocationFallsIn) {
+    const CubeCase& c = GetParam();
+    EXPECT_EQ(ObjectList::CubeText(c.x, c.y, c.z).English(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locations, ObjectListCube,
+    ::testing::Values(CubeCase{97 * 64 + 32, 72 * 64 + 32, 4 * 64 + 10, "cube 97, 72, 4"},
+                      // Each cube spans 64 units along each axis, from its first one.
+                      CubeCase{0, 0, 0, "cube 0, 0, 0"}, CubeCase{63, 64, 64, "cube 0, 1, 1"},
+                      CubeCase{255 * 64 + 63, 255 * 64 + 63, 5 * 64 + 63, "cube 255, 255, 5"},
+                      // Just above a lid, where a new record goes, it stands on that cube.
+                      CubeCase{97 * 64 + 32, 72 * 64 + 32, 4 * 64 - 1, "on cube 97, 72, 4"},
+                      CubeCase{97 * 64 + 32, 72 * 64 + 32, 4 * 64 - 2, "cube 97, 72, 3"},
+                      CubeCase{3 * 64 + 32, 4 * 64 + 32, -1, "on cube 3, 4, 0"},
+                      CubeCase{0, 0, 6 * 64 - 1, "cube 0, 0, 5"},
+                      // As stored, in 16 bits: -1 is kept as 65535, and x and y run 0..65535.
+                      CubeCase{3 * 64 + 32, 4 * 64 + 32, 65535, "on cube 3, 4, 0"},
+                      CubeCase{65536 + 70, 64, 0, "cube 1, 1, 0"},
+                      // Beyond the six layers, or past the last column or row.
+                      CubeCase{0, 0, 6 * 64, "off the map"}, CubeCase{0, 0, -2, "off the map"},
+                      CubeCase{256 * 64, 0, 0, "off the map"}, CubeCase{0, -1, 0, "off the map"}));
+
 } // namespace
 } // namespace t7

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -62,10 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"StartMeetsEnd", Selection{10, 20, 2, 12, 20, 3}, Row::Start, 0, 11, true},
         StepCase{"StartReachesEnd", Selection{10, 20, 2, 11, 20, 3}, Row::Start, 0, 11, true},
         StepCase{"EndReachesStart", Selection{10, 20, 2, 11, 20, 3}, Row::End, 0, 10, true},
-        // A typed value is checked the same way, however far it jumps.
-        StepCase{"TypedStartFarBelow", OneCube, Row::Start, 0, 0, true},
-        StepCase{"TypedStartPastEnd", OneCube, Row::Start, 0, 200, false},
-        StepCase{"TypedEndZOutOfRange", OneCube, Row::End, 2, 9, false},
+        // A proposal far away is checked the same way.
+        StepCase{"FarBelow", OneCube, Row::Start, 0, 0, true},
+        StepCase{"FarPastEnd", OneCube, Row::Start, 0, 200, false},
+        StepCase{"EndZOutOfRange", OneCube, Row::End, 2, 9, false},
         // An empty axis refuses every change of either field, even one that would mend it.
         StepCase{"EmptyStartUp", EmptyXByThree, Row::Start, 0, 14, false},
         StepCase{"EmptyStartDown", EmptyXByThree, Row::Start, 0, 12, false},
@@ -80,6 +83,83 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"AxisThree", Whole, Row::Start, 3, 0, false},
         StepCase{"AxisNegative", Whole, Row::End, -1, 0, false}),
     [](const ::testing::TestParamInfo<StepCase>& testInfo) { return testInfo.param.name; });
+
+struct TypedCase {
+    std::string name;
+    Selection before;
+    Row row;
+    int axis;
+    int value;
+    std::optional<Selection> after; // nothing: the value is refused
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SelectorTypedTest : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(SelectorTypedTest, TakesTheValueAndMovesTheOtherEndWhereItWouldPass) {
+    const TypedCase& c = GetParam();
+    EXPECT_EQ(SelectorRules::Typed(c.before, c.row, c.axis, c.value), c.after);
+}
+
+constexpr Selection Issue{107, 72, 1, 107, 72, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, SelectorTypedTest,
+    ::testing::Values(
+        // Within the box's other end: only the field changes.
+        TypedCase{"StartBelowEnd", Issue, Row::Start, 0, 102, Selection{102, 72, 1, 107, 72, 1}},
+        TypedCase{"EndAboveStart", Issue, Row::End, 1, 87, Selection{107, 72, 1, 107, 87, 1}},
+        TypedCase{"StartMeetsEnd", Selection{10, 20, 2, 12, 20, 3}, Row::Start, 0, 12,
+                  Selection{12, 20, 2, 12, 20, 3}},
+        // Passing the other end takes it along, on that axis only.
+        TypedCase{"StartPastEndY", Issue, Row::Start, 1, 84, Selection{107, 84, 1, 107, 84, 1}},
+        TypedCase{"StartPastEndZ", Issue, Row::Start, 2, 3, Selection{107, 72, 3, 107, 72, 3}},
+        TypedCase{"EndBeforeStartX", Issue, Row::End, 0, 5, Selection{5, 72, 1, 5, 72, 1}},
+        TypedCase{"EndBeforeStartZ", Selection{0, 0, 4, 9, 9, 5}, Row::End, 2, 0,
+                  Selection{0, 0, 0, 9, 9, 0}},
+        // The whole range of each axis can be typed.
+        TypedCase{"StartX255", Issue, Row::Start, 0, 255, Selection{255, 72, 1, 255, 72, 1}},
+        TypedCase{"EndY0", Issue, Row::End, 1, 0, Selection{107, 0, 1, 107, 0, 1}},
+        TypedCase{"StartZ5", Issue, Row::Start, 2, 5, Selection{107, 72, 5, 107, 72, 5}},
+        // A typed value mends an empty axis, which steps cannot change.
+        TypedCase{"EmptyAxisStartTyped", EmptyXByThree, Row::Start, 0, 4,
+                  Selection{4, 20, 3, 10, 20, 3}},
+        TypedCase{"EmptyAxisEndTyped", EmptyXByThree, Row::End, 0, 12,
+                  Selection{12, 20, 3, 12, 20, 3}},
+        // Outside a field's range, or no such axis: refused.
+        TypedCase{"StartXNegative", Issue, Row::Start, 0, -1, std::nullopt},
+        TypedCase{"EndY256", Issue, Row::End, 1, 256, std::nullopt},
+        TypedCase{"EndZSix", Issue, Row::End, 2, 6, std::nullopt},
+        TypedCase{"AxisThree", Issue, Row::Start, 3, 0, std::nullopt}),
+    [](const ::testing::TestParamInfo<TypedCase>& testInfo) { return testInfo.param.name; });
+
+// Typing the six numbers of a box, in every order, from several starting boxes, gives that box.
+TEST(SelectorRulesTest, TypingSixNumbersInAnyOrderGivesTheBoxTyped) {
+    const Selection targets[] = {
+        {102, 84, 3, 105, 87, 4}, {0, 0, 0, 255, 255, 5}, {200, 10, 5, 200, 10, 5}};
+    const Selection starts[] = {Issue, Whole, EmptyXByThree, Selection{255, 255, 5, 0, 0, 0}};
+    for (const Selection& target : targets) {
+        for (const Selection& start : starts) {
+            std::array<int, 6> order{0, 1, 2, 3, 4, 5};
+            do {
+                Selection s = start;
+                for (const int field : order) {
+                    const Row row = field < 3 ? Row::Start : Row::End;
+                    const int axis = field % 3;
+                    const auto typed = SelectorRules::Typed(
+                        s, row, axis, SelectorRules::Coordinate(target, row, axis));
+                    ASSERT_TRUE(typed);
+                    s = *typed;
+                }
+                ASSERT_EQ(s, target) << "order " << order[0] << order[1] << order[2] << order[3]
+                                     << order[4] << order[5];
+            } while (std::next_permutation(order.begin(), order.end()));
+        }
+    }
+}
 
 TEST(SelectorRulesTest, CoordinateNamesEachOfTheSixFields) {
     const Selection s{1, 2, 3, 4, 5, 6};
