@@ -182,10 +182,16 @@ void ClearRecentFiles() {
     settings.remove("MapStyles");
 }
 
+// Clears the settings the document reads when it is made, so that it must come before the document
+// among the fixture's members: an earlier test's document writes its list back as it goes.
+struct RecentFilesCleared {
+    RecentFilesCleared() { ClearRecentFiles(); }
+    ~RecentFilesCleared() { ClearRecentFiles(); }
+};
+
 class CT7WinDocTest : public ::testing::Test {
 protected:
     CT7WinDocTest() {
-        ClearRecentFiles();
         EXPECT_TRUE(dir.isValid());
         EXPECT_TRUE(StyleFixtures::Write(File("STYLE003.gry").toStdString()));
         StyleFixtures::Load(fixtureStyle);
@@ -199,7 +205,6 @@ protected:
         doc.SetMainWindow(&frame);
         doc.RegisterCommands(commands);
     }
-    ~CT7WinDocTest() override { ClearRecentFiles(); }
 
     QString File(const QString& name) const { return dir.filePath(name); }
     std::string Path(const QString& name) const { return File(name).toStdString(); }
@@ -209,6 +214,7 @@ protected:
                   CityMap::SaveOutcome::Saved);
     }
 
+    RecentFilesCleared cleared;
     QTemporaryDir dir;
     CZantStyle fixtureStyle;
     CityMap sample;
