@@ -38,6 +38,11 @@ const CDibImage32* ImageAt(const std::vector<std::unique_ptr<CDibImage32>>& imag
     return Usable(images[size_t(index)].get());
 }
 
+// Cubes are drawn only with a style that has both kinds of tile.
+bool HasCubeTiles(const CZantStyle& style) {
+    return style.lidTileCount > 0 && style.sideTileCount > 0;
+}
+
 } // namespace
 
 const CDibImage32* MapRenderer::LidImage(const CZantStyle& style, int tile) {
@@ -73,7 +78,7 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
 
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    if (style.lidTileCount > 0 && style.sideTileCount > 0) {
+    if (HasCubeTiles(style)) {
         CheckRegionAndStyle(style, region);
         const std::optional<ClipVolume::Eye> eye = clip.FindEye();
         RefreshLayers(map.grid, style, region, view.layerHidden);
@@ -122,6 +127,21 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
     glEnable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, 0);
     context.SwapBuffers();
+}
+
+void MapRenderer::BuildFaces(const CityMap& map, const CZantStyle& style, const ViewState& view) {
+    if (!HasCubeTiles(style))
+        return;
+    const MapRegion region = MapRegion::FromView(view);
+    CheckRegionAndStyle(style, region);
+    RefreshLayers(map.grid, style, region, view.layerHidden);
+}
+
+size_t MapRenderer::BuiltFaces() const {
+    size_t faces = 0;
+    for (const Layer& layer : m_layers)
+        faces += (layer.lids.Vertices().size() + layer.sides.Vertices().size()) / 4;
+    return faces;
 }
 
 void MapRenderer::WarmUp(CGLContext& context, const CZantStyle& style) {
