@@ -4,6 +4,7 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
+#include "cli/HeapReserve.h"
 #include "cli/MapInput.h"
 #include "cli/PngOutput.h"
 #include "core/edit/ViewState.h"
@@ -15,7 +16,12 @@
 #include "render/OffscreenGLContext.h"
 #include "render/PngWriter.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace t7 {
 
@@ -155,6 +161,17 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
     return true;
 }
 
+// What the software renderer allocates to draw a face, measured on whole-map frames: its copy of
+// the vertices, the triangles binned for the rasterizer's threads and the textures.
+constexpr size_t DriverBytesPerFace = 1024;
+constexpr size_t MostReservedBytes = size_t(256) << 20;
+
+// The most the frame for view can need: every cube of the region drawn with its lid and sides.
+size_t MostFrameBytes(const ViewState& view) {
+    const size_t faces = size_t(view.columnsDrawn) * size_t(view.rowsDrawn) * 6 * 5;
+    return std::min(faces * DriverBytesPerFace, MostReservedBytes);
+}
+
 } // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) {
@@ -179,20 +196,49 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
         MapInput::IsStream(*options.stylePath))
         return report.Usage("MAP and STYLE cannot both be standard input");
 
+    // Making the context (loading the driver) takes a good part of a one-frame process's time and
+    // needs nothing of the map. Meanwhile another thread reads the map and its style, builds the
+    // frame's faces and readies the memory the driver will draw them with; should that thread
+    // not start, it is done here first.
+    HeapReserve reserve(MostFrameBytes(options.view));
     CityMap map;
     CZantStyle style;
-    if (const auto failed = CommandMapFiles::ReadMapAndStyle(options.mapPath, options.stylePath, io,
-                                                             report, map, style))
-        return *failed;
-
+    MapRenderer renderer;
+    std::optional<int> readFailed;
+    std::exception_ptr thrown;
+    auto prepare = [&] {
+        try {
+            readFailed = CommandMapFiles::ReadMapAndStyle(options.mapPath, options.stylePath, io,
+                                                          report, map, style);
+            if (readFailed)
+                return;
+            renderer.BuildFaces(map, style, options.view);
+            reserve.Touch(renderer.BuiltFaces() * DriverBytesPerFace);
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    };
+    std::thread preparing;
+    try {
+        preparing = std::thread(prepare);
+    } catch (const std::system_error&) {
+        prepare();
+    }
     OffscreenGLContext context;
     std::string reason;
-    if (!context.Create(options.width, options.height, 16, &reason))
+    const bool created = context.Create(options.width, options.height, 16, &reason);
+    if (preparing.joinable())
+        preparing.join();
+    reserve.Release();
+    if (thrown)
+        std::rethrow_exception(thrown);
+    if (readFailed)
+        return *readFailed;
+    if (!created)
         return report.Fail("cannot create an offscreen OpenGL context: " + reason);
     MapCamera::PrepareContext();
     MapCamera::SetViewProjection(context, options.width, options.height);
 
-    MapRenderer renderer;
     int carsWithoutRecord = 0;
     renderer.SetWarningBeep([&] { ++carsWithoutRecord; });
     renderer.DrawFrame(context, map, style, options.view);

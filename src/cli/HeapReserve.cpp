@@ -1,0 +1,81 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/HeapReserve.h"
+
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace t7 {
+
+namespace {
+
+// Faulting pages in scales to a few threads, then the kernel's own locks hold it back.
+constexpr size_t MostTouchThreads = 4;
+// Less than this is touched on the calling thread alone.
+constexpr size_t LeastSharedBytes = 8u << 20;
+
+void TouchPages(char* from, char* to, size_t page) {
+    // The kernel's prefault of a range is quicker than a fault per page; without it (before
+    // Linux 5.14), each page is written.
+    const auto first = (reinterpret_cast<uintptr_t>(from) + page - 1) / page * page;
+    char* aligned = reinterpret_cast<char*>(first);
+    if (aligned < to && madvise(aligned, size_t(to - aligned), MADV_POPULATE_WRITE) == 0)
+        return;
+    for (volatile char* p = from; p < to; p += page)
+        *p = 0;
+}
+
+} // namespace
+
+HeapReserve::HeapReserve(size_t most) {
+    // The block must come from the heap and stay there when freed: served from the heap up to
+    // its size, and the heap's top never given back.
+    if (most == 0 || most > size_t(INT_MAX) / 2 || mallopt(M_MMAP_THRESHOLD, int(most) * 2) != 1 ||
+        mallopt(M_TRIM_THRESHOLD, INT_MAX) != 1)
+        return;
+    m_block = static_cast<char*>(std::malloc(most));
+    m_size = m_block ? most : 0;
+}
+
+void HeapReserve::Touch(size_t bytes) {
+    bytes = std::min(bytes, m_size);
+    if (bytes == 0)
+        return;
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const size_t page = pageSize > 0 ? size_t(pageSize) : 4096;
+    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t threads =
+        std::clamp<size_t>(bytes / LeastSharedBytes, 1, std::min(MostTouchThreads, cores));
+    // Each helper takes a share; should one not start, its share is touched here.
+    std::vector<std::thread> helpers;
+    std::vector<size_t> untouched;
+    auto share = [&](size_t i) { return m_block + bytes * i / threads; };
+    for (size_t i = 1; i < threads; ++i) {
+        try {
+            helpers.emplace_back(TouchPages, share(i), share(i + 1), page);
+        } catch (const std::system_error&) {
+            untouched.push_back(i);
+        }
+    }
+    TouchPages(share(0), share(1), page);
+    for (size_t i : untouched)
+        TouchPages(share(i), share(i + 1), page);
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
+void HeapReserve::Release() {
+    std::free(m_block);
+    m_block = nullptr;
+    m_size = 0;
+}
+
+} // namespace t7
