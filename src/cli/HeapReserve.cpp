@@ -2,12 +2,10 @@
 #include "cli/HeapReserve.h"
 
 #include <malloc.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <climits>
-#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 #include <thread>
@@ -22,13 +20,10 @@ constexpr size_t MostTouchThreads = 4;
 // Less than this is touched on the calling thread alone.
 constexpr size_t LeastSharedBytes = 8u << 20;
 
+// Writes a byte of each page. (The kernel's prefault of a whole range, MADV_POPULATE_WRITE,
+// holds the process's memory map lock while it works, which stalls the thread that is loading
+// the driver.)
 void TouchPages(char* from, char* to, size_t page) {
-    // The kernel's prefault of a range is quicker than a fault per page; without it (before
-    // Linux 5.14), each page is written.
-    const auto first = (reinterpret_cast<uintptr_t>(from) + page - 1) / page * page;
-    char* aligned = reinterpret_cast<char*>(first);
-    if (aligned < to && madvise(aligned, size_t(to - aligned), MADV_POPULATE_WRITE) == 0)
-        return;
     for (volatile char* p = from; p < to; p += page)
         *p = 0;
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr size_t MiB = size_t(1) << 20;
 
-// The page faults this process has taken on its own (the kernel's prefault is not counted).
+// The page faults this process has taken.
 long MinorFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
