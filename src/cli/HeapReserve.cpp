@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/HeapReserve.h"
 
+#include "render/TaskThread.h"
+
 #include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdlib>
-#include <system_error>
 #include <thread>
-#include <vector>
 
 namespace t7 {
 
@@ -49,22 +50,12 @@ void HeapReserve::Touch(size_t bytes) {
     const size_t cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t threads =
         std::clamp<size_t>(bytes / LeastSharedBytes, 1, std::min(MostTouchThreads, cores));
-    // Each helper takes a share; should one not start, its share is touched here.
-    std::vector<std::thread> helpers;
-    std::vector<size_t> untouched;
+    // Each helper takes a share, and this thread the first.
     auto share = [&](size_t i) { return m_block + bytes * i / threads; };
-    for (size_t i = 1; i < threads; ++i) {
-        try {
-            helpers.emplace_back(TouchPages, share(i), share(i + 1), page);
-        } catch (const std::system_error&) {
-            untouched.push_back(i);
-        }
-    }
+    std::array<TaskThread, MostTouchThreads> helpers;
+    for (size_t i = 1; i < threads; ++i)
+        helpers[i] = TaskThread([&, i] { TouchPages(share(i), share(i + 1), page); });
     TouchPages(share(0), share(1), page);
-    for (size_t i : untouched)
-        TouchPages(share(i), share(i + 1), page);
-    for (std::thread& helper : helpers)
-        helper.join();
 }
 
 void HeapReserve::Release() {

@@ -26,7 +26,8 @@ public:
 
     size_t Size() const { return m_size; }
     // Faults in the first bytes of the block (at most all of it), several threads sharing the
-    // work; returns when they are in. May be called on any thread, not while Release runs.
+    // work; returns when they are in. May be called on any thread, not while Release runs;
+    // throws nothing.
     void Touch(size_t bytes);
     // Gives the block back to the heap.
     void Release();

@@ -9,6 +9,7 @@
 #include "render/CGLContext.h"
 #include "render/ClipVolume.h"
 #include "render/MapCamera.h"
+#include "render/TaskThread.h"
 
 #include <GL/gl.h>
 
@@ -16,8 +17,6 @@
 #include <cstring>
 #include <exception>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 namespace t7 {
 
@@ -255,53 +254,41 @@ void MapRenderer::RefreshLayers(const MapGrid& grid, const CZantStyle& style,
 
     // One layer is built here; with more of a large region, each further one gets a thread and
     // scratch of its own (a layer of the whole map takes about a millisecond, more than a thread
-    // costs to start). Should a thread not start, its layer is built here after the others; an
-    // exception in a thread is thrown again here.
+    // costs to start). An exception in a thread is thrown again here.
     struct Task {
         int z;
         std::vector<Block> scanOrder;
         std::exception_ptr failure;
-        std::thread thread;
     };
     const size_t cubes = m_layers[size_t(changed.front())].blocks.size();
     std::vector<Task> tasks(cubes >= ParallelBuildCubes ? changed.size() - 1 : 0);
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        Task& task = tasks[i];
-        task.z = changed[i + 1];
-        try {
-            task.thread = std::thread([this, &style, &region, &task] {
+    std::exception_ptr failure;
+    {
+        std::vector<TaskThread> threads;
+        threads.reserve(tasks.size());
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            Task& task = tasks[i];
+            task.z = changed[i + 1];
+            threads.emplace_back([this, &style, &region, &task] {
                 try {
                     BuildLayer(style, region, task.z, task.scanOrder);
                 } catch (...) {
                     task.failure = std::current_exception();
                 }
             });
-        } catch (const std::system_error&) {
-            // No thread: built below.
+        }
+        try {
+            BuildLayer(style, region, changed.front(), m_scanOrder);
+            // A small region's layers are all built here (no thread is running then).
+            for (size_t i = tasks.size() + 1; i < changed.size(); ++i)
+                BuildLayer(style, region, changed[i], m_scanOrder);
+        } catch (...) {
+            failure = std::current_exception();
         }
     }
-    std::exception_ptr failure;
-    try {
-        BuildLayer(style, region, changed.front(), m_scanOrder);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // A small region's layers are all built here (no thread is running then).
-    for (size_t i = tasks.size() + 1; i < changed.size() && !failure; ++i)
-        BuildLayer(style, region, changed[i], m_scanOrder);
-    for (Task& task : tasks) {
-        if (task.thread.joinable()) {
-            task.thread.join();
-        } else if (!failure) {
-            try {
-                BuildLayer(style, region, task.z, m_scanOrder);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        }
+    for (const Task& task : tasks)
         if (task.failure && !failure)
             failure = task.failure;
-    }
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -3,6 +3,7 @@
 
 #include "core/format/AtomicFile.h"
 #include "render/FrameImage.h"
+#include "render/TaskThread.h"
 
 #include <zlib.h>
 
@@ -12,8 +13,6 @@
 #include <exception>
 #include <initializer_list>
 #include <new>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace t7 {
@@ -52,7 +51,6 @@ struct Strip {
     uLong inputBytes = 0;
     std::string error;
     std::exception_ptr failure;
-    std::thread thread;
 };
 
 // Feeds bytes to the stream, growing out as deflate fills it.
@@ -169,8 +167,7 @@ std::vector<uint8_t> EncodePicture(const Picture& picture, int level, std::strin
             strips[i].firstRow = height * i / stripCount;
             strips[i].endRow = height * (i + 1) / stripCount;
         }
-        // The first strip is deflated here, each other on a thread of its own; should a thread
-        // not start, its strip is deflated here after the first.
+        // The first strip is deflated here, each other on a thread of its own.
         auto run = [&picture, level, stripCount](Strip& strip, size_t index) {
             try {
                 DeflateStrip(picture, level, index + 1 == stripCount, strip);
@@ -178,19 +175,12 @@ std::vector<uint8_t> EncodePicture(const Picture& picture, int level, std::strin
                 strip.failure = std::current_exception();
             }
         };
-        for (size_t i = 1; i < stripCount; ++i) {
-            try {
-                strips[i].thread = std::thread(run, std::ref(strips[i]), i);
-            } catch (const std::system_error&) {
-                // No thread: deflated below.
-            }
-        }
-        run(strips[0], 0);
-        for (size_t i = 1; i < stripCount; ++i) {
-            if (strips[i].thread.joinable())
-                strips[i].thread.join();
-            else
-                run(strips[i], i);
+        {
+            std::vector<TaskThread> others;
+            others.reserve(stripCount - 1);
+            for (size_t i = 1; i < stripCount; ++i)
+                others.emplace_back([&run, &strips, i] { run(strips[i], i); });
+            run(strips[0], 0);
         }
         for (const Strip& strip : strips) {
             if (strip.failure)
