@@ -7,6 +7,8 @@
 #include "cli/HeapReserve.h"
 #include "cli/MapInput.h"
 #include "cli/PngOutput.h"
+#include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
@@ -15,13 +17,12 @@
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
 #include "render/PngWriter.h"
+#include "render/TaskThread.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 namespace t7 {
 
@@ -161,15 +162,54 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
     return true;
 }
 
-// What the software renderer allocates to draw a face, measured on whole-map frames: its copy of
-// the vertices, the triangles binned for the rasterizer's threads and the textures.
-constexpr size_t DriverBytesPerFace = 1024;
+// What the software renderer allocates for a cube with a tile that a frame shows, measured on
+// whole-map frames: its copy of the vertices of the cube's faces drawn (on average the lid and
+// about one side), the triangles binned for the rasterizer's threads and the textures.
+constexpr size_t DriverBytesPerCube = 1152;
 constexpr size_t MostReservedBytes = size_t(256) << 20;
 
-// The most the frame for view can need: every cube of the region drawn with its lid and sides.
+// The most the frame for view can need: every cube of the region drawn.
 size_t MostFrameBytes(const ViewState& view) {
-    const size_t faces = size_t(view.columnsDrawn) * size_t(view.rowsDrawn) * 6 * 5;
-    return std::min(faces * DriverBytesPerFace, MostReservedBytes);
+    const size_t cubes = size_t(view.columnsDrawn) * size_t(view.rowsDrawn) * 6;
+    return std::min(cubes * DriverBytesPerCube, MostReservedBytes);
+}
+
+// What the frame for view of map is likely to need: its cubes with a tile.
+size_t FrameBytes(const CityMap& map, const ViewState& view) {
+    const MapRegion region = MapRegion::FromView(view);
+    size_t cubes = 0;
+    for (int z = 0; z < 6; ++z)
+        if (!view.layerHidden[size_t(z)])
+            region.ForEachCube(map.grid, z, [&](const Block& block, auto&&...) {
+                cubes += FaceTile::AnyTile(block);
+            });
+    return cubes * DriverBytesPerCube;
+}
+
+// Reads the map and its style and builds the frame's faces, meanwhile having reserve touch the
+// memory the driver will take to draw them; needs no OpenGL. Nothing on success; else the exit
+// status.
+std::optional<int> PrepareFrame(const RenderOptions& options, const CommandIo& io,
+                                const CommandReport& report, CityMap& map, CZantStyle& style,
+                                MapRenderer& renderer, HeapReserve& reserve) {
+    if (!CommandMapFiles::ReadSourceMap(options.mapPath, io, report, map))
+        return CommandReport::Failure;
+    const size_t frameBytes = FrameBytes(map, options.view);
+    TaskThread touching([&] { reserve.Touch(frameBytes); });
+    std::optional<int> failed;
+    std::exception_ptr thrown;
+    try {
+        failed = CommandMapFiles::ReadStyleOf(map, options.mapPath, options.stylePath, io, report,
+                                              style);
+        if (!failed)
+            renderer.BuildFaces(map, style, options.view);
+    } catch (...) {
+        thrown = std::current_exception();
+    }
+    touching.Join();
+    if (thrown)
+        std::rethrow_exception(thrown);
+    return failed;
 }
 
 } // namespace
@@ -198,8 +238,7 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
 
     // Making the context (loading the driver) takes a good part of a one-frame process's time and
     // needs nothing of the map. Meanwhile another thread reads the map and its style, builds the
-    // frame's faces and readies the memory the driver will draw them with; should that thread
-    // not start, it is done here first.
+    // frame's faces and readies the memory the driver will draw them with.
     HeapReserve reserve(MostFrameBytes(options.view));
     CityMap map;
     CZantStyle style;
@@ -208,27 +247,16 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
     std::exception_ptr thrown;
     auto prepare = [&] {
         try {
-            readFailed = CommandMapFiles::ReadMapAndStyle(options.mapPath, options.stylePath, io,
-                                                          report, map, style);
-            if (readFailed)
-                return;
-            renderer.BuildFaces(map, style, options.view);
-            reserve.Touch(renderer.BuiltFaces() * DriverBytesPerFace);
+            readFailed = PrepareFrame(options, io, report, map, style, renderer, reserve);
         } catch (...) {
             thrown = std::current_exception();
         }
     };
-    std::thread preparing;
-    try {
-        preparing = std::thread(prepare);
-    } catch (const std::system_error&) {
-        prepare();
-    }
+    TaskThread preparing(prepare);
     OffscreenGLContext context;
     std::string reason;
     const bool created = context.Create(options.width, options.height, 16, &reason);
-    if (preparing.joinable())
-        preparing.join();
+    preparing.Join();
     reserve.Release();
     if (thrown)
         std::rethrow_exception(thrown);
