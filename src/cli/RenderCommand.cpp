@@ -271,13 +271,27 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
     renderer.SetWarningBeep([&] { ++carsWithoutRecord; });
     renderer.DrawFrame(context, map, style, options.view);
     const FrameImage frame = context.ReadFrame();
-    renderer.ReleaseTextures();
-    context.Release();
+    // The PNG is encoded while the textures and the context are let go.
+    std::vector<uint8_t> png;
+    std::string encodeProblem;
+    {
+        TaskThread encoding([&] {
+            try {
+                png = PngWriter::Encode(frame, options.compression, &encodeProblem);
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+        });
+        renderer.ReleaseTextures();
+        context.Release();
+    }
+    if (thrown)
+        std::rethrow_exception(thrown);
     if (carsWithoutRecord > 0)
         report.Note("warning: " + std::to_string(carsWithoutRecord) +
                     " car(s) have no car record in the style and were not drawn");
 
-    return WritePngOutput(frame, options.pngPath, options.compression, io, report);
+    return WriteEncodedPng(png, encodeProblem, options.pngPath, io, report);
 }
 
 } // namespace t7
