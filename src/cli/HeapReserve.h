@@ -13,9 +13,9 @@ namespace t7 {
 // gives it back to that heap, whose allocator keeps it, so that the allocations that follow are
 // served from pages already there.
 //
-// To that end the first reserve makes the process's allocator serve blocks of up to its size
-// from the heap and keep what is freed there rather than give it back to the system: right for
-// a process that draws one frame and ends, not for a long-lived one.
+// To that end a reserve makes the process's allocator serve blocks of up to twice its size from
+// the heap and keep what is freed there rather than give it back to the system: right for a
+// process that draws one frame and ends, not for a long-lived one.
 class HeapReserve {
 public:
     // Takes up to most bytes; none when the allocator cannot be made to keep them.

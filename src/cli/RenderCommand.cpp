@@ -20,9 +20,10 @@
 #include "render/TaskThread.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdint>
 #include <exception>
 #include <optional>
+#include <vector>
 
 namespace t7 {
 

@@ -30,7 +30,7 @@ struct Picture {
     size_t RowBytes() const { return size_t(width) * size_t(components); }
 };
 
-// The image data is deflated in horizontal strips side by side, each strip primed with the
+// The image data is deflated in horizontal strips at the same time, each strip primed with the
 // window of input before it, and the strips joined into one zlib stream: every strip but the
 // last ends on a byte boundary (a sync flush), the Adler-32 of the whole is combined from the
 // strips'. How the rows are split depends only on the picture, so the same picture always gives
