@@ -12,7 +12,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev qt6-svg-dev
     qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    libgl-dev libglu1-mesa-dev libegl-dev libpng-dev libx11-dev
+    libgl-dev libglu1-mesa-dev libegl-dev libpng-dev libx11-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     # the 3D model export (glTF) and the JSON the tests read back
     libtinygltf-dev nlohmann-json3-dev

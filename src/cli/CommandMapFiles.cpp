@@ -129,6 +129,13 @@ std::optional<int> CommandMapFiles::ReadMapAndStyle(const std::string& mapPath,
                                                     CZantStyle& style) {
     if (!ReadSourceMap(mapPath, io, report, map))
         return CommandReport::Failure;
+    return ReadStyleOf(map, mapPath, stylePath, io, report, style);
+}
+
+std::optional<int> CommandMapFiles::ReadStyleOf(CityMap& map, const std::string& mapPath,
+                                                const std::optional<std::string>& stylePath,
+                                                const CommandIo& io, const CommandReport& report,
+                                                CZantStyle& style) {
     const std::string path = stylePath ? *stylePath : StylePathFor(mapPath, map.styleNumber);
     CollectingMessages messages;
     if (!MapInput::LoadStyle(path, io.in, style, messages))

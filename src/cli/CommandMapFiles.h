@@ -55,6 +55,12 @@ public:
                                               const std::optional<std::string>& stylePath,
                                               const CommandIo& io, const CommandReport& report,
                                               CityMap& map, CZantStyle& style);
+    // The second half of ReadMapAndStyle, for map as read from mapPath: loads the style and binds
+    // the cars.
+    static std::optional<int> ReadStyleOf(CityMap& map, const std::string& mapPath,
+                                          const std::optional<std::string>& stylePath,
+                                          const CommandIo& io, const CommandReport& report,
+                                          CZantStyle& style);
     // Saves map at path as the editor's Save does, with the style's car model numbers
     // carModels: quick format for a ".t7" name, compressed for any other, showing a compressed
     // save's steps on io.err as io.progress says. Returns the exit status.

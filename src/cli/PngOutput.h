@@ -3,7 +3,9 @@
 
 #include "cli/CommandIo.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace t7 {
 
@@ -15,5 +17,9 @@ class FrameImage;
 // what failed.
 int WritePngOutput(const FrameImage& frame, const std::string& path, int level, const CommandIo& io,
                    const CommandReport& report);
+// As WritePngOutput, for a frame already encoded as png; an empty png is reported as a failed
+// encoding, why it failed being problem.
+int WriteEncodedPng(const std::vector<uint8_t>& png, const std::string& problem,
+                    const std::string& path, const CommandIo& io, const CommandReport& report);
 
 } // namespace t7

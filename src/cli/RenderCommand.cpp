@@ -4,8 +4,11 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
+#include "cli/HeapReserve.h"
 #include "cli/MapInput.h"
 #include "cli/PngOutput.h"
+#include "core/edit/FaceTile.h"
+#include "core/edit/MapRegion.h"
 #include "core/edit/ViewState.h"
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
@@ -14,8 +17,13 @@
 #include "render/MapRenderer.h"
 #include "render/OffscreenGLContext.h"
 #include "render/PngWriter.h"
+#include "render/TaskThread.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <exception>
 #include <optional>
+#include <vector>
 
 namespace t7 {
 
@@ -155,6 +163,56 @@ bool ReadOptions(const std::vector<CommandArguments::Option>& given, RenderOptio
     return true;
 }
 
+// What the software renderer allocates for a cube with a tile that a frame shows, measured on
+// whole-map frames: its copy of the vertices of the cube's faces drawn (on average the lid and
+// about one side), the triangles binned for the rasterizer's threads and the textures.
+constexpr size_t DriverBytesPerCube = 1152;
+constexpr size_t MostReservedBytes = size_t(256) << 20;
+
+// The most the frame for view can need: every cube of the region drawn.
+size_t MostFrameBytes(const ViewState& view) {
+    const size_t cubes = size_t(view.columnsDrawn) * size_t(view.rowsDrawn) * 6;
+    return std::min(cubes * DriverBytesPerCube, MostReservedBytes);
+}
+
+// What the frame for view of map is likely to need: its cubes with a tile.
+size_t FrameBytes(const CityMap& map, const ViewState& view) {
+    const MapRegion region = MapRegion::FromView(view);
+    size_t cubes = 0;
+    for (int z = 0; z < 6; ++z)
+        if (!view.layerHidden[size_t(z)])
+            region.ForEachCube(map.grid, z, [&](const Block& block, auto&&...) {
+                cubes += FaceTile::AnyTile(block);
+            });
+    return cubes * DriverBytesPerCube;
+}
+
+// Reads the map and its style and builds the frame's faces, meanwhile having reserve touch the
+// memory the driver will take to draw them; needs no OpenGL. Nothing on success; else the exit
+// status.
+std::optional<int> PrepareFrame(const RenderOptions& options, const CommandIo& io,
+                                const CommandReport& report, CityMap& map, CZantStyle& style,
+                                MapRenderer& renderer, HeapReserve& reserve) {
+    if (!CommandMapFiles::ReadSourceMap(options.mapPath, io, report, map))
+        return CommandReport::Failure;
+    const size_t frameBytes = FrameBytes(map, options.view);
+    TaskThread touching([&] { reserve.Touch(frameBytes); });
+    std::optional<int> failed;
+    std::exception_ptr thrown;
+    try {
+        failed = CommandMapFiles::ReadStyleOf(map, options.mapPath, options.stylePath, io, report,
+                                              style);
+        if (!failed)
+            renderer.BuildFaces(map, style, options.view);
+    } catch (...) {
+        thrown = std::current_exception();
+    }
+    touching.Join();
+    if (thrown)
+        std::rethrow_exception(thrown);
+    return failed;
+}
+
 } // namespace
 
 int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) {
@@ -179,31 +237,62 @@ int RunRenderCommand(const std::vector<std::string>& args, const CommandIo& io) 
         MapInput::IsStream(*options.stylePath))
         return report.Usage("MAP and STYLE cannot both be standard input");
 
+    // Making the context (loading the driver) takes a good part of a one-frame process's time and
+    // needs nothing of the map. Meanwhile another thread reads the map and its style, builds the
+    // frame's faces and readies the memory the driver will draw them with.
+    HeapReserve reserve(MostFrameBytes(options.view));
     CityMap map;
     CZantStyle style;
-    if (const auto failed = CommandMapFiles::ReadMapAndStyle(options.mapPath, options.stylePath, io,
-                                                             report, map, style))
-        return *failed;
-
+    MapRenderer renderer;
+    std::optional<int> readFailed;
+    std::exception_ptr thrown;
+    auto prepare = [&] {
+        try {
+            readFailed = PrepareFrame(options, io, report, map, style, renderer, reserve);
+        } catch (...) {
+            thrown = std::current_exception();
+        }
+    };
+    TaskThread preparing(prepare);
     OffscreenGLContext context;
     std::string reason;
-    if (!context.Create(options.width, options.height, 16, &reason))
+    const bool created = context.Create(options.width, options.height, 16, &reason);
+    preparing.Join();
+    reserve.Release();
+    if (thrown)
+        std::rethrow_exception(thrown);
+    if (readFailed)
+        return *readFailed;
+    if (!created)
         return report.Fail("cannot create an offscreen OpenGL context: " + reason);
     MapCamera::PrepareContext();
     MapCamera::SetViewProjection(context, options.width, options.height);
 
-    MapRenderer renderer;
     int carsWithoutRecord = 0;
     renderer.SetWarningBeep([&] { ++carsWithoutRecord; });
     renderer.DrawFrame(context, map, style, options.view);
     const FrameImage frame = context.ReadFrame();
-    renderer.ReleaseTextures();
-    context.Release();
+    // The PNG is encoded while the textures and the context are let go.
+    std::vector<uint8_t> png;
+    std::string encodeProblem;
+    {
+        TaskThread encoding([&] {
+            try {
+                png = PngWriter::Encode(frame, options.compression, &encodeProblem);
+            } catch (...) {
+                thrown = std::current_exception();
+            }
+        });
+        renderer.ReleaseTextures();
+        context.Release();
+    }
+    if (thrown)
+        std::rethrow_exception(thrown);
     if (carsWithoutRecord > 0)
         report.Note("warning: " + std::to_string(carsWithoutRecord) +
                     " car(s) have no car record in the style and were not drawn");
 
-    return WritePngOutput(frame, options.pngPath, options.compression, io, report);
+    return WriteEncodedPng(png, encodeProblem, options.pngPath, io, report);
 }
 
 } // namespace t7

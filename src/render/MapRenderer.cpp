@@ -9,6 +9,7 @@
 #include "render/CGLContext.h"
 #include "render/ClipVolume.h"
 #include "render/MapCamera.h"
+#include "render/TaskThread.h"
 
 #include <GL/gl.h>
 
@@ -16,8 +17,6 @@
 #include <cstring>
 #include <exception>
 #include <optional>
-#include <system_error>
-#include <thread>
 
 namespace t7 {
 
@@ -36,6 +35,11 @@ const CDibImage32* ImageAt(const std::vector<std::unique_ptr<CDibImage32>>& imag
     if (index < 0 || index >= count || size_t(index) >= images.size())
         return nullptr;
     return Usable(images[size_t(index)].get());
+}
+
+// Cubes are drawn only with a style that has both kinds of tile.
+bool HasCubeTiles(const CZantStyle& style) {
+    return style.lidTileCount > 0 && style.sideTileCount > 0;
 }
 
 } // namespace
@@ -73,7 +77,7 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
 
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
-    if (style.lidTileCount > 0 && style.sideTileCount > 0) {
+    if (HasCubeTiles(style)) {
         CheckRegionAndStyle(style, region);
         const std::optional<ClipVolume::Eye> eye = clip.FindEye();
         RefreshLayers(map.grid, style, region, view.layerHidden);
@@ -122,6 +126,21 @@ void MapRenderer::DrawFrame(CGLContext& context, const CityMap& map, const CZant
     glEnable(GL_DEPTH_TEST);
     glBindTexture(GL_TEXTURE_2D, 0);
     context.SwapBuffers();
+}
+
+void MapRenderer::BuildFaces(const CityMap& map, const CZantStyle& style, const ViewState& view) {
+    if (!HasCubeTiles(style))
+        return;
+    const MapRegion region = MapRegion::FromView(view);
+    CheckRegionAndStyle(style, region);
+    RefreshLayers(map.grid, style, region, view.layerHidden);
+}
+
+size_t MapRenderer::BuiltFaces() const {
+    size_t faces = 0;
+    for (const Layer& layer : m_layers)
+        faces += (layer.lids.Vertices().size() + layer.sides.Vertices().size()) / 4;
+    return faces;
 }
 
 void MapRenderer::WarmUp(CGLContext& context, const CZantStyle& style) {
@@ -235,53 +254,41 @@ void MapRenderer::RefreshLayers(const MapGrid& grid, const CZantStyle& style,
 
     // One layer is built here; with more of a large region, each further one gets a thread and
     // scratch of its own (a layer of the whole map takes about a millisecond, more than a thread
-    // costs to start). Should a thread not start, its layer is built here after the others; an
-    // exception in a thread is thrown again here.
+    // costs to start). An exception in a thread is thrown again here.
     struct Task {
         int z;
         std::vector<Block> scanOrder;
         std::exception_ptr failure;
-        std::thread thread;
     };
     const size_t cubes = m_layers[size_t(changed.front())].blocks.size();
     std::vector<Task> tasks(cubes >= ParallelBuildCubes ? changed.size() - 1 : 0);
-    for (size_t i = 0; i < tasks.size(); ++i) {
-        Task& task = tasks[i];
-        task.z = changed[i + 1];
-        try {
-            task.thread = std::thread([this, &style, &region, &task] {
+    std::exception_ptr failure;
+    {
+        std::vector<TaskThread> threads;
+        threads.reserve(tasks.size());
+        for (size_t i = 0; i < tasks.size(); ++i) {
+            Task& task = tasks[i];
+            task.z = changed[i + 1];
+            threads.emplace_back([this, &style, &region, &task] {
                 try {
                     BuildLayer(style, region, task.z, task.scanOrder);
                 } catch (...) {
                     task.failure = std::current_exception();
                 }
             });
-        } catch (const std::system_error&) {
-            // No thread: built below.
+        }
+        try {
+            BuildLayer(style, region, changed.front(), m_scanOrder);
+            // A small region's layers are all built here (no thread is running then).
+            for (size_t i = tasks.size() + 1; i < changed.size(); ++i)
+                BuildLayer(style, region, changed[i], m_scanOrder);
+        } catch (...) {
+            failure = std::current_exception();
         }
     }
-    std::exception_ptr failure;
-    try {
-        BuildLayer(style, region, changed.front(), m_scanOrder);
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    // A small region's layers are all built here (no thread is running then).
-    for (size_t i = tasks.size() + 1; i < changed.size() && !failure; ++i)
-        BuildLayer(style, region, changed[i], m_scanOrder);
-    for (Task& task : tasks) {
-        if (task.thread.joinable()) {
-            task.thread.join();
-        } else if (!failure) {
-            try {
-                BuildLayer(style, region, task.z, m_scanOrder);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        }
+    for (const Task& task : tasks)
         if (task.failure && !failure)
             failure = task.failure;
-    }
     if (failure)
         std::rethrow_exception(failure);
 }

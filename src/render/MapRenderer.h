@@ -52,6 +52,15 @@ public:
     void DrawFrame(CGLContext& context, const CityMap& map, const CZantStyle& style,
                    const ViewState& view);
 
+    // Builds the faces of the layers that DrawFrame would draw for view and have changed since
+    // they were last built, and nothing else: no OpenGL call, so that a command can build them
+    // on another thread while its context is made (the renderer must then not be used elsewhere
+    // until it is done). The next DrawFrame draws them without building them again, and its
+    // counts leave them out.
+    void BuildFaces(const CityMap& map, const CZantStyle& style, const ViewState& view);
+    // The faces of cubes the layers hold, drawn or not.
+    size_t BuiltFaces() const;
+
     // Readies context for the frames of style: puts a throwaway frame through every state
     // combination DrawFrame uses, so that the software renderer compiles its shaders now rather
     // than in a later frame. Changes nothing the next frame draws from (the faces and textures

@@ -3,57 +3,21 @@
 
 #include "core/format/AtomicFile.h"
 #include "render/FrameImage.h"
+#include "render/TaskThread.h"
 
-#include <png.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <csetjmp>
+#include <array>
+#include <climits>
+#include <exception>
+#include <initializer_list>
 #include <new>
+#include <utility>
 
 namespace t7 {
 
 namespace {
-
-// What the callbacks share with the encoder: the bytes written so far and the first error.
-struct EncodeState {
-    std::vector<uint8_t> bytes;
-    std::string error;
-    bool outOfMemory = false;
-};
-
-EncodeState& StateOf(png_structp png) {
-    return *static_cast<EncodeState*>(png_get_error_ptr(png));
-}
-
-[[noreturn]] void OnError(png_structp png, png_const_charp message) {
-    EncodeState& state = StateOf(png);
-    if (state.error.empty() && !state.outOfMemory) {
-        try {
-            state.error = message ? message : "unknown libpng error";
-        } catch (const std::bad_alloc&) {
-            state.outOfMemory = true;
-        }
-    }
-    png_longjmp(png, 1);
-}
-
-void OnWarning(png_structp, png_const_charp) {}
-
-void OnWrite(png_structp png, png_bytep data, size_t length) {
-    EncodeState& state = StateOf(png);
-    bool grown = true;
-    try {
-        state.bytes.insert(state.bytes.end(), data, data + length);
-    } catch (const std::bad_alloc&) {
-        state.outOfMemory = true;
-        grown = false;
-    }
-    // Raised outside the handler: an error leaves libpng by longjmp, which must not cross it.
-    if (!grown)
-        png_error(png, "out of memory");
-}
-
-void OnFlush(png_structp) {}
 
 // The pixels to encode: width x height, rows top first, no padding, components per pixel red,
 // green, blue and (with 4) alpha.
@@ -62,27 +26,128 @@ struct Picture {
     int height;
     int components;
     const uint8_t* bytes;
+
+    size_t RowBytes() const { return size_t(width) * size_t(components); }
 };
 
-// Writes the header, every row and the end of the file. An error comes back here by longjmp,
-// so nothing in this function has a destructor.
-bool WriteImage(png_structp png, png_infop info, const Picture& picture, int level) {
-    if (setjmp(png_jmpbuf(png)))
-        return false;
-    png_set_write_fn(png, nullptr, OnWrite, OnFlush);
-    png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), 8,
-                 picture.components == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    // A drawn frame repeats its tiles' texels exactly, which deflate finds best in unfiltered
-    // rows: the sample city at 1280 x 1024 is about a third smaller than with adaptive filters.
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_compression_level(png, level);
-    png_write_info(png, info);
-    const size_t rowBytes = size_t(picture.width) * size_t(picture.components);
-    for (size_t y = 0; y < size_t(picture.height); ++y)
-        png_write_row(png, picture.bytes + y * rowBytes);
-    png_write_end(png, nullptr);
-    return true;
+// The image data is deflated in horizontal strips at the same time, each strip primed with the
+// window of input before it, and the strips joined into one zlib stream: every strip but the
+// last ends on a byte boundary (a sync flush), the Adler-32 of the whole is combined from the
+// strips'. How the rows are split depends only on the picture, so the same picture always gives
+// the same file.
+constexpr size_t MostStrips = 8;
+constexpr size_t LeastStripBytes = 128 * 1024;
+constexpr size_t WindowBytes = 32 * 1024;
+
+// Every row is sent with filter type None: a drawn frame repeats its tiles' texels exactly,
+// which deflate finds best in unfiltered rows.
+constexpr Bytef FilterNone = 0;
+
+struct Strip {
+    size_t firstRow = 0;
+    size_t endRow = 0;
+    std::vector<uint8_t> deflated;
+    uLong adler = 1;
+    uLong inputBytes = 0;
+    std::string error;
+    std::exception_ptr failure;
+};
+
+// Feeds bytes to the stream, growing out as deflate fills it.
+bool Deflate(z_stream& stream, const Bytef* bytes, size_t count, int flush,
+             std::vector<uint8_t>& out, size_t& used) {
+    stream.next_in = const_cast<Bytef*>(bytes);
+    stream.avail_in = uInt(count);
+    for (;;) {
+        if (used == out.size())
+            out.resize(out.size() + out.size() / 2 + 1024);
+        stream.next_out = out.data() + used;
+        stream.avail_out = uInt(std::min<size_t>(out.size() - used, UINT_MAX));
+        const int result = deflate(&stream, flush);
+        used = out.size() - stream.avail_out;
+        if (result == Z_STREAM_ERROR)
+            return false;
+        const bool done = flush == Z_FINISH ? result == Z_STREAM_END
+                                            : stream.avail_in == 0 && stream.avail_out != 0;
+        if (done)
+            return true;
+    }
+}
+
+// The filtered rows [first, end) as deflate's input sees them, in pieces.
+template <typename Visit>
+void ForEachInput(const Picture& picture, size_t first, size_t end, Visit visit) {
+    for (size_t y = first; y < end; ++y) {
+        visit(&FilterNone, 1);
+        visit(picture.bytes + y * picture.RowBytes(), picture.RowBytes());
+    }
+}
+
+void DeflateStrip(const Picture& picture, int level, bool last, Strip& strip) {
+    z_stream stream{};
+    // Raw deflate: the zlib header and checksum are written once for the joined stream.
+    if (deflateInit2(&stream, level, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+        strip.error = "zlib could not start";
+        return;
+    }
+    auto fail = [&](const char* text) {
+        strip.error = text;
+        deflateEnd(&stream);
+    };
+    if (strip.firstRow > 0) {
+        // The window that one stream would have seen: the last 32 KiB of the rows before.
+        const size_t rowInput = picture.RowBytes() + 1;
+        const size_t rows = std::min(strip.firstRow, (WindowBytes + rowInput - 1) / rowInput);
+        std::vector<uint8_t> window;
+        window.reserve(rows * rowInput);
+        ForEachInput(picture, strip.firstRow - rows, strip.firstRow,
+                     [&](const Bytef* bytes, size_t count) {
+                         window.insert(window.end(), bytes, bytes + count);
+                     });
+        const size_t skip = window.size() > WindowBytes ? window.size() - WindowBytes : 0;
+        if (deflateSetDictionary(&stream, window.data() + skip, uInt(window.size() - skip)) != Z_OK)
+            return fail("zlib refused the strip's window");
+    }
+    const uLong inputBytes = uLong((strip.endRow - strip.firstRow) * (picture.RowBytes() + 1));
+    strip.deflated.resize(deflateBound(&stream, inputBytes) + 64);
+    size_t used = 0;
+    bool ok = true;
+    ForEachInput(picture, strip.firstRow, strip.endRow, [&](const Bytef* bytes, size_t count) {
+        strip.adler = adler32_z(strip.adler, bytes, count);
+        ok = ok && Deflate(stream, bytes, count, Z_NO_FLUSH, strip.deflated, used);
+    });
+    ok = ok && Deflate(stream, nullptr, 0, last ? Z_FINISH : Z_SYNC_FLUSH, strip.deflated, used);
+    if (!ok)
+        return fail("zlib failed");
+    deflateEnd(&stream);
+    strip.deflated.resize(used);
+    strip.inputBytes = inputBytes;
+}
+
+void PutBe32(std::vector<uint8_t>& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(uint8_t(value >> shift));
+}
+
+// Appends a chunk of type with the given data pieces, then its CRC-32.
+void PutChunk(std::vector<uint8_t>& out, const char (&type)[5],
+              std::initializer_list<std::pair<const uint8_t*, size_t>> pieces) {
+    size_t length = 0;
+    for (const auto& piece : pieces)
+        length += piece.second;
+    PutBe32(out, uint32_t(length));
+    const size_t crcFrom = out.size();
+    out.insert(out.end(), type, type + 4);
+    for (const auto& piece : pieces)
+        out.insert(out.end(), piece.first, piece.first + piece.second);
+    PutBe32(out, uint32_t(crc32_z(0, out.data() + crcFrom, out.size() - crcFrom)));
+}
+
+// The zlib header for a 32 KiB window, its level field as zlib would set it.
+std::array<uint8_t, 2> ZlibHeader(int level) {
+    const int levelField = level < 2 ? 0 : level < 6 ? 1 : level == 6 ? 2 : 3;
+    const unsigned header = 0x78u << 8 | unsigned(levelField) << 6;
+    return {uint8_t(header >> 8), uint8_t(header | (31 - header % 31))};
 }
 
 std::vector<uint8_t> EncodePicture(const Picture& picture, int level, std::string* reason) {
@@ -91,19 +156,73 @@ std::vector<uint8_t> EncodePicture(const Picture& picture, int level, std::strin
             *reason = text;
         return std::vector<uint8_t>();
     };
-    EncodeState state;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, OnError, OnWarning);
-    if (!png)
-        return fail("libpng could not start");
-    png_infop info = png_create_info_struct(png);
-    const bool written =
-        info && WriteImage(png, info, picture,
-                           std::clamp(level, PngWriter::StoredLevel, PngWriter::SmallestLevel));
-    png_destroy_write_struct(&png, &info);
-    if (!written)
-        return fail(state.outOfMemory ? std::string("out of memory")
-                                      : "libpng failed: " + state.error);
-    return std::move(state.bytes);
+    level = std::clamp(level, PngWriter::StoredLevel, PngWriter::SmallestLevel);
+    const size_t height = size_t(picture.height);
+    const size_t inputBytes = height * (picture.RowBytes() + 1);
+    const size_t stripCount =
+        std::clamp<size_t>(inputBytes / LeastStripBytes, 1, std::min(MostStrips, height));
+    try {
+        std::vector<Strip> strips(stripCount);
+        for (size_t i = 0; i < stripCount; ++i) {
+            strips[i].firstRow = height * i / stripCount;
+            strips[i].endRow = height * (i + 1) / stripCount;
+        }
+        // The first strip is deflated here, each other on a thread of its own.
+        auto run = [&picture, level, stripCount](Strip& strip, size_t index) {
+            try {
+                DeflateStrip(picture, level, index + 1 == stripCount, strip);
+            } catch (...) {
+                strip.failure = std::current_exception();
+            }
+        };
+        {
+            std::vector<TaskThread> others;
+            others.reserve(stripCount - 1);
+            for (size_t i = 1; i < stripCount; ++i)
+                others.emplace_back([&run, &strips, i] { run(strips[i], i); });
+            run(strips[0], 0);
+        }
+        for (const Strip& strip : strips) {
+            if (strip.failure)
+                std::rethrow_exception(strip.failure);
+            if (!strip.error.empty())
+                return fail(strip.error);
+        }
+
+        uLong adler = strips[0].adler;
+        size_t deflatedBytes = 0;
+        for (size_t i = 0; i < stripCount; ++i) {
+            if (i > 0)
+                adler = adler32_combine(adler, strips[i].adler, z_off_t(strips[i].inputBytes));
+            deflatedBytes += strips[i].deflated.size();
+        }
+        std::vector<uint8_t> png;
+        png.reserve(deflatedBytes + 64 + 12 * stripCount);
+        const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        png.insert(png.end(), signature, signature + 8);
+        std::vector<uint8_t> header;
+        PutBe32(header, uint32_t(picture.width));
+        PutBe32(header, uint32_t(picture.height));
+        // 8 bits a component; RGB or RGBA; deflate; adaptive filtering; no interlace.
+        const uint8_t rest[5] = {8, uint8_t(picture.components == 4 ? 6 : 2), 0, 0, 0};
+        header.insert(header.end(), rest, rest + 5);
+        PutChunk(png, "IHDR", {{header.data(), header.size()}});
+        // One IDAT per strip: the zlib header opens the first, the checksum closes the last.
+        const std::array<uint8_t, 2> zlibHeader = ZlibHeader(level);
+        std::vector<uint8_t> checksum;
+        PutBe32(checksum, uint32_t(adler));
+        for (size_t i = 0; i < stripCount; ++i) {
+            const std::vector<uint8_t>& d = strips[i].deflated;
+            PutChunk(png, "IDAT",
+                     {{zlibHeader.data(), i == 0 ? zlibHeader.size() : 0},
+                      {d.data(), d.size()},
+                      {checksum.data(), i + 1 == stripCount ? checksum.size() : 0}});
+        }
+        PutChunk(png, "IEND", {});
+        return png;
+    } catch (const std::bad_alloc&) {
+        return fail("out of memory");
+    }
 }
 
 } // namespace

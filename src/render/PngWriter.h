@@ -10,8 +10,8 @@ namespace t7 {
 
 class FrameImage;
 
-// Encodes frames as 8-bit RGB PNG files, and pictures with alpha as 8-bit RGBA ones, through
-// libpng.
+// Encodes frames as 8-bit RGB PNG files, and pictures with alpha as 8-bit RGBA ones, deflating
+// a large picture's rows on several threads at once.
 class PngWriter {
 public:
     // zlib's compression levels: 0 stores the pixels, 9 makes the smallest file, slowest. The
@@ -21,7 +21,7 @@ public:
     static constexpr int SmallestLevel = 9;
     static constexpr int DefaultLevel = 2;
 
-    // The whole file at level (clamped to 0..9); empty for an empty frame or when libpng fails,
+    // The whole file at level (clamped to 0..9); empty for an empty frame or when encoding fails,
     // and then reason (when given) says why.
     static std::vector<uint8_t> Encode(const FrameImage& frame, int level,
                                        std::string* reason = nullptr);
@@ -29,7 +29,7 @@ public:
         return Encode(frame, DefaultLevel, reason);
     }
     // The whole file of a width x height picture given as red, green, blue and alpha bytes,
-    // rows top first, at level; empty, with reason, for a picture without pixels or when libpng
+    // rows top first, at level; empty, with reason, for a picture without pixels or when encoding
     // fails.
     static std::vector<uint8_t> EncodeRgba(int width, int height, std::span<const uint8_t> rgba,
                                            int level, std::string* reason = nullptr);

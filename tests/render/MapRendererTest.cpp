@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <thread>
 
 namespace t7 {
 namespace {
@@ -749,6 +750,36 @@ TEST_F(MapRendererTest, FastFramesEqualThePlainAlgorithmOnAVariedMap) {
         EXPECT_GT(lit, 100) << v.name;
     }
     EXPECT_GT(referenceBeeps, 0);
+}
+
+// Faces built ahead on another thread, with no context current there, are the ones the frame
+// draws: the same picture, and nothing built again.
+TEST_F(MapRendererTest, FacesBuiltAheadOnAnotherThreadDrawTheSameFrame) {
+    F::VariedStyle(style);
+    map = F::VariedMap(5150);
+    std::vector<IdentityView> views = IdentityViews();
+    views.push_back({"layers 0 and 3 hidden", views.front().view});
+    views.back().view.layerHidden[0] = views.back().view.layerHidden[3] = true;
+    for (const IdentityView& v : views) {
+        MapRenderer plain, ahead;
+        plain.DrawFrame(test.context, map, style, v.view);
+        const FrameImage built = test.context.ReadFrame();
+        std::thread([&] { ahead.BuildFaces(map, style, v.view); }).join();
+        EXPECT_EQ(ahead.BuiltFaces(), plain.BuiltFaces()) << v.name;
+        EXPECT_GT(ahead.BuiltFaces(), 0u) << v.name;
+        ahead.DrawFrame(test.context, map, style, v.view);
+        ExpectSameFrames(test.context.ReadFrame(), built, v.name);
+        EXPECT_EQ(ahead.LastFrame().rebuiltCubes, 0u) << v.name;
+        EXPECT_EQ(ahead.LastFrame().faces, plain.LastFrame().faces) << v.name;
+        plain.ReleaseTextures();
+        ahead.ReleaseTextures();
+    }
+    // A style without side tiles draws no cubes, and builds none.
+    CZantStyle lidsOnly;
+    F::SolidStyle(lidsOnly, 8, 0);
+    MapRenderer ahead;
+    ahead.BuildFaces(map, lidsOnly, state);
+    EXPECT_EQ(ahead.BuiltFaces(), 0u);
 }
 
 // One renderer through a run of changes, each drawn as the plain algorithm draws it: what it

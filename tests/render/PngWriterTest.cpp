@@ -32,34 +32,43 @@ FrameImage Noise(int w, int h) {
 
 TEST(PngWriter, ChecksumsMatchTheirStandardValues) {
     // Every chunk's CRC-32 and the zlib stream's Adler-32, checked with zlib's own functions
-    // over the bytes written.
-    const std::vector<uint8_t> png = PngWriter::Encode(Noise(300, 200));
-    ASSERT_GT(png.size(), 8u);
-    const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    ASSERT_EQ(std::memcmp(png.data(), signature, 8), 0);
-    std::vector<std::string> types;
-    std::vector<uint8_t> idat;
-    size_t at = 8;
-    while (at + 12 <= png.size()) {
-        const uint32_t length = Be32(&png[at]);
-        ASSERT_LE(at + 12 + length, png.size());
-        const std::string type(png.begin() + long(at + 4), png.begin() + long(at + 8));
-        types.push_back(type);
-        EXPECT_EQ(crc32(0, &png[at + 4], length + 4), Be32(&png[at + 8 + length])) << type;
-        if (type == "IDAT")
-            idat.insert(idat.end(), &png[at + 8], &png[at + 8 + length]);
-        at += 12 + length;
-    }
-    EXPECT_EQ(at, png.size()) << "nothing after the last chunk";
-    ASSERT_GE(types.size(), 3u);
-    EXPECT_EQ(types.front(), "IHDR");
-    EXPECT_EQ(types.back(), "IEND");
+    // over the bytes written: a picture deflated as one piece, and one large enough to be
+    // deflated in strips and joined.
+    for (auto [w, h] : {std::pair{300, 200}, std::pair{700, 500}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        const std::vector<uint8_t> png = PngWriter::Encode(Noise(w, h));
+        ASSERT_GT(png.size(), 8u);
+        const uint8_t signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+        ASSERT_EQ(std::memcmp(png.data(), signature, 8), 0);
+        std::vector<std::string> types;
+        std::vector<uint8_t> idat;
+        size_t at = 8;
+        while (at + 12 <= png.size()) {
+            const uint32_t length = Be32(&png[at]);
+            ASSERT_LE(at + 12 + length, png.size());
+            const std::string type(png.begin() + long(at + 4), png.begin() + long(at + 8));
+            types.push_back(type);
+            EXPECT_EQ(crc32(0, &png[at + 4], length + 4), Be32(&png[at + 8 + length])) << type;
+            if (type == "IDAT")
+                idat.insert(idat.end(), &png[at + 8], &png[at + 8 + length]);
+            at += 12 + length;
+        }
+        EXPECT_EQ(at, png.size()) << "nothing after the last chunk";
+        ASSERT_GE(types.size(), 3u);
+        EXPECT_EQ(types.front(), "IHDR");
+        EXPECT_EQ(types.back(), "IEND");
 
-    // inflate fails on a wrong Adler-32.
-    std::vector<uint8_t> raw(200 * (1 + 300 * 3) + 1);
-    uLongf rawSize = raw.size();
-    ASSERT_EQ(uncompress(raw.data(), &rawSize, idat.data(), idat.size()), Z_OK);
-    EXPECT_EQ(rawSize, 200u * (1 + 300 * 3)) << "one filter byte and a row of RGB per line";
+        // inflate fails on a wrong Adler-32, and on a stream that ends early or goes on.
+        const size_t rawSize = size_t(h) * (1 + size_t(w) * 3);
+        std::vector<uint8_t> raw(rawSize + 1);
+        uLongf inflated = raw.size();
+        ASSERT_EQ(uncompress(raw.data(), &inflated, idat.data(), idat.size()), Z_OK);
+        EXPECT_EQ(inflated, rawSize) << "one filter byte and a row of RGB per line";
+        uLong sourceLength = idat.size();
+        inflated = raw.size();
+        ASSERT_EQ(uncompress2(raw.data(), &inflated, idat.data(), &sourceLength), Z_OK);
+        EXPECT_EQ(sourceLength, idat.size()) << "one zlib stream, nothing after it";
+    }
 }
 
 TEST(PngWriter, EncodesFramesThatDecodeToTheSamePixels) {
