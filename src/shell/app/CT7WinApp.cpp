@@ -19,12 +19,14 @@
 #include "shell/view/PreparedGLContext.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QOpenGLContext>
 #include <QSettings>
 #include <QSurfaceFormat>
 
 #include <iostream>
+#include <thread>
 
 namespace t7 {
 
@@ -126,6 +128,10 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
     }
     // Whether the map view can draw here is known once this has made its context.
     PreparedGLContext context;
+    // The font database is read on a thread of its own as well (the first read of the system's
+    // font configuration takes milliseconds); the windows built meanwhile wait for it only if
+    // they need a font before it is done.
+    const std::jthread fonts([] { QFontDatabase::families(); });
     CSplashWnd::EnableSplashScreen(m_showSplash);
     // The automation service and the desktop-shell file registration have no counterpart here:
     // the desktop file and MIME types in packaging/ are installed instead.
