@@ -123,7 +123,7 @@ public:
             m_compose = Clock::now();
             m_paint = m_request;
         });
-        connect(&m_window, &QOpenGLWindow::frameSwapped, this, [this] {
+        connect(&m_window, &MapGLWindow::frameSwapped, this, [this] {
             m_swapped = Clock::now();
             ++m_frames;
             m_loop.quit();

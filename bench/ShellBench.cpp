@@ -77,7 +77,7 @@ bool WaitForFrame(CT7WinView& view) {
     QEventLoop loop;
     bool shown = false;
     const auto swapped =
-        QObject::connect(view.Viewport().Window(), &QOpenGLWindow::frameSwapped, &loop, [&] {
+        QObject::connect(view.Viewport().Window(), &MapGLWindow::frameSwapped, &loop, [&] {
             shown = true;
             loop.quit();
         });

@@ -3,6 +3,8 @@
 #include "ModalWatcher.h"
 
 #include "core/document/MapEdit.h"
+#include "core/style/MessageSink.h"
+#include "fixtures/StyleFixtures.h"
 #include "shell/app/CMainFrame.h"
 #include "shell/app/CT7WinApp.h"
 #include "shell/app/ToolWindows.h"
@@ -13,13 +15,16 @@
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CMiniMapWnd.h"
 #include "shell/view/CT7WinView.h"
+#include "shell/view/MapGLWindow.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -192,6 +197,36 @@ TEST_F(AppStartupTest, OpensTheMapNamedOnTheCommandLine) {
     EXPECT_EQ(app->MainFrame()->windowTitle(), "city.t7[*] - T7Win");
 }
 
+TEST_F(AppStartupTest, TheFirstFrameOnScreenShowsTheMapNamedOnTheCommandLine) {
+    // The view draws with the context made and warmed up beside the start-up: its first frame
+    // shows the yellow lids around the cube at the centre of the start-up view.
+    QTemporaryDir dir;
+    const std::string stylePath = dir.filePath("STYLE003.gry").toStdString();
+    ASSERT_TRUE(StyleFixtures::Write(stylePath));
+    CZantStyle style;
+    CollectingMessages messages;
+    ASSERT_TRUE(style.Load(stylePath, messages));
+    CityMap map;
+    map.styleNumber = 3;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            map.grid.At(128 + dx, 118 + dy, 0).lid = uint8_t(StyleFixtures::LidYellow);
+    const QString path = dir.filePath("city.t7");
+    ASSERT_TRUE(map.WriteQuick(path.toStdString(), style.CarModelNumbers()));
+
+    ASSERT_TRUE(Start({path}));
+    MapGLWindow& window = *app->MainFrame()->View()->Viewport().Window();
+    QSignalSpy swapped(&window, &MapGLWindow::frameSwapped);
+    ASSERT_TRUE(swapped.wait(5000));
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    const auto yellow = StyleFixtures::Rgb(StyleFixtures::Yellow);
+    EXPECT_LE(std::abs(centre.red() - yellow[0]) + std::abs(centre.green() - yellow[1]) +
+                  std::abs(centre.blue() - yellow[2]),
+              6)
+        << centre.name().toStdString();
+}
+
 TEST_F(AppStartupTest, AMapWhoseNameIsNotValidTextOpensAndIsSavedBackToItsOwnBytes) {
     QTemporaryDir dir;
     const QString made = test::WriteMapWithStyle(dir.path(), "made.t7");
@@ -273,23 +308,37 @@ TEST_F(AppStartupTest, CommandLineSwitchesEndAtOnceWithTheirStatus) {
 }
 
 TEST(AppStartupProcess, WithoutOpenGLSaysSoAndEndsWithStatusOne) {
-    // The offscreen platform has no OpenGL: the editor must not build its windows on it.
-    QProcess editor;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    QTemporaryDir home;
-    environment.insert("XDG_CONFIG_HOME", home.path());
-    editor.setProcessEnvironment(environment);
-    editor.start(QCoreApplication::applicationDirPath() + "/t7win",
-                 {"-platform", "offscreen", "--no-splash"});
-    ASSERT_TRUE(editor.waitForStarted(10000));
-    if (!editor.waitForFinished(30000)) {
-        editor.kill();
-        FAIL() << "the editor kept running";
+    // The offscreen platform puts no OpenGL into widgets: the editor must not build its windows
+    // on it. On this display with the platform's OpenGL switched off, the context made beside
+    // the start-up fails instead.
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* variable;
+        const char* value;
+    };
+    for (const Case& c : {Case{"offscreen platform", {"-platform", "offscreen"}, nullptr, nullptr},
+                          Case{"no OpenGL on the display", {}, "QT_XCB_GL_INTEGRATION", "none"}}) {
+        QProcess editor;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        QTemporaryDir home;
+        environment.insert("XDG_CONFIG_HOME", home.path());
+        if (c.variable)
+            environment.insert(c.variable, c.value);
+        editor.setProcessEnvironment(environment);
+        editor.start(QCoreApplication::applicationDirPath() + "/t7win",
+                     c.arguments + QStringList{"--no-splash"});
+        ASSERT_TRUE(editor.waitForStarted(10000)) << c.name;
+        if (!editor.waitForFinished(30000)) {
+            editor.kill();
+            FAIL() << "the editor kept running: " << c.name;
+        }
+        EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << "crashed: " << c.name;
+        EXPECT_EQ(editor.exitCode(), 1) << c.name;
+        EXPECT_TRUE(QString::fromLocal8Bit(editor.readAllStandardError())
+                        .contains("T7Win needs OpenGL 1.1; none is available on this display."))
+            << c.name;
     }
-    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << "crashed";
-    EXPECT_EQ(editor.exitCode(), 1);
-    EXPECT_TRUE(QString::fromLocal8Bit(editor.readAllStandardError())
-                    .contains("T7Win needs OpenGL 1.1; none is available on this display."));
 }
 
 TEST_F(AppStartupTest, ZantPathIsWrittenBackAtExit) {

@@ -181,7 +181,7 @@ TEST_F(SelectorTest, ArrowClickChangesTheSelectionAndRedrawsTheView) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(selector));
     Select(OneCube);
     QApplication::processEvents();
-    QSignalSpy frames(view->Viewport().Window(), &QOpenGLWindow::frameSwapped);
+    QSignalSpy frames(view->Viewport().Window(), &MapGLWindow::frameSwapped);
 
     ClickArrow(Field("endX"), true);
     EXPECT_EQ(doc.selection.Get(), (Selection{10, 20, 3, 11, 20, 3}));

@@ -18,6 +18,7 @@
 #include "shell/view/CSelectorDlg.h"
 #include "shell/view/CTilesWnd.h"
 #include "shell/view/MapGLWindow.h"
+#include "shell/view/PreparedGLContext.h"
 
 #include "FakeWindowUi.h"
 
@@ -32,11 +33,13 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSurfaceFormat>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <GL/gl.h>
 
@@ -518,6 +521,68 @@ TEST_F(ViewFrameTest, FrameIsOpaqueEverywhereSoNothingShowsThroughIt) {
         EXPECT_EQ(rgba[3], 255) << p.x() << "," << p.y();
     }
     view->Viewport().Window()->doneCurrent();
+}
+
+// The colour at the centre of what the view's window shows on screen.
+QColor ShownCentre(MapGLWindow& window) {
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+}
+
+TEST_F(ViewFrameTest, AContextHandedToTheWindowDrawsItsFramesOrIsReplaced) {
+    // One made and warmed up on a thread of its own is the window's from the first frame on; one
+    // that cannot draw gives way to the window's own.
+    struct Case {
+        const char* name;
+        bool prepared;
+    };
+    for (const Case& c : {Case{"made beside", true}, Case{"never made", false}}) {
+        std::unique_ptr<QOpenGLContext> context;
+        if (c.prepared) {
+            PreparedGLContext prepared;
+            ASSERT_TRUE(prepared.Made());
+            prepared.WarmUp(&doc.style);
+            context = prepared.Take();
+            ASSERT_NE(context, nullptr);
+            EXPECT_EQ(context->thread(), QThread::currentThread());
+        } else {
+            context = std::make_unique<QOpenGLContext>();
+        }
+        QOpenGLContext* const handed = context.get();
+        view = std::make_unique<CT7WinView>(doc, commands);
+        MapGLWindow& window = *view->Viewport().Window();
+        window.AdoptContext(std::move(context));
+        QSignalSpy swapped(&window, &MapGLWindow::frameSwapped);
+        view->resize(320, 240);
+        view->show();
+        ASSERT_TRUE(swapped.wait(5000)) << c.name;
+        EXPECT_TRUE(window.isValid()) << c.name;
+        if (c.prepared) {
+            EXPECT_EQ(window.context(), handed);
+        }
+        EXPECT_TRUE(Near(ShownCentre(window), Colour(StyleFixtures::Yellow)))
+            << c.name << " " << ShownCentre(window).name().toStdString();
+        view.reset();
+    }
+}
+
+TEST_F(ViewFrameTest, FramesShowTheMapAgainOnANativeWindowMadeAgain) {
+    // The context outlives the native window, and with it the uploaded tiles.
+    MakeView();
+    MapGLWindow& window = *view->Viewport().Window();
+    ASSERT_TRUE(Near(Centre(), Colour(StyleFixtures::Yellow)));
+    QOpenGLContext* const context = window.context();
+    view->hide();
+    view->windowHandle()->destroy();
+    ASSERT_EQ(window.handle(), nullptr);
+    QSignalSpy swapped(&window, &MapGLWindow::frameSwapped);
+    view->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+    ASSERT_TRUE(swapped.count() > 0 || swapped.wait(5000));
+    EXPECT_EQ(window.context(), context);
+    EXPECT_TRUE(Near(ShownCentre(window), Colour(StyleFixtures::Yellow)))
+        << ShownCentre(window).name().toStdString();
+    EXPECT_TRUE(Near(Centre(), Colour(StyleFixtures::Yellow)));
 }
 
 TEST_F(ViewFrameTest, ReloadedStyleIsDrawnAfterTheViewsAreUpdated) {

@@ -7,7 +7,6 @@
 #include "shell/base/AppSettings.h"
 #include "shell/base/CommandTable.h"
 #include "shell/base/PathText.h"
-#include "shell/dialogs/CSplashWnd.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/view/CT7WinView.h"
 
@@ -166,8 +165,6 @@ CMainFrame::CMainFrame(CT7WinDoc& doc, CommandTable& commands, QWidget* parent)
         if (action->isCheckable())
             action->setIconVisibleInMenu(false);
     }
-
-    CSplashWnd::ShowSplashScreen(this);
 }
 
 CMainFrame::~CMainFrame() {

@@ -14,15 +14,19 @@
 #include "shell/dialogs/QtDocumentUi.h"
 #include "shell/document/CT7WinDoc.h"
 #include "shell/document/RecoveryKeeper.h"
+#include "shell/view/CT7WinView.h"
+#include "shell/view/MapGLWindow.h"
+#include "shell/view/PreparedGLContext.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLocale>
 #include <QOpenGLContext>
 #include <QSettings>
 #include <QSurfaceFormat>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <iostream>
+#include <thread>
 
 namespace t7 {
 
@@ -40,16 +44,6 @@ bool PlatformHasOpenGL() {
         if (platform == QLatin1String(without))
             return false;
     return true;
-}
-
-// Whether the map view can draw here: an OpenGL context can be made. Run on a thread of its
-// own while the windows are built and the map is read: making the first context loads the
-// driver, which is most of the wait, and the view's context then finds it loaded.
-QFuture<bool> CheckContext() {
-    return QtConcurrent::run([] {
-        QOpenGLContext context;
-        return context.create() && context.isValid();
-    });
 }
 
 const char* const NoOpenGLText = "T7Win needs OpenGL 1.1; none is available on this display.\n";
@@ -132,7 +126,12 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
         m_exitCode = 1;
         return false;
     }
-    QFuture<bool> contextMade = CheckContext();
+    // Whether the map view can draw here is known once this has made its context.
+    PreparedGLContext context;
+    // The font database is read on a thread of its own as well (the first read of the system's
+    // font configuration takes milliseconds); the windows built meanwhile wait for it only if
+    // they need a font before it is done.
+    const std::jthread fonts([] { QFontDatabase::families(); });
     CSplashWnd::EnableSplashScreen(m_showSplash);
     // The automation service and the desktop-shell file registration have no counterpart here:
     // the desktop file and MIME types in packaging/ are installed instead.
@@ -159,7 +158,8 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
     const bool recovered = m_recovery->OfferOrphans();
     const bool opened =
         recovered || (m_openPath.empty() ? m_doc->Document().FileNew() : OpenCommandLineMap());
-    if (!contextMade.result()) {
+    context.WarmUp(opened ? &m_doc->style : nullptr);
+    if (!context.Made()) {
         // The recovered changes stay in their copy for the next start.
         if (recovered)
             m_recovery->LeaveCopy();
@@ -172,11 +172,15 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
         return false;
     }
 
+    // Only now that the map view can draw: no window comes up on a display without OpenGL.
+    CSplashWnd::ShowSplashScreen(m_frame.get());
     m_frame->show();
     m_frame->activateWindow();
 
     m_mapClipboardFormat = QString::fromLatin1(MapFormatName);
     m_objectClipboardFormat = QString::fromLatin1(ObjectFormatName);
+    // The throwaway frame was drawn while the windows came up; the view's first frame follows.
+    m_frame->View()->Viewport().Window()->AdoptContext(context.Take());
 
     // The welcome tells how to get started with a map: not when one is open already.
     if (!recovered && m_openPath.empty())

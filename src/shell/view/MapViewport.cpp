@@ -72,7 +72,6 @@ MapViewport::MapViewport(QWidget& host, CT7WinDoc& doc, const ViewState& state)
 
 MapViewport::~MapViewport() {
     ReleaseGL();
-    disconnect(m_contextGoing);
     m_window->Detach();
     delete m_container; // and the window with its context
 }
@@ -159,12 +158,7 @@ bool MapViewport::ShowsNothingToDraw() const {
 void MapViewport::Initialize() {
     m_glContext.Initialize();
     MapCamera::PrepareContext();
-    // The textures belong to this context. The window makes a new one whenever its native
-    // surface is made again (the host moved into another top-level window, say): the old one's
-    // textures go with it.
-    disconnect(m_contextGoing);
-    m_contextGoing = connect(m_window->context(), &QOpenGLContext::aboutToBeDestroyed, this,
-                             &MapViewport::ReleaseGL, Qt::DirectConnection);
+    // The textures belong to this context, which lasts as long as the window.
     m_idleDone = false;
 }
 

@@ -6,7 +6,6 @@
 #include "render/MapRenderer.h"
 #include "shell/view/WindowGLContext.h"
 
-#include <QMetaObject>
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
@@ -101,7 +100,6 @@ private:
     WindowGLContext m_glContext;
     MapRenderer m_renderer;
     MapPicker m_picker;
-    QMetaObject::Connection m_contextGoing;
     QTimer m_idle;           // the next IdleStep
     QTimer m_heapReturn;     // after the last frame that rebuilt a large region
     bool m_idleDone = false; // for this context and style

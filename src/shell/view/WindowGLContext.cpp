@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/view/WindowGLContext.h"
 
+#include "shell/view/MapGLWindow.h"
+
 #include <QOpenGLContext>
-#include <QOpenGLWindow>
 
 #include <cmath>
 

@@ -3,15 +3,15 @@
 
 #include "render/CGLContext.h"
 
-class QOpenGLWindow;
-
 namespace t7 {
 
-// The GL context of a QOpenGLWindow, drawing into the window's own framebuffer. The window
+class MapGLWindow;
+
+// The GL context of a MapGLWindow, drawing into the window's own framebuffer. The window
 // swaps each finished frame to the screen itself.
 class WindowGLContext final : public CGLContext {
 public:
-    explicit WindowGLContext(QOpenGLWindow& window) : m_window(window) {}
+    explicit WindowGLContext(MapGLWindow& window) : m_window(window) {}
 
     // Sets the state every new context starts with. The window's context must be current (as it
     // is in initializeGL).
@@ -29,7 +29,7 @@ public:
     int ClientHeight() const override;
 
 private:
-    QOpenGLWindow& m_window;
+    MapGLWindow& m_window;
 };
 
 } // namespace t7
