@@ -74,12 +74,15 @@ public:
     // The number of block: that of the first equal block seen, or the next free one.
     uint32_t Number(const Block& block) {
         const uint64_t bits = block.Bits();
-        const uint32_t index =
-            m_table.FindOrAdd(Mix(bits), uint32_t(m_blocks.size()),
-                              [&](uint32_t id) { return m_blocks[id].Bits() == bits; });
-        if (index == m_blocks.size())
+        // Most cubes repeat the one before (empty air, a long wall): no lookup for those.
+        if (!m_blocks.empty() && bits == m_lastBits)
+            return m_lastIndex;
+        m_lastBits = bits;
+        m_lastIndex = m_table.FindOrAdd(Mix(bits), uint32_t(m_blocks.size()),
+                                        [&](uint32_t id) { return m_blocks[id].Bits() == bits; });
+        if (m_lastIndex == m_blocks.size())
             m_blocks.push_back(block);
-        return index;
+        return m_lastIndex;
     }
     size_t Count() const { return m_blocks.size(); }
     std::vector<Block> TakeBlocks() { return std::move(m_blocks); }
@@ -87,6 +90,8 @@ public:
 private:
     FirstIndexTable m_table;
     std::vector<Block> m_blocks;
+    uint64_t m_lastBits = 0; // the block numbered last, and its number
+    uint32_t m_lastIndex = 0;
 };
 
 // Advance then PollCancel before every odd row; true when the pass must stop.
