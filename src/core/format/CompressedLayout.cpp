@@ -5,7 +5,10 @@
 #include "core/map/ProgressSink.h"
 #include "core/text/UiText.h"
 
+#include <chrono>
+#include <exception>
 #include <limits>
+#include <random>
 #include <utility>
 
 namespace t7 {
@@ -14,7 +17,24 @@ namespace {
 
 constexpr uint32_t NoIndex = std::numeric_limits<uint32_t>::max();
 
+// A key of this process's own for the hashes: the blocks come from the file, and without a key
+// a file could be made of blocks whose hashes fall on one slot, making every lookup a walk past
+// all the blocks before it. The key changes only where blocks sit in the tables, never their
+// numbering.
+uint64_t HashKey() {
+    static const uint64_t key = [] {
+        try {
+            std::random_device device;
+            return uint64_t(device()) << 32 ^ device();
+        } catch (const std::exception&) {
+            return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+        }
+    }();
+    return key;
+}
+
 uint64_t Mix(uint64_t v) {
+    v ^= HashKey();
     v ^= v >> 33;
     v *= 0xff51afd7ed558ccdULL;
     v ^= v >> 33;
