@@ -5,7 +5,7 @@
 // edit changed, as the Map Problems window makes after every edit, against checking the whole
 // full-size city. A third map shows what printing costs: the benchmark map of the fixtures, whose
 // random blocks give some 168,000 problems (unknown slopes and block types) whatever the style.
-// Each benchmark reports its ratio as a counter.
+// Each benchmark but the last reports its ratio as a counter; the last checks hostile maps.
 
 #include "bench/BenchCities.h"
 #include "bench/BenchRun.h"
@@ -18,6 +18,7 @@
 #include "core/style/CZantStyle.h"
 #include "core/style/MessageSink.h"
 #include "core/style/StyleBuilder.h"
+#include "fixtures/HostileMaps.h"
 #include "fixtures/MapFixtures.h"
 #include "fixtures/TempFolder.h"
 
@@ -201,6 +202,21 @@ void BM_RecheckAnEditVsCheckAll(benchmark::State& state) {
     state.counters["ratio"] = recheckSeconds / allSeconds;
 }
 BENCHMARK(BM_RecheckAnEditVsCheckAll)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Checking maps a hostile file could hold (HostileMaps): every cube a different block made to
+// collide in a simple block hash, and 200,000 records made to collide in a simple record hash.
+// Both take about as long as a map of as many blocks or records that do not collide.
+void BM_CheckHostileMap(benchmark::State& state) {
+    const CityMap map = state.range(0) == 0 ? HostileMaps::CollidingBlocks()
+                                            : HostileMaps::CollidingObjects(200000);
+    const StyleSummary style{256, 256, 256, {}};
+    MapChecker checker;
+    for (auto _ : state) {
+        checker.CheckAll(map, style);
+        benchmark::DoNotOptimize(checker.Count());
+    }
+}
+BENCHMARK(BM_CheckHostileMap)->ArgName("objects")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace t7

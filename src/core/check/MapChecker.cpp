@@ -5,9 +5,10 @@
 #include "core/map/CityMap.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
-#include <unordered_map>
 #include <utility>
 
 namespace t7 {
@@ -42,14 +43,29 @@ struct RecordKey {
         std::memcpy(&low, bytes, sizeof low);
         std::memcpy(&high, bytes + sizeof low, sizeof high);
     }
-    friend bool operator==(const RecordKey&, const RecordKey&) = default;
+    friend auto operator<=>(const RecordKey&, const RecordKey&) = default;
 };
 
-struct RecordKeyHash {
-    size_t operator()(const RecordKey& key) const {
-        return size_t(key.low * 0x9E3779B97F4A7C15ULL ^ (key.high + 0x632BE59BD9B4E019ULL));
+constexpr uint32_t NoEarlier = UINT32_MAX;
+
+// For each object, the index of the first earlier object equal to it in all 14 bytes, or
+// NoEarlier. Found by sorting rather than hashing: the records come from the file, and a file
+// made to collide in a hash would make the lookups quadratic in the number of objects.
+std::vector<uint32_t> EarlierEqualObjects(const std::vector<MapObject>& objects) {
+    std::vector<std::pair<RecordKey, uint32_t>> sorted;
+    sorted.reserve(objects.size());
+    for (size_t i = 0; i < objects.size(); ++i)
+        sorted.emplace_back(RecordKey(objects[i]), uint32_t(i));
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<uint32_t> earlier(objects.size(), NoEarlier);
+    for (size_t i = 1; i < sorted.size(); ++i) {
+        if (sorted[i].first == sorted[i - 1].first) {
+            const uint32_t first = earlier[sorted[i - 1].second];
+            earlier[sorted[i].second] = first == NoEarlier ? sorted[i - 1].second : first;
+        }
     }
-};
+    return earlier;
+}
 
 } // namespace
 
@@ -155,8 +171,7 @@ void MapChecker::CheckObjects(const CityMap& map) {
     Lists found;
     const size_t styleCars = std::min<size_t>(m_style.carModels.size(), 256);
     const uint32_t objectTypes = uint32_t(std::max(m_style.objectCount, 0));
-    std::unordered_map<RecordKey, uint32_t, RecordKeyHash> firstOf;
-    firstOf.reserve(map.objects.size());
+    const std::vector<uint32_t> earlierOf = EarlierEqualObjects(map.objects);
     for (size_t i = 0; i < map.objects.size(); ++i) {
         const MapObject& o = map.objects[i];
         auto add = [&](MapProblem::Code code, uint32_t value, uint32_t limit = 0) {
@@ -188,9 +203,8 @@ void MapChecker::CheckObjects(const CityMap& map) {
                 p->x = x, p->y = y, p->z = z;
             }
         }
-        const auto [earlier, isFirst] = firstOf.try_emplace(RecordKey(o), uint32_t(i));
-        if (!isFirst)
-            add(MapProblem::Code::DuplicateObject, earlier->second);
+        if (earlierOf[i] != NoEarlier)
+            add(MapProblem::Code::DuplicateObject, earlierOf[i]);
     }
     m_objects = std::move(found);
 }

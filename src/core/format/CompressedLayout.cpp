@@ -5,7 +5,10 @@
 #include "core/map/ProgressSink.h"
 #include "core/text/UiText.h"
 
+#include <chrono>
+#include <exception>
 #include <limits>
+#include <random>
 #include <utility>
 
 namespace t7 {
@@ -14,7 +17,24 @@ namespace {
 
 constexpr uint32_t NoIndex = std::numeric_limits<uint32_t>::max();
 
+// A key of this process's own for the hashes: the blocks come from the file, and without a key
+// a file could be made of blocks whose hashes fall on one slot, making every lookup a walk past
+// all the blocks before it. The key changes only where blocks sit in the tables, never their
+// numbering.
+uint64_t HashKey() {
+    static const uint64_t key = [] {
+        try {
+            std::random_device device;
+            return uint64_t(device()) << 32 ^ device();
+        } catch (const std::exception&) {
+            return uint64_t(std::chrono::steady_clock::now().time_since_epoch().count());
+        }
+    }();
+    return key;
+}
+
 uint64_t Mix(uint64_t v) {
+    v ^= HashKey();
     v ^= v >> 33;
     v *= 0xff51afd7ed558ccdULL;
     v ^= v >> 33;
@@ -74,12 +94,15 @@ public:
     // The number of block: that of the first equal block seen, or the next free one.
     uint32_t Number(const Block& block) {
         const uint64_t bits = block.Bits();
-        const uint32_t index =
-            m_table.FindOrAdd(Mix(bits), uint32_t(m_blocks.size()),
-                              [&](uint32_t id) { return m_blocks[id].Bits() == bits; });
-        if (index == m_blocks.size())
+        // Most cubes repeat the one before (empty air, a long wall): no lookup for those.
+        if (!m_blocks.empty() && bits == m_lastBits)
+            return m_lastIndex;
+        m_lastBits = bits;
+        m_lastIndex = m_table.FindOrAdd(Mix(bits), uint32_t(m_blocks.size()),
+                                        [&](uint32_t id) { return m_blocks[id].Bits() == bits; });
+        if (m_lastIndex == m_blocks.size())
             m_blocks.push_back(block);
-        return index;
+        return m_lastIndex;
     }
     size_t Count() const { return m_blocks.size(); }
     std::vector<Block> TakeBlocks() { return std::move(m_blocks); }
@@ -87,6 +110,8 @@ public:
 private:
     FirstIndexTable m_table;
     std::vector<Block> m_blocks;
+    uint64_t m_lastBits = 0; // the block numbered last, and its number
+    uint32_t m_lastIndex = 0;
 };
 
 // Advance then PollCancel before every odd row; true when the pass must stop.

@@ -6,6 +6,7 @@
 #include "core/map/CityMap.h"
 #include "core/style/CZantStyle.h"
 #include "core/style/StyleSummary.h"
+#include "fixtures/HostileMaps.h"
 #include "fixtures/ProblemFixtures.h"
 #include "fixtures/StyleFixtures.h"
 
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace t7 {
@@ -119,6 +121,20 @@ TEST(CheckMap, ALoadedStyleIsCheckedByItsCounts) {
     map.grid.At(0, 2, 5).lid = 6;
     map.BindCars(F::Style().carModels);
     EXPECT_EQ(CheckMap(map, style), CheckMap(map, F::Style()));
+}
+
+// Each copy among records made to collide in a hash, and only each copy, is reported, naming
+// the record it copies.
+TEST(CheckMap, FindsTheDuplicatesAmongRecordsMadeToCollideInAHash) {
+    const CityMap map = HostileMaps::CollidingObjects(200000);
+    std::vector<std::pair<uint32_t, uint32_t>> copies, found; // copy, original
+    for (uint32_t i = 999; i < map.objects.size(); i += 1000)
+        copies.emplace_back(i, i - 500);
+    for (const MapProblem& p : CheckMap(map, F::Style())) {
+        if (p.code == Code::DuplicateObject)
+            found.emplace_back(p.object, p.value);
+    }
+    EXPECT_EQ(found, copies);
 }
 
 TEST(MapChecker, CountText) {

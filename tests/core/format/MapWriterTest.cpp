@@ -7,6 +7,7 @@
 #include "core/map/CityMap.h"
 #include "core/map/ProgressSink.h"
 #include "core/style/CZantStyle.h"
+#include "fixtures/HostileMaps.h"
 #include "fixtures/MapFixtures.h"
 #include "fixtures/ReferenceCompressedWriter.h"
 
@@ -153,6 +154,18 @@ TEST(CompressedWriter, MatchesTheLinearFirstMatchWriter) {
         EXPECT_EQ(CompressedLayout::CountDistinctBlocks(map.grid), out.layout.Blocks().size())
             << c.seed;
     }
+}
+
+// Every one of blocks made to collide in a hash is counted and numbered, in the order first met.
+TEST(CompressedWriter, CountsBlocksMadeToCollideInAHash) {
+    const CityMap map = HostileMaps::CollidingBlocks();
+    EXPECT_EQ(CompressedLayout::CountDistinctBlocks(map.grid), MapGrid::CubeCount);
+    CompressedLayout layout;
+    NullProgress progress;
+    ASSERT_TRUE(layout.Build(map.grid, progress));
+    ASSERT_EQ(layout.Blocks().size(), MapGrid::CubeCount);
+    EXPECT_EQ(layout.Blocks()[1], map.grid.At(0, 0, 1)) << "layers first, then columns";
+    EXPECT_EQ(layout.Blocks()[MapGrid::Layers], map.grid.At(1, 0, 0));
 }
 
 TEST(CompressedWriter, CountsPastTheFormatsLimitAndRefusesToSave) {
