@@ -40,7 +40,7 @@ if(NOT Description MATCHES "^[^\n]+\n .+")
     message(FATAL_ERROR "the description lacks a synopsis or a long description")
 endif()
 # The libraries the programs link come from the binaries themselves, with versions.
-foreach(library libqt6widgets6 libqt6gui6 libpng16-16 libc6)
+foreach(library libqt6widgets6 libqt6gui6 zlib1g libc6)
     if(NOT Depends MATCHES "(^|, )${library} \\(>= [^)]+\\)")
         message(FATAL_ERROR "Depends lacks a versioned ${library}: ${Depends}")
     endif()
