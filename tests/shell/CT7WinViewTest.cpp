@@ -566,6 +566,44 @@ TEST_F(ViewFrameTest, AContextHandedToTheWindowDrawsItsFramesOrIsReplaced) {
     }
 }
 
+TEST_F(ViewFrameTest, AWindowAwaitingItsContextPaintsOnlyOnceItIsHandedOver) {
+    // Shown before the thread is done, the window makes no context of its own and paints
+    // nothing; the context comes from the event loop, and the frame skipped follows. A context
+    // that cannot come (none handed over) gives way to the window's own.
+    for (const bool prepared : {true, false}) {
+        PreparedGLContext context;
+        context.WarmUp(&doc.style);
+        ASSERT_TRUE(context.Made());
+        view = std::make_unique<CT7WinView>(doc, commands);
+        MapGLWindow& window = *view->Viewport().Window();
+        window.AwaitContext();
+        QSignalSpy swapped(&window, &MapGLWindow::frameSwapped);
+        view->resize(320, 240);
+        view->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        QTest::qWait(50);
+        EXPECT_EQ(swapped.count(), 0) << prepared;
+        EXPECT_EQ(window.context(), nullptr) << prepared;
+
+        QOpenGLContext* handed = nullptr;
+        context.WhenReady([&] {
+            std::unique_ptr<QOpenGLContext> taken = context.Take();
+            if (!prepared)
+                taken.reset();
+            handed = taken.get();
+            window.AdoptContext(std::move(taken));
+        });
+        ASSERT_TRUE(swapped.wait(5000)) << prepared;
+        EXPECT_TRUE(window.isValid()) << prepared;
+        if (prepared) {
+            EXPECT_EQ(window.context(), handed);
+        }
+        EXPECT_TRUE(Near(ShownCentre(window), Colour(StyleFixtures::Yellow)))
+            << prepared << " " << ShownCentre(window).name().toStdString();
+        view.reset();
+    }
+}
+
 TEST_F(ViewFrameTest, FramesShowTheMapAgainOnANativeWindowMadeAgain) {
     // The context outlives the native window, and with it the uploaded tiles.
     MakeView();

@@ -22,6 +22,7 @@
 #include <QFontDatabase>
 #include <QLocale>
 #include <QOpenGLContext>
+#include <QPointer>
 #include <QSettings>
 #include <QSurfaceFormat>
 
@@ -76,6 +77,7 @@ CT7WinApp::CT7WinApp(int& argc, char** argv) : m_argc(argc), m_argv(argv) {
 
 CT7WinApp::~CT7WinApp() {
     qApp->removeEventFilter(this);
+    m_preparedContext.reset();
     m_frame.reset();
     m_recovery.reset();
     m_doc.reset();
@@ -127,7 +129,8 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
         return false;
     }
     // Whether the map view can draw here is known once this has made its context.
-    PreparedGLContext context;
+    m_preparedContext = std::make_unique<PreparedGLContext>();
+    PreparedGLContext& context = *m_preparedContext;
     // The font database is read on a thread of its own as well (the first read of the system's
     // font configuration takes milliseconds); the windows built meanwhile wait for it only if
     // they need a font before it is done.
@@ -165,10 +168,12 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
             m_recovery->LeaveCopy();
         Print(stderr, QString::fromLatin1(NoOpenGLText));
         m_exitCode = 1;
+        m_preparedContext.reset();
         return false;
     }
     if (!opened) {
         m_exitCode = 1;
+        m_preparedContext.reset();
         return false;
     }
 
@@ -179,8 +184,15 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
 
     m_mapClipboardFormat = QString::fromLatin1(MapFormatName);
     m_objectClipboardFormat = QString::fromLatin1(ObjectFormatName);
-    // The throwaway frame was drawn while the windows came up; the view's first frame follows.
-    m_frame->View()->Viewport().Window()->AdoptContext(context.Take());
+    // The thread draws the throwaway frame while the windows paint; the view's first frame
+    // follows once the view has the context.
+    MapGLWindow* view = m_frame->View()->Viewport().Window();
+    view->AwaitContext();
+    const QPointer<MapGLWindow> window = view;
+    context.WhenReady([this, window] {
+        if (window)
+            window->AdoptContext(m_preparedContext->Take());
+    });
 
     // The welcome tells how to get started with a map: not when one is open already.
     if (!recovered && m_openPath.empty())

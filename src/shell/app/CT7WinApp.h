@@ -16,6 +16,7 @@ class QApplication;
 namespace t7 {
 
 class CMainFrame;
+class PreparedGLContext;
 class CT7WinDoc;
 class CommandTable;
 class RecoveryKeeper;
@@ -108,6 +109,8 @@ private:
     std::unique_ptr<CT7WinDoc> m_doc;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<RecoveryKeeper> m_recovery;
+    // The map view's context until the view has taken it.
+    std::unique_ptr<PreparedGLContext> m_preparedContext;
 };
 
 } // namespace t7

@@ -73,9 +73,12 @@ void MapGLWindow::ScheduleFrame() {
 }
 
 void MapGLWindow::AdoptContext(std::unique_ptr<QOpenGLContext> context) {
-    if (!context || m_context || context->thread() != thread())
-        return;
-    m_context = std::move(context);
+    const bool awaited = std::exchange(m_awaitingContext, false);
+    if (context && !m_context && context->thread() == thread())
+        m_context = std::move(context);
+    // The window may have been shown while it waited: the frame it did not paint.
+    if (awaited && isExposed())
+        ScheduleFrame();
 }
 
 bool MapGLWindow::isValid() const {
@@ -119,7 +122,7 @@ bool MapGLWindow::EnsureContext() {
 }
 
 void MapGLWindow::PaintFrame() {
-    if (!isExposed() || !EnsureContext())
+    if (m_awaitingContext || !isExposed() || !EnsureContext())
         return;
     m_frameWanted = false;
     // Into the window's own framebuffer, whatever a grab bound before.

@@ -44,6 +44,9 @@ public:
     // with the window's format and belong to this thread, and no surface may have it current.
     // A null context, or one coming after the window made its own, is dropped.
     void AdoptContext(std::unique_ptr<QOpenGLContext> context);
+    // A context is on its way: until AdoptContext, the window paints nothing and makes no
+    // context of its own; the frames asked for meanwhile come after it.
+    void AwaitContext() { m_awaitingContext = true; }
     // The window's context; null until it has one.
     QOpenGLContext* context() const { return m_context.get(); }
     // Whether the window has a valid context.
@@ -80,6 +83,7 @@ private:
     bool m_initialized = false; // the host's initialize has run with m_context
     bool m_framePosted = false; // an update request is on its way
     bool m_frameWanted = false; // a frame was asked for since the last one was painted
+    bool m_awaitingContext = false;
 };
 
 } // namespace t7

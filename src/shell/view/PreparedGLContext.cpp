@@ -67,11 +67,28 @@ bool PreparedGLContext::Made() {
     return m_made.get();
 }
 
-std::unique_ptr<QOpenGLContext> PreparedGLContext::Take() {
-    WarmUp(nullptr);
+bool PreparedGLContext::Threaded() {
     // Asked here while the thread draws: on some platforms the answer takes a window. Not
     // before the context is made, which sets up the platform's OpenGL that the answer needs.
-    const bool threaded = Made() && QOpenGLContext::supportsThreadedOpenGL();
+    if (m_threaded < 0)
+        m_threaded = Made() && QOpenGLContext::supportsThreadedOpenGL();
+    return m_threaded == 1;
+}
+
+void PreparedGLContext::WhenReady(std::function<void()> ready) {
+    WarmUp(nullptr);
+    Threaded();
+    const std::lock_guard lock(m_readyLock);
+    if (m_ready || !ready)
+        return;
+    m_ready = std::move(ready);
+    if (m_finished)
+        QMetaObject::invokeMethod(&m_receiver, m_ready, Qt::QueuedConnection);
+}
+
+std::unique_ptr<QOpenGLContext> PreparedGLContext::Take() {
+    WarmUp(nullptr);
+    const bool threaded = Threaded();
     if (m_thread.joinable())
         m_thread.join();
     if (!threaded)
@@ -91,12 +108,16 @@ void PreparedGLContext::Run() {
     }
     m_madePromise.set_value(made);
     const CZantStyle* style = m_style.get_future().get();
-    if (!made)
-        return;
-    if (style)
-        DrawWarmUpFrame(*context, surface, *style);
-    context->moveToThread(m_owner);
-    m_context = std::move(context);
+    if (made) {
+        if (style)
+            DrawWarmUpFrame(*context, surface, *style);
+        context->moveToThread(m_owner);
+        m_context = std::move(context);
+    }
+    const std::lock_guard lock(m_readyLock);
+    m_finished = true;
+    if (m_ready)
+        QMetaObject::invokeMethod(&m_receiver, m_ready, Qt::QueuedConnection);
 }
 
 } // namespace t7

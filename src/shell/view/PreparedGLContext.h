@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QObject>
+
+#include <functional>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 class QOpenGLContext;
@@ -33,6 +37,10 @@ public:
     // Waits until the thread has made its context or failed to: whether an OpenGL context can
     // be made here.
     bool Made();
+    // Calls ready on the thread that made this object, from its event loop, once the thread
+    // is done, so that Take returns at once then; the windows can paint meanwhile. Not called
+    // when this object goes first. The first call counts.
+    void WhenReady(std::function<void()> ready);
     // Waits for the thread: the context, belonging to the calling thread and current nowhere;
     // null when none was made or the platform cannot draw with a context made on another thread
     // (the window then makes its own).
@@ -40,6 +48,8 @@ public:
 
 private:
     void Run();
+    // Whether a context made on the thread may draw here, asked once on this object's thread.
+    bool Threaded();
 
     QThread* m_owner;
     std::promise<bool> m_madePromise;
@@ -47,6 +57,11 @@ private:
     std::promise<const CZantStyle*> m_style;
     bool m_styleGiven = false;
     std::unique_ptr<QOpenGLContext> m_context; // written by the thread, read after the join
+    int m_threaded = -1;                       // Threaded()'s answer once asked
+    QObject m_receiver;                        // of this object's thread, for ready
+    std::mutex m_readyLock;                    // guards the two below
+    bool m_finished = false;
+    std::function<void()> m_ready;
     std::thread m_thread;
 };
 
