@@ -23,7 +23,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -34,14 +33,6 @@ using Change = t7::MapDifference::Object::Change;
 void Require(bool condition) {
     if (!condition)
         std::abort();
-}
-
-// CityMap's own comparison goes cube by cube; this one is a single memcmp of the grid.
-bool SameMap(const t7::CityMap& a, const t7::CityMap& b) {
-    return a.styleNumber == b.styleNumber &&
-           std::memcmp(a.grid.Data(), b.grid.Data(), t7::MapGrid::ByteSize) == 0 &&
-           a.objects == b.objects && a.passThroughData == b.passThroughData &&
-           a.passThroughBlock == b.passThroughBlock && a.passThroughRecords == b.passThroughRecords;
 }
 
 // Checks d, the difference from a to b, against both maps, and that applying it to a copy of a
@@ -98,8 +89,8 @@ void CheckDifference(const t7::MapDifference& d, const t7::CityMap& a, const t7:
     work.passThroughBlock = b.passThroughBlock;
     work.passThroughRecords = b.passThroughRecords;
     work.styleNumber = b.styleNumber;
-    Require(SameMap(work, b));
-    Require(d.Empty() == SameMap(a, b));
+    Require(t7::MapFuzzInput::SameMap(work, b));
+    Require(d.Empty() == t7::MapFuzzInput::SameMap(a, b));
 }
 
 // The difference the other way lists the same cubes and records, before and after swapped.

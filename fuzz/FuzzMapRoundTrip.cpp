@@ -12,7 +12,6 @@
 #include "core/map/ProgressSink.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <numeric>
 
 namespace {
@@ -29,14 +28,6 @@ void Check(bool condition) {
         std::abort();
 }
 
-// CityMap's own comparison goes cube by cube; this one is a single memcmp of the grid.
-bool SameMap(const t7::CityMap& a, const t7::CityMap& b) {
-    return a.styleNumber == b.styleNumber &&
-           std::memcmp(a.grid.Data(), b.grid.Data(), t7::MapGrid::ByteSize) == 0 &&
-           a.objects == b.objects && a.passThroughData == b.passThroughData &&
-           a.passThroughBlock == b.passThroughBlock && a.passThroughRecords == b.passThroughRecords;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -48,21 +39,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string reason;
     if (!t7::MapReader::Parse(file, map, &reason)) {
         Check(!reason.empty());
-        Check(SameMap(map, lastAccepted));
+        Check(t7::MapFuzzInput::SameMap(map, lastAccepted));
         return 0;
     }
 
     std::vector<uint8_t> bytes;
     Check(t7::MapFileWriter::QuickBytes(map, models, bytes));
     Check(t7::MapReader::Parse(bytes, back));
-    Check(SameMap(back, map));
+    Check(t7::MapFuzzInput::SameMap(back, map));
 
     t7::CompressedLayout layout;
     t7::NullProgress progress;
     Check(layout.Build(map.grid, progress));
     if (t7::MapFileWriter::CompressedBytes(map, layout, models, bytes)) {
         Check(t7::MapReader::Parse(bytes, back));
-        Check(SameMap(back, map));
+        Check(t7::MapFuzzInput::SameMap(back, map));
     }
     lastAccepted = map;
     return 0;

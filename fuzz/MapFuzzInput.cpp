@@ -3,6 +3,7 @@
 
 #include "core/format/ByteIo.h"
 #include "core/format/MapFileFormat.h"
+#include "core/map/CityMap.h"
 #include "core/map/MapGrid.h"
 
 #include <algorithm>
@@ -50,6 +51,13 @@ void MapFuzzInput::ExpandInto(std::span<const uint8_t> input, std::vector<uint8_
         have += more;
     }
     file.insert(file.end(), units.begin() + long(unitBytes), units.end());
+}
+
+bool MapFuzzInput::SameMap(const CityMap& a, const CityMap& b) {
+    return a.styleNumber == b.styleNumber &&
+           std::memcmp(a.grid.Data(), b.grid.Data(), MapGrid::ByteSize) == 0 &&
+           a.objects == b.objects && a.passThroughData == b.passThroughData &&
+           a.passThroughBlock == b.passThroughBlock && a.passThroughRecords == b.passThroughRecords;
 }
 
 } // namespace t7

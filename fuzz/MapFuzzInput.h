@@ -7,6 +7,8 @@
 
 namespace t7 {
 
+class CityMap;
+
 // Turns a fuzz input into the bytes of a map file. A compressed file needs a 262,144-byte
 // offset table and a quick file a 3 MB grid before any section that can vary, so besides
 // passing bytes through unchanged a short input may describe a whole file compactly:
@@ -21,6 +23,10 @@ public:
     static std::vector<uint8_t> Expand(std::span<const uint8_t> input);
     // The same into file, reusing its memory from one input to the next.
     static void ExpandInto(std::span<const uint8_t> input, std::vector<uint8_t>& file);
+
+    // Whether two maps are equal, as CityMap's comparison says, but comparing the grid with one
+    // memcmp instead of cube by cube.
+    static bool SameMap(const CityMap& a, const CityMap& b);
 };
 
 } // namespace t7
