@@ -146,6 +146,18 @@ std::optional<int> CommandMapFiles::ReadStyleOf(CityMap& map, const std::string&
     return std::nullopt;
 }
 
+std::string CommandMapFiles::InAndOutProblem(const std::vector<std::string>& operands,
+                                             const std::optional<std::string>& stylePath) {
+    if (operands.size() != 2)
+        return "needs two map files, IN and OUT";
+    if (MapInput::IsStream(operands[1]))
+        return "OUT cannot be standard output: a save replaces a file only once it is complete "
+               "(name a file, or ./- for one called -)";
+    if (MapInput::IsStream(operands[0]) && stylePath && MapInput::IsStream(*stylePath))
+        return "IN and STYLE cannot both be standard input";
+    return {};
+}
+
 int CommandMapFiles::Save(const CityMap& map, std::span<const uint8_t> carModels,
                           const std::string& path, const CommandIo& io,
                           const CommandReport& report) {

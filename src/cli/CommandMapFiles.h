@@ -61,6 +61,10 @@ public:
                                           const std::optional<std::string>& stylePath,
                                           const CommandIo& io, const CommandReport& report,
                                           CZantStyle& style);
+    // What is wrong with the operands IN and OUT of a command that reads the map IN (with the
+    // style at stylePath, if named) and saves it as OUT; empty when nothing is.
+    static std::string InAndOutProblem(const std::vector<std::string>& operands,
+                                       const std::optional<std::string>& stylePath);
     // Saves map at path as the editor's Save does, with the style's car model numbers
     // carModels: quick format for a ".t7" name, compressed for any other, showing a compressed
     // save's steps on io.err as io.progress says. Returns the exit status.

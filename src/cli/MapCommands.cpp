@@ -232,15 +232,11 @@ int RunConvertCommand(const std::vector<std::string>& args, const CommandIo& io)
     const std::optional<std::string> stylePath = StyleOption(words, problem);
     if (!problem.empty())
         return report.Usage(problem);
-    if (words.Operands().size() != 2)
-        return report.Usage("needs two map files, IN and OUT");
+    if (const std::string inOut = CommandMapFiles::InAndOutProblem(words.Operands(), stylePath);
+        !inOut.empty())
+        return report.Usage(inOut);
     const std::string& in = words.Operands()[0];
     const std::string& outPath = words.Operands()[1];
-    if (MapInput::IsStream(outPath))
-        return report.Usage("OUT cannot be standard output: a save replaces a file only once "
-                            "it is complete (name a file, or ./- for one called -)");
-    if (MapInput::IsStream(in) && stylePath && MapInput::IsStream(*stylePath))
-        return report.Usage("IN and STYLE cannot both be standard input");
 
     CityMap map;
     std::vector<uint8_t> models;

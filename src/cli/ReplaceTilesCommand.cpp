@@ -4,7 +4,6 @@
 #include "cli/CommandArguments.h"
 #include "cli/CommandMapFiles.h"
 #include "cli/CommandReport.h"
-#include "cli/MapInput.h"
 #include "core/edit/TileReplace.h"
 #include "core/map/CityMap.h"
 #include "core/map/CubeBox.h"
@@ -130,15 +129,12 @@ int RunReplaceTilesCommand(const std::vector<std::string>& args, const CommandIo
     ReplaceOptions options;
     if (!ReadOptions(words.Options(), options, problem))
         return report.Usage(problem);
-    if (words.Operands().size() != 2)
-        return report.Usage("needs two map files, IN and OUT");
+    if (const std::string inOut =
+            CommandMapFiles::InAndOutProblem(words.Operands(), options.stylePath);
+        !inOut.empty())
+        return report.Usage(inOut);
     const std::string& in = words.Operands()[0];
     const std::string& outPath = words.Operands()[1];
-    if (MapInput::IsStream(outPath))
-        return report.Usage("OUT cannot be standard output: a save replaces a file only once "
-                            "it is complete (name a file, or ./- for one called -)");
-    if (MapInput::IsStream(in) && options.stylePath && MapInput::IsStream(*options.stylePath))
-        return report.Usage("IN and STYLE cannot both be standard input");
 
     CityMap map;
     std::vector<uint8_t> models;
