@@ -35,6 +35,11 @@ int main(int argc, char** argv) {
     // The windows show English, whatever languages the user running the tests reads; a test
     // installs a translation itself.
     qputenv("LANGUAGE", "en");
+    // Without a session bus Qt starts one by running a helper from a thread of its own; under
+    // the address sanitizer that fork can copy a lock another thread holds, and the child then
+    // never gets to run the helper. The windows need no bus: an address that fails at once.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/t7win-tests-no-session-bus");
 
     t7::CT7WinApp::SetDefaultSurfaceFormat();
 
