@@ -12,6 +12,8 @@ public:
     virtual void PathChanged() {}
     virtual void ModifiedChanged() {}
     virtual void RecentFilesChanged() {}
+    // The style is about to be loaded anew: whoever still reads it must be done.
+    virtual void StyleAboutToLoad() {}
     // The style remembered for a map changed (MapDocument::MapStyles).
     virtual void MapStylesChanged() {}
     // The map or the style changed, as update tells: every view should redraw from them.

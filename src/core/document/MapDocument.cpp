@@ -497,6 +497,8 @@ UiText MapDocument::SaveFailed() {
 }
 
 bool MapDocument::LoadStyle(const std::string& path) {
+    if (m_events)
+        m_events->StyleAboutToLoad();
     WaitScope wait(*m_ui);
     StyleMessages messages(*m_ui);
     const bool loaded = m_style.Load(path, messages);

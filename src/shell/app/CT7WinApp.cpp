@@ -129,6 +129,7 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
         return false;
     }
     // Whether the map view can draw here is known once this has made its context.
+    m_contextHandedOver = false;
     m_preparedContext = std::make_unique<PreparedGLContext>();
     PreparedGLContext& context = *m_preparedContext;
     // The font database is read on a thread of its own as well (the first read of the system's
@@ -188,16 +189,25 @@ bool CT7WinApp::InitInstance(const std::vector<std::string>& arguments) {
     // follows once the view has the context.
     MapGLWindow* view = m_frame->View()->Viewport().Window();
     view->AwaitContext();
-    const QPointer<MapGLWindow> window = view;
-    context.WhenReady([this, window] {
-        if (window)
-            window->AdoptContext(m_preparedContext->Take());
-    });
+    m_contextWindow = view;
+    context.WhenReady([this] { HandOverContext(); });
+    // The thread draws with the style: it is done before the style is loaded anew.
+    connect(m_doc.get(), &CT7WinDoc::StyleAboutToLoad, this, &CT7WinApp::HandOverContext);
 
     // The welcome tells how to get started with a map: not when one is open already.
     if (!recovered && m_openPath.empty())
         ShowInformation(WelcomeTextId);
     return true;
+}
+
+void CT7WinApp::HandOverContext() {
+    // The object stays: this may run inside its own call from the event loop.
+    if (!m_preparedContext || m_contextHandedOver)
+        return;
+    m_contextHandedOver = true;
+    std::unique_ptr<QOpenGLContext> context = m_preparedContext->Take();
+    if (m_contextWindow)
+        m_contextWindow->AdoptContext(std::move(context));
 }
 
 bool CT7WinApp::OpenCommandLineMap() {
@@ -227,6 +237,8 @@ int CT7WinApp::ExitInstance(int code) {
                              CommandId::FileExit})
             m_commands->SetHandler(id, nullptr);
     }
+    // Its thread may still be drawing with the document's style.
+    HandOverContext();
     m_frame.reset();
     m_recovery.reset();
     m_doc.reset();

@@ -4,6 +4,7 @@
 #include "core/document/Version.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,7 @@ class QApplication;
 namespace t7 {
 
 class CMainFrame;
+class MapGLWindow;
 class PreparedGLContext;
 class CT7WinDoc;
 class CommandTable;
@@ -90,6 +92,8 @@ private:
     bool ParseCommandLine(const std::vector<std::string>& arguments);
     // Opens m_openPath; a failure's message goes to standard error besides its message box.
     bool OpenCommandLineMap();
+    // Gives the map view the context made for it, waiting for its thread if need be; once.
+    void HandOverContext();
     void RegisterCommands();
     void OnPrintSetup();
     void OnAbout();
@@ -111,6 +115,8 @@ private:
     std::unique_ptr<RecoveryKeeper> m_recovery;
     // The map view's context until the view has taken it.
     std::unique_ptr<PreparedGLContext> m_preparedContext;
+    QPointer<MapGLWindow> m_contextWindow;
+    bool m_contextHandedOver = false;
 };
 
 } // namespace t7

@@ -56,6 +56,7 @@ public:
         emit m_doc.RecentFilesChanged();
     }
     void MapStylesChanged() override { m_doc.SaveMapStyles(); }
+    void StyleAboutToLoad() override { emit m_doc.StyleAboutToLoad(); }
     void ViewsNeedUpdate(const ViewUpdate& update) override { emit m_doc.ViewsNeedUpdate(update); }
 
 private:

@@ -68,6 +68,8 @@ signals:
     void ModifiedChanged(bool modified);
     // The recent-file list changed (and was written to the settings store).
     void RecentFilesChanged();
+    // The style is about to be loaded anew (sent directly, before it changes).
+    void StyleAboutToLoad();
 
 private:
     class Relay;
